@@ -1,0 +1,131 @@
+#include "app/app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <system_error>
+
+#include "app/subsystems.h"
+#include "content/content.h"
+#include "level_objects/kind_table.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_window.h"
+#include "startup/globals.h"
+
+namespace isles {
+
+struct App::WindowHolder {
+  std::unique_ptr<SdlWindow> window;
+};
+
+App::~App() {
+  // The world goes first: its instances may still point at the banks and backends.
+  world_.reset();
+  audio_.reset();
+  owned_canvas_.reset();
+  window_.reset();
+}
+
+std::filesystem::path default_rooms_dir() {
+  std::filesystem::path beside;
+  if (char* base = SDL_GetBasePath()) {
+    beside = std::filesystem::path(base) / ".." / "rooms";
+    SDL_free(base);
+  }
+  std::error_code ec;
+  if (!beside.empty() && std::filesystem::exists(beside / "order.txt", ec)) return beside;
+  return std::filesystem::path(ISLES_SOURCE_DIR) / "rooms";
+}
+
+namespace {
+
+std::filesystem::path game_save_dir() {
+  if (char* pref = SDL_GetPrefPath("RhythmIsles", "RhythmIsles")) {
+    std::filesystem::path p(pref);
+    SDL_free(pref);
+    return p;
+  }
+  return std::filesystem::current_path();
+}
+
+void register_kind_table(KindRegistry& kinds) {
+  for (const KindRow& row : kind_table())
+    kinds.define(row.number, std::string(row.name), row.parent, std::string(row.sprite), row.depth, row.solid,
+                 row.visible);
+}
+
+}  // namespace
+
+std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) {
+  std::unique_ptr<App> app(new App());
+
+  if (options.make_content) {
+    std::string font_error;
+    if (!load_fonts(app->fonts_, &font_error)) std::fprintf(stderr, "isles: %s\n", font_error.c_str());
+    make_sprites(app->sprites_);
+    make_sounds(app->sounds_);
+  }
+
+  register_kind_table(app->kinds_);
+  register_all_behaviours(app->kinds_);
+  if (options.extra_kinds) options.extra_kinds(app->kinds_, app->sprites_);
+  app->kinds_.finalize(app->sprites_);
+
+  if (options.headless) {
+    auto sys = std::make_unique<HeadlessSystem>();
+    sys->set_surface_size(options.surface_w, options.surface_h);
+    app->system_ = sys.get();
+    app->owned_system_ = std::move(sys);
+    if (options.offscreen_pixels)
+      app->owned_canvas_ = make_offscreen_canvas(options.surface_w, options.surface_h, app->fonts_);
+    if (!app->owned_canvas_) app->owned_canvas_ = make_null_canvas();
+    app->canvas_ = app->owned_canvas_.get();
+    app->audio_ = make_recording_audio(app->sounds_);
+  } else {
+    app->window_ = std::make_unique<WindowHolder>();
+    std::string win_error;
+    app->window_->window =
+        SdlWindow::open("Rhythm Isles", options.surface_w, options.surface_h, app->fonts_, &win_error);
+    if (!app->window_->window) {
+      if (error) *error = "cannot open the game window: " + win_error;
+      return nullptr;
+    }
+    app->system_ = &app->window_->window->system();
+    app->canvas_ = &app->window_->window->canvas();
+    app->audio_ = make_sdl_audio(app->sounds_);
+  }
+  app->system_->set_os(options.os);
+  app->canvas_->upload(app->sprites_);
+
+  std::string room_error;
+  std::filesystem::path rooms_dir = options.rooms_dir.empty() ? default_rooms_dir() : options.rooms_dir;
+  if (!app->rooms_.open(rooms_dir, &room_error)) std::fprintf(stderr, "isles: %s\n", room_error.c_str());
+
+  app->save_dir_ = options.save_dir.empty() ? game_save_dir() : options.save_dir;
+  std::error_code ec;
+  std::filesystem::create_directories(app->save_dir_, ec);
+
+  Services s;
+  s.kinds = &app->kinds_;
+  s.sprites = &app->sprites_;
+  s.sounds = &app->sounds_;
+  s.fonts = &app->fonts_;
+  s.audio = app->audio_.get();
+  s.system = app->system_;
+  s.canvas = app->canvas_;
+  s.rooms = &app->rooms_;
+  s.save_dir = app->save_dir_;
+  app->world_ = std::make_unique<World>(s);
+  app->world_->set_shared(std::make_unique<Globals>());
+  register_all_room_codes(*app->world_);
+  if (options.seeded) app->world_->random().seed_with(options.seed);
+  return app;
+}
+
+bool App::pump_events() {
+  if (!window_ || !window_->window) return true;
+  window_->window->pump(world_->input());
+  return !world_->input().quit_requested;
+}
+
+}  // namespace isles

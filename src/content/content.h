@@ -1,0 +1,43 @@
+#pragma once
+// The game's look and sound, made by our own code: every picture with its frames, origin and
+// collision mask, every song and effect (synthesized on demand), and the text face.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/font.h"
+#include "platform/image.h"
+#include "platform/sound.h"
+
+namespace isles {
+
+// Every picture; the whole set takes a fraction of a second (shapes are shared between
+// frames and sprites are drawn on several threads, in a fixed order, so results never vary).
+void make_sprites(SpriteBank& bank);
+
+// Every sound, with its length known at once; samples are made only when synthesize() runs.
+void make_sounds(SoundBank& bank);
+
+// Loads `font_pusab` from the installed text face (a fallback face when it is missing).
+// False, with a message naming the files tried, when neither can be loaded.
+bool load_fonts(FontBank& fonts, std::string* error);
+// The same from explicit candidate paths, tried in order (for tests and odd installs).
+bool load_fonts_from(FontBank& fonts, std::span<const std::string> paths, std::string* error);
+
+// Every sprite's frames on a grid, each cell labelled with the sprite's name, for looking
+// at the whole set at once.
+Image contact_sheet(const SpriteBank& bank, int columns);
+
+// A picture the game needs and the fewest frames it must have.
+struct PictureNeed {
+  std::string_view name;
+  int min_frames;
+};
+std::span<const PictureNeed> picture_needs();
+std::span<const std::string_view> picture_names();
+std::span<const std::string_view> sound_names();
+
+// Lengths in seconds used by the sound list (the level songs outlast their levels).
+inline constexpr double kMinLevelSongSeconds = 120;
+
+}  // namespace isles

@@ -1,0 +1,166 @@
+// The picture list, the making of the whole set, and the contact sheet.
+#include <algorithm>
+#include <array>
+
+#include "content/art.h"
+#include "content/content.h"
+#include "content/pixel_font.h"
+
+namespace isles {
+
+namespace {
+
+// Every picture the game names, with the fewest frames its users index.
+constexpr PictureNeed kNeeds[] = {
+    // Icons and bodies.
+    {"spr_cubo_c1", 36}, {"spr_cubo_c2", 36}, {"spr_cubo_c3", 36}, {"spr_cubo_c4", 36}, {"spr_cubo", 36},
+    {"spr_cubo_nave_c1", 36}, {"spr_cubo_nave_c2", 36}, {"spr_cubo_nave_c3", 36}, {"spr_cubo_nave_c4", 36},
+    {"spr_cubo_nave", 36}, {"spr_nave_c1", 1}, {"spr_nave_c2", 1}, {"spr_nave_c3", 1}, {"spr_nave_c4", 1},
+    {"spr_nave", 1}, {"spr_ball_c1", 1}, {"spr_ball_c2", 1}, {"spr_ball_c3", 1}, {"spr_ball_c4", 1},
+    {"spr_ball", 1}, {"spr_ufo_c1", 1}, {"spr_ufo_c2", 1}, {"spr_ufo_c3", 1}, {"spr_ufo_c4", 1},
+    {"spr_ufo", 1}, {"spr_wave_c1", 1}, {"spr_wave_c2", 1}, {"spr_wave_c3", 1}, {"spr_wave_c4", 1},
+    {"spr_wave", 1}, {"spr_swing_c1", 1}, {"spr_swing_c2", 1}, {"spr_swing_c3", 1}, {"spr_swing_c4", 1},
+    {"spr_swing", 1}, {"spr_jetpack_c1", 1}, {"spr_jetpack_c2", 1}, {"spr_jetpack_c3", 1},
+    {"spr_jetpack_c4", 1}, {"spr_jetpack", 1}, {"spr_voider_c1", 2}, {"spr_voider_c2", 2},
+    {"spr_voider_c3", 2}, {"spr_voider_c4", 2}, {"spr_voider", 2}, {"spr_robot", 2}, {"spr_robot_b", 1},
+    {"spr_robot_c", 1}, {"spr_spider", 2}, {"spr_spider_b", 1}, {"spr_leon", 7}, {"spr_moush", 1},
+    {"mask_cubo_0", 1}, {"mask_cubo_0_b", 1}, {"mask_cubo_270", 1}, {"mask_cubo_90", 1},
+    {"spr_camara", 1}, {"spr_valores", 1}, {"spr_select_cube", 36}, {"spr_select_icon", 12},
+    {"spr_flama", 2}, {"spr_flama_2", 2},
+    // Ground, blocks and hazards.
+    {"spr_piso_01", 1}, {"S_BLOQUE_01", 1}, {"S_BLOQUE_02", 1}, {"S_BLOQUE_03", 1}, {"S_BLQOUE_04", 1},
+    {"S_BLOQUE_05", 1}, {"S_BLOQUE_06", 1}, {"S_BLOQUE_07", 1}, {"S_BLOQUE_08", 1}, {"S_BLOQUE_09", 1},
+    {"S_BLOQUE_10", 1}, {"S_BLOQUE_11", 1}, {"S_BLOQUE_12", 1}, {"obj_bloque_01", 1},
+    {"spr_enemigo", 1}, {"spr_enemigo_01", 2}, {"spr_enemigo_02", 2}, {"spr_enemigo_03", 2},
+    {"spr_enemigo_04", 1}, {"spr_enemigo_05", 1}, {"spr_enemigo_06", 1}, {"spr_enemigo_07", 1},
+    {"spr_enemigo_08", 1}, {"spr_enemigo_09", 1}, {"spr_enemigo_10", 1}, {"spr_enemigo_11_e", 1},
+    {"spr_enemigo_12", 1}, {"ene_desert_01", 2},
+    // Portals, pads, orbs and their glows.
+    {"spr_por_cubo", 2}, {"spr_por_nave", 2}, {"spr_por_ufo", 2}, {"spr_por_ball", 2}, {"spr_por_wave", 2},
+    {"spr_por_robot", 2}, {"spr_por_spider", 2}, {"spr_por_swing", 2}, {"spr_por_voider", 2},
+    {"spr_por_jetpack", 2}, {"spr_por_leon", 2}, {"spr_por_moush", 2}, {"spr_portal_amarillo", 2},
+    {"spr_portal_azul", 2}, {"spr_portal_rosa", 2}, {"spr_portal_verde", 2}, {"spr_portal_rojo", 2},
+    {"spr_portal_naranja", 2}, {"spr_portal_filp_a", 2}, {"spr_portal_flip_b", 2}, {"spr_portal_flip_c", 2},
+    {"spr_portal_flip_d", 2}, {"spr_portal_tele_a", 2}, {"spr_portal_tele_b", 2}, {"spr_x0", 2},
+    {"spr_x025", 2}, {"spr_x05", 2}, {"spr_x1", 2}, {"spr_x2", 2}, {"spr_x3", 2}, {"spr_x4", 2},
+    {"spr_x5", 2}, {"spr_x6", 2}, {"spr_pad_amarillo", 1}, {"spr_pad_amarillo_black", 1},
+    {"spr_pad_rosa", 1}, {"spr_pad_rosa_black", 1}, {"spr_pad_naranja", 1}, {"spr_pad_naranja_black", 1},
+    {"spr_pad_morado", 1}, {"spr_pad_morado_black", 1}, {"spr_pad_azul", 1}, {"spr_pad_azul_black", 1},
+    {"spr_pad_verde", 1}, {"spr_pad_verde_black", 1}, {"spr_orbe_amarillo", 1},
+    {"spr_orbe_amarillo_black", 1}, {"spr_orbe_rosa", 1}, {"spr_orbe_rosa_black", 1},
+    {"spr_orbe_naranja", 1}, {"spr_orbe_naranja_black", 1}, {"spr_orbe_morado", 1},
+    {"spr_orbe_morado_black", 1}, {"spr_orbe_azul", 1}, {"spr_orbe_azul_black", 1}, {"spr_orbe_verde", 1},
+    {"spr_orbe_verde_black", 1}, {"spr_orbe_negro", 1}, {"spr_orbe_negro_black", 1},
+    {"spr_orbe_dash_1", 1}, {"spr_orbe_dash_2", 1}, {"spr_orbe_dash_3", 1}, {"spr_orbe_dash_4", 1},
+    {"spr_circle", 2}, {"spr_onda", 2}, {"spr_resplandor", 1}, {"spr_lasers", 2},
+    // Pickups, markers, triggers, decoration, effects.
+    {"obj_coin", 1}, {"obj_llave", 1}, {"obj_puerta", 2}, {"O_DIAMANTE", 1}, {"O_SAVE_GAME", 1},
+    {"obj_deboradiamante", 1}, {"obj_monster_01", 1}, {"obj_monster_01_b", 1}, {"obj_fail_moush", 1},
+    {"tri_musica", 1}, {"tri_zoom", 1}, {"tri_color", 1}, {"tri_fly", 1}, {"tri_rotacion", 1},
+    {"tri_temblor", 1}, {"tri_dash", 1}, {"tri_secuencia", 1}, {"obj_meta", 1}, {"obj_meta_challenge", 1},
+    {"dec_desert_01", 2}, {"dec_desert_03", 1}, {"dec_desert_07", 1}, {"dec_stiky_03", 1},
+    {"dec_stiky_04", 1}, {"dec_stiky_07", 1}, {"dec_stiky_08", 1}, {"dec_stiky_09", 1},
+    {"dec_stiky_10", 1}, {"dec_frozen_03", 1}, {"dec_frozen_04", 1}, {"dec_frozen_05", 1},
+    {"dec_frozen_06", 1}, {"dec_frozen_08", 1}, {"dec_frozen_10", 1}, {"dec_terror_04", 1},
+    {"spr_terror_01", 1}, {"deco_normal_00", 1}, {"deco_normal_02", 1}, {"spr_normal_03_b", 2},
+    {"spr_normal_04_b", 2}, {"spr_normal_05_b", 1}, {"deco_normal_07", 2}, {"obj_deco_retro_01", 1},
+    {"obj_deco_retro_02", 1}, {"obj_particula_player", 1}, {"particula_view_xdd", 1},
+    {"obj_particulas_orbes", 1}, {"obj_particulas_pads", 1}, {"obj_particulas_velocidades", 1},
+    {"obj_particulas_portales", 1}, {"O_WAVE_LINE", 1}, {"obj_muerte", 1}, {"obj_rayito_xd", 1},
+    {"obj_lluvia", 1},
+    // Menus.
+    {"obj_play_local_levels", 3}, {"obj_icons", 3}, {"obj_challenges", 3}, {"obj_exit_game", 3},
+    {"obj_menu_principal", 3}, {"obj_mdetail_1", 3}, {"obj_editor", 1}, {"obj_candado_challenges", 2},
+    {"obj_redes", 8}, {"obj_spam_zorvan", 2}, {"obj_channels", 3}, {"obj_soundtracks", 1},
+    {"obj_more_games", 1}, {"sprite151", 1}, {"spr_extras", 6}, {"spr_extras_1", 6}, {"spr_extras_2", 6},
+    {"obj_change_texture", 3}, {"boton_particulas", 2}, {"boton_low_detail", 2}, {"spr_islas", 9},
+    {"spr_nameislas", 9}, {"spr_candado_grande", 1}, {"obj_movelevel", 2}, {"obj_bolita_niveles", 1},
+    {"obj_info_level", 2}, {"spr_back_names_levels", 1}, {"spr_bar_porcent", 1}, {"spr_stars", 1},
+    {"spr_orbes", 1}, {"spr_monedas", 2}, {"spr_dificultades", 6}, {"spr_challenges_buttons", 10},
+    {"spr_challenges_buttons_block", 10}, {"spr_level_completed", 1}, {"SB____S_BARRA_VACIA", 1},
+    {"S_CAPA", 1}, {"S_PAUSE", 1}, {"S_PRACTICE", 2}, {"S_PLAY2", 1}, {"S_MENU_VUELVE", 1}, {"S_RESET", 1},
+    {"spr_pone_diamante", 1}, {"spr_quita_diamante", 1}, {"obj_quitgame", 1}, {"obj_exit_option", 1},
+    {"obj_cancel_exit", 1}, {"obj_negro", 1}, {"O_VAULT_01", 1}, {"O_VAULT_02", 1}, {"O_VAULT_03", 1},
+    {"spr_cube", 2}, {"obj_slidergroove", 1}, {"cursor_pointer", 1}, {"cursor_eraser", 1},
+    {"obj_selectplayer", 24}, {"obj_selectoralv", 1}, {"obj_selectcolor", 1}, {"obj_bolitacolor", 1},
+    {"obj_bpagecolor", 1}, {"obj_npagecolor", 1}, {"obj_shop", 1}, {"signo_xd", 1}, {"ed_boton", 4},
+    {"ed_boton_2", 4}, {"ed_boton_3", 4}, {"e_boton_4", 4}, {"ed_boton_5", 3}, {"ed_paginas", 3},
+    {"spr_negrito_uwu", 1}, {"obj_negritouwu", 1}, {"obj_negritouwu2", 1}, {"obj_negritouwu3", 1},
+    {"obj_load", 2}, {"obj_saveb", 1}, {"obj_erase", 1}, {"obj_cancel", 1}, {"obj_levels", 1},
+    {"obj_floor", 1}, {"obj_gomita", 1},
+};
+
+constexpr std::size_t kNeedCount = std::size(kNeeds);
+
+constexpr std::array<std::string_view, kNeedCount> names_of() {
+  std::array<std::string_view, kNeedCount> out{};
+  for (std::size_t i = 0; i < kNeedCount; ++i) out[i] = kNeeds[i].name;
+  return out;
+}
+constexpr auto kNames = names_of();
+
+}  // namespace
+
+std::span<const PictureNeed> picture_needs() { return kNeeds; }
+std::span<const std::string_view> picture_names() { return kNames; }
+
+void make_sprites(SpriteBank& bank) {
+  art::cube_layers();  // shared by several jobs: made first, on every thread
+  std::vector<art::Job> jobs;
+  art::player_jobs(jobs);
+  art::level_jobs(jobs);
+  art::menu_jobs(jobs);
+  std::vector<std::vector<Sprite>> results(jobs.size());
+  art::parallel_for(static_cast<int>(jobs.size()), [&](int i) { results[i] = jobs[i](); });
+  for (auto& group : results)
+    for (Sprite& s : group) bank.add(std::move(s));
+}
+
+Image contact_sheet(const SpriteBank& bank, int columns) {
+  // Every frame scaled to fit a cell, frames of one sprite side by side, name underneath.
+  constexpr int kCell = 96, kLabel = 10, kGap = 4;
+  columns = std::max(1, columns);
+  struct Item { const Sprite* s; int frame; };
+  std::vector<std::vector<Item>> rows;  // one entry per sprite, frames kept together
+  int cells = 0;
+  std::vector<std::pair<const Sprite*, int>> placed;
+  for (const auto& sp : bank.all()) {
+    int n = std::max(1, sp->frame_count());
+    placed.push_back({sp.get(), cells});
+    cells += n;
+  }
+  int nrows = (cells + columns - 1) / columns;
+  Image sheet(columns * (kCell + kGap), std::max(1, nrows) * (kCell + kLabel + kGap));
+  for (auto& p : sheet.pixels) p = rgba(24, 20, 40);
+  for (auto [s, first] : placed) {
+    for (int f = 0; f < s->frame_count(); ++f) {
+      int cell = first + f;
+      int cx = (cell % columns) * (kCell + kGap), cy = (cell / columns) * (kCell + kLabel + kGap);
+      const Image& img = s->frames[f];
+      if (img.width == 0 || img.height == 0) continue;
+      double scale = std::min(1.0, std::min(static_cast<double>(kCell) / img.width, static_cast<double>(kCell) / img.height));
+      int w = std::max(1, static_cast<int>(img.width * scale)), h = std::max(1, static_cast<int>(img.height * scale));
+      int ox = cx + (kCell - w) / 2, oy = cy + (kCell - h) / 2;
+      for (int y = 0; y < kCell; ++y)  // a checker so white and black art both show
+        for (int x = 0; x < kCell; ++x)
+          sheet.at(cx + x, cy + y) = ((x / 8 + y / 8) % 2) ? rgba(50, 46, 70) : rgba(38, 34, 56);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          std::uint32_t p = img.at(std::min(img.width - 1, static_cast<int>(x / scale)),
+                                   std::min(img.height - 1, static_cast<int>(y / scale)));
+          int a = p >> 24;
+          if (a == 0) continue;
+          std::uint32_t& d = sheet.at(ox + x, oy + y);
+          auto ch = [&](int shift) {
+            int sc = (p >> shift) & 255, dc = (d >> shift) & 255;
+            return (sc * a + dc * (255 - a)) / 255;
+          };
+          d = rgba(ch(0), ch(8), ch(16));
+        }
+      if (f == 0) art::stamp_text(sheet, s->name, cx + 1, cy + kCell + 2, rgba(230, 230, 240));
+    }
+  }
+  return sheet;
+}
+
+}  // namespace isles

@@ -1,0 +1,156 @@
+#include "platform/collision.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/math.h"
+
+namespace isles {
+
+bool Aabb::overlaps(const Aabb& o) const {
+  return left < o.right - kEpsilon && o.left < right - kEpsilon && top < o.bottom - kEpsilon &&
+         o.top < bottom - kEpsilon;
+}
+
+bool Aabb::contains(double x, double y) const {
+  return x >= left - kEpsilon && x < right - kEpsilon && y >= top - kEpsilon && y < bottom - kEpsilon;
+}
+
+namespace {
+
+bool shape_is_rect(const ConvexShape& s) {
+  if (s.points.size() != 4) return false;
+  const auto& p = s.points;
+  return (p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) ||
+         (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y);
+}
+
+Point transform(const Point& p, const Sprite& s, const Placement& at, double c, double sn) {
+  double px = (p.x - s.xorigin) * at.xscale;
+  double py = (p.y - s.yorigin) * at.yscale;
+  // Counter-clockwise on screen with y pointing down.
+  return {at.x + px * c + py * sn, at.y - px * sn + py * c};
+}
+
+void grow(Aabb& b, const Point& p, bool first) {
+  if (first) {
+    b = {p.x, p.y, p.x, p.y};
+    return;
+  }
+  b.left = std::min(b.left, p.x);
+  b.right = std::max(b.right, p.x);
+  b.top = std::min(b.top, p.y);
+  b.bottom = std::max(b.bottom, p.y);
+}
+
+// Projects a polygon on an axis.
+void project(const std::vector<Point>& poly, double ax, double ay, double& lo, double& hi) {
+  lo = hi = poly[0].x * ax + poly[0].y * ay;
+  for (std::size_t i = 1; i < poly.size(); ++i) {
+    double d = poly[i].x * ax + poly[i].y * ay;
+    lo = std::min(lo, d);
+    hi = std::max(hi, d);
+  }
+}
+
+// True when some edge normal of `a` separates the two (touching counts as separated).
+bool separated_by_edges_of(const std::vector<Point>& a, const std::vector<Point>& b) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const Point& p = a[i];
+    const Point& q = a[(i + 1) % a.size()];
+    double ax = -(q.y - p.y), ay = q.x - p.x;
+    double len = std::hypot(ax, ay);
+    if (len <= 0) continue;
+    ax /= len;
+    ay /= len;
+    double alo, ahi, blo, bhi;
+    project(a, ax, ay, alo, ahi);
+    project(b, ax, ay, blo, bhi);
+    if (ahi <= blo + kEpsilon || bhi <= alo + kEpsilon) return true;
+  }
+  return false;
+}
+
+bool polygons_overlap(const std::vector<Point>& a, const std::vector<Point>& b) {
+  return !separated_by_edges_of(a, b) && !separated_by_edges_of(b, a);
+}
+
+std::vector<Point> box_polygon(const Aabb& b) {
+  return {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}};
+}
+
+bool polygon_contains(const std::vector<Point>& poly, double x, double y) {
+  // Inside when on the same side of every edge (either winding).
+  int sign_seen = 0;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const Point& p = poly[i];
+    const Point& q = poly[(i + 1) % poly.size()];
+    double cross = (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+    if (std::fabs(cross) <= kEpsilon) return false;  // on an edge: not strictly inside
+    int s = cross > 0 ? 1 : -1;
+    if (sign_seen == 0) sign_seen = s;
+    else if (s != sign_seen) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool mask_box(const Sprite& sprite, const Mask& mask, const Placement& at, Aabb& out) {
+  if (mask.shapes.empty()) return false;
+  double c = dcos(at.angle), sn = dsin(at.angle);
+  bool first = true;
+  for (const ConvexShape& shape : mask.shapes)
+    for (const Point& p : shape.points) {
+      grow(out, transform(p, sprite, at, c, sn), first);
+      first = false;
+    }
+  return !first;
+}
+
+void place_mask(const Sprite& sprite, const Mask& mask, const Placement& at, PlacedMask& out) {
+  out.polygons.clear();
+  out.empty = !mask_box(sprite, mask, at, out.box);
+  if (out.empty) return;
+  bool right_angle = std::fmod(std::fabs(at.angle), 90.0) == 0.0;
+  out.is_box = mask.shapes.size() == 1 && shape_is_rect(mask.shapes[0]) && right_angle;
+  if (out.is_box) return;
+  double c = dcos(at.angle), sn = dsin(at.angle);
+  out.polygons.reserve(mask.shapes.size());
+  for (const ConvexShape& shape : mask.shapes) {
+    if (shape.points.size() < 3) continue;
+    std::vector<Point> poly;
+    poly.reserve(shape.points.size());
+    for (const Point& p : shape.points) poly.push_back(transform(p, sprite, at, c, sn));
+    out.polygons.push_back(std::move(poly));
+  }
+}
+
+bool masks_overlap(const PlacedMask& a, const PlacedMask& b) {
+  if (a.empty || b.empty || !a.box.overlaps(b.box)) return false;
+  if (a.is_box && b.is_box) return true;
+  const std::vector<std::vector<Point>> abox{box_polygon(a.box)};
+  const std::vector<std::vector<Point>> bbox{box_polygon(b.box)};
+  const auto& pa = a.is_box ? abox : a.polygons;
+  const auto& pb = b.is_box ? bbox : b.polygons;
+  for (const auto& x : pa)
+    for (const auto& y : pb)
+      if (polygons_overlap(x, y)) return true;
+  return false;
+}
+
+bool mask_contains(const PlacedMask& m, double x, double y) {
+  if (m.empty || !m.box.contains(x, y)) return false;
+  if (m.is_box) return true;
+  for (const auto& poly : m.polygons)
+    if (polygon_contains(poly, x, y)) return true;
+  return false;
+}
+
+double box_distance(const Aabb& a, const Aabb& b) {
+  double dx = std::max({0.0, a.left - b.right, b.left - a.right});
+  double dy = std::max({0.0, a.top - b.bottom, b.top - a.bottom});
+  return std::hypot(dx, dy);
+}
+
+}  // namespace isles

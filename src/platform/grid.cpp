@@ -1,0 +1,137 @@
+#include "platform/grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/instance.h"
+
+namespace isles {
+
+void SpatialGrid::reset(double left, double top, double right, double bottom) {
+  clear();
+  left_ = left;
+  top_ = top;
+  cols_ = std::clamp(static_cast<int>(std::ceil((right - left) / kCell)), 1, 4096);
+  rows_ = std::clamp(static_cast<int>(std::ceil((bottom - top) / kCell)), 1, 4096);
+  cells_.assign(static_cast<std::size_t>(cols_) * rows_, {});
+}
+
+void SpatialGrid::clear() {
+  for (auto& c : cells_) c.clear();
+  overflow_.clear();
+  for (Instance* owner : slot_owner_)
+    if (owner) owner->grid_slot_ = -1;
+  slots_.clear();
+  slot_owner_.clear();
+  seen_.clear();
+  free_slots_.clear();
+}
+
+void SpatialGrid::cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const {
+  auto col = [&](double x) { return static_cast<int>(std::floor((x - left_) / kCell)); };
+  auto row = [&](double y) { return static_cast<int>(std::floor((y - top_) / kCell)); };
+  c0 = col(box.left);
+  c1 = col(box.right);
+  r0 = row(box.top);
+  r1 = row(box.bottom);
+}
+
+SpatialGrid::Slot& SpatialGrid::slot(Instance* inst) {
+  if (inst->grid_slot_ < 0 || inst->grid_slot_ >= static_cast<int>(slots_.size()) ||
+      slot_owner_[inst->grid_slot_] != inst) {
+    if (!free_slots_.empty()) {
+      inst->grid_slot_ = free_slots_.back();
+      free_slots_.pop_back();
+      slots_[inst->grid_slot_] = Slot{};
+      slot_owner_[inst->grid_slot_] = inst;
+    } else {
+      inst->grid_slot_ = static_cast<int>(slots_.size());
+      slots_.emplace_back();
+      slot_owner_.push_back(inst);
+      seen_.push_back(0);
+    }
+  }
+  return slots_[inst->grid_slot_];
+}
+
+void SpatialGrid::erase_from(std::vector<Instance*>& v, Instance* inst) {
+  auto it = std::find(v.begin(), v.end(), inst);
+  if (it == v.end()) return;
+  *it = v.back();
+  v.pop_back();
+}
+
+void SpatialGrid::insert(Instance* inst, const Aabb& box) {
+  Slot& s = slot(inst);
+  if (s.present) remove(inst);
+  int c0, r0, c1, r1;
+  cells_of(box, c0, r0, c1, r1);
+  bool inside = c0 >= 0 && r0 >= 0 && c1 < cols_ && r1 < rows_;
+  long long span = static_cast<long long>(c1 - c0 + 1) * (r1 - r0 + 1);
+  Slot& slot_ref = slots_[inst->grid_slot_];
+  slot_ref.present = true;
+  if (!inside || span > kMaxCellsPerEntry) {
+    slot_ref.c0 = 0;
+    slot_ref.c1 = -1;
+    overflow_.push_back(inst);
+    return;
+  }
+  slot_ref.c0 = c0;
+  slot_ref.r0 = r0;
+  slot_ref.c1 = c1;
+  slot_ref.r1 = r1;
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) cells_[static_cast<std::size_t>(r) * cols_ + c].push_back(inst);
+}
+
+void SpatialGrid::remove(Instance* inst) {
+  if (inst->grid_slot_ < 0 || inst->grid_slot_ >= static_cast<int>(slots_.size()) ||
+      slot_owner_[inst->grid_slot_] != inst)
+    return;
+  Slot& s = slots_[inst->grid_slot_];
+  if (!s.present) return;
+  if (s.c1 < s.c0) {
+    erase_from(overflow_, inst);
+  } else {
+    for (int r = s.r0; r <= s.r1; ++r)
+      for (int c = s.c0; c <= s.c1; ++c) erase_from(cells_[static_cast<std::size_t>(r) * cols_ + c], inst);
+  }
+  s.present = false;
+  // The slot stays with the instance; it is reused if the instance is inserted again.
+}
+
+void SpatialGrid::release(Instance* inst) {
+  remove(inst);
+  int s = inst->grid_slot_;
+  if (s < 0 || s >= static_cast<int>(slots_.size()) || slot_owner_[s] != inst) return;
+  slot_owner_[s] = nullptr;
+  free_slots_.push_back(s);
+  inst->grid_slot_ = -1;
+}
+
+void SpatialGrid::update(Instance* inst, const Aabb& box) { insert(inst, box); }
+
+void SpatialGrid::query(const Aabb& box, std::vector<Instance*>& out) {
+  if (++stamp_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    stamp_ = 1;
+  }
+  auto take = [&](Instance* inst) {
+    std::uint32_t& mark = seen_[inst->grid_slot_];
+    if (mark == stamp_) return;
+    mark = stamp_;
+    out.push_back(inst);
+  };
+  for (Instance* inst : overflow_) take(inst);
+  int c0, r0, c1, r1;
+  cells_of(box, c0, r0, c1, r1);
+  c0 = std::max(c0, 0);
+  r0 = std::max(r0, 0);
+  c1 = std::min(c1, cols_ - 1);
+  r1 = std::min(r1, rows_ - 1);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c)
+      for (Instance* inst : cells_[static_cast<std::size_t>(r) * cols_ + c]) take(inst);
+}
+
+}  // namespace isles

@@ -1,0 +1,516 @@
+#include "platform/sdl/sdl_canvas.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/font.h"
+
+namespace isles {
+
+namespace {
+
+// Image keeps 0xAABBGGRR words; SDL's packed ABGR8888 is that same word on any byte order.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
+// Beyond this many surface pixels from the origin a coordinate is a data mistake, and SDL's
+// software rasteriser would overflow its fixed-point arithmetic.
+constexpr double kMaxCoordinate = 1 << 20;
+constexpr int kMaxTextureSide = 16384;
+// A background layer never needs more tiles than this; tinier tiles are skipped whole.
+constexpr long kMaxTiles = 20000;
+
+Uint8 alpha_byte(double alpha) {
+  if (!(alpha > 0)) return 0;  // also NaN
+  if (alpha >= 1) return 255;
+  return static_cast<Uint8>(std::lround(alpha * 255));
+}
+
+SDL_Color sdl_colour(Colour c, Uint8 alpha) {
+  return SDL_Color{static_cast<Uint8>(colour_red(c)), static_cast<Uint8>(colour_green(c)),
+                   static_cast<Uint8>(colour_blue(c)), alpha};
+}
+
+bool in_range(double v) { return std::fabs(v) < kMaxCoordinate; }  // false for NaN too
+
+template <typename... T>
+bool all_finite(T... v) {
+  return (std::isfinite(v) && ...);
+}
+
+SDL_FPoint to_surface(const Affine& m, double x, double y) {
+  return SDL_FPoint{static_cast<float>(m.x(x, y)), static_cast<float>(m.y(x, y))};
+}
+
+bool points_in_range(const SDL_FPoint* p, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (!in_range(p[i].x) || !in_range(p[i].y)) return false;
+  return true;
+}
+
+// The view rectangle onto the whole surface, then turned about the surface centre and
+// squeezed (or mirrored) horizontally about it, as a projection would.
+Affine room_to_surface(const FrameSetup& f, int w, int h) {
+  Affine centre_view = Affine::translate(-(f.view_x + f.view_w / 2), -(f.view_y + f.view_h / 2));
+  Affine fill = Affine::scale(w / f.view_w, h / f.view_h);
+  return Affine::translate(w / 2.0, h / 2.0)
+      .after(Affine::scale(f.h_factor, 1))
+      .after(Affine::rotate(f.view_angle))
+      .after(fill)
+      .after(centre_view);
+}
+
+Affine overlay_to_surface(const FrameSetup& f, int w, int h) {
+  return Affine::scale(w / f.overlay_w, h / f.overlay_h);
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts)
+    : SdlCanvas(renderer, nullptr, fonts) {}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* owned_surface, const FontBank& fonts)
+    : renderer_(renderer), owned_surface_(owned_surface), fonts_(fonts) {
+  points_.reserve(256);
+  surface_points_.reserve(256);
+  vertices_.reserve(256);
+  indices_.reserve(768);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  read_surface_size();
+  FrameSetup defaults;
+  room_ = make_space(room_to_surface(defaults, surface_w_, surface_h_));
+  overlay_ = make_space(overlay_to_surface(defaults, surface_w_, surface_h_));
+}
+
+std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(int w, int h, const FontBank& fonts,
+                                                std::string* error) {
+  auto fail = [&](const char* what) -> std::unique_ptr<SdlCanvas> {
+    if (error) *error = std::string(what) + ": " + SDL_GetError();
+    return nullptr;
+  };
+  if (w <= 0 || h <= 0 || w > kMaxTextureSide || h > kMaxTextureSide) {
+    if (error) *error = "offscreen canvas size " + std::to_string(w) + "x" + std::to_string(h) +
+                        " is outside 1.." + std::to_string(kMaxTextureSide);
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat);
+  if (!surface) return fail("cannot make the offscreen surface");
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    SDL_FreeSurface(surface);
+    return fail("cannot make the software renderer");
+  }
+  return std::unique_ptr<SdlCanvas>(new SdlCanvas(renderer, surface, fonts));
+}
+
+std::unique_ptr<Canvas> make_offscreen_canvas(int w, int h, const FontBank& fonts) {
+  std::string error;
+  auto canvas = SdlCanvas::offscreen(w, h, fonts, &error);
+  if (!canvas) SDL_Log("%s", error.c_str());
+  return canvas;
+}
+
+SdlCanvas::~SdlCanvas() {
+  // Textures belong to the renderer: they go before it does.
+  text_cache_.clear();
+  destroy_textures();
+  if (owned_surface_) {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(owned_surface_);
+  }
+}
+
+void SdlCanvas::destroy_textures() {
+  for (FrameTexture& f : frames_)
+    if (f.texture) SDL_DestroyTexture(f.texture);
+  frames_.clear();
+  sprites_.clear();
+}
+
+void SdlCanvas::read_surface_size() {
+  int w = 0;
+  int h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+  surface_w_ = std::max(w, 1);
+  surface_h_ = std::max(h, 1);
+}
+
+// --- Sprites' textures ---------------------------------------------------------------
+
+namespace {
+
+SDL_Texture* make_texture(SDL_Renderer* renderer, const Image& image) {
+  bool valid = image.width > 0 && image.height > 0 && image.width <= kMaxTextureSide &&
+               image.height <= kMaxTextureSide &&
+               image.pixels.size() == static_cast<std::size_t>(image.width) * image.height;
+  if (!valid) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace
+
+void SdlCanvas::upload(SpriteBank& bank) {
+  destroy_textures();
+  for (const auto& sprite : bank.all()) {
+    SpriteTextures entry{static_cast<int>(frames_.size()), sprite->frame_count()};
+    for (const Image& image : sprite->frames)
+      frames_.push_back(FrameTexture{make_texture(renderer_, image), image.width, image.height});
+    sprite->texture_id = static_cast<int>(sprites_.size());
+    sprites_.push_back(entry);
+  }
+  if (upload_listener_) upload_listener_(bank);
+}
+
+const SdlCanvas::FrameTexture* SdlCanvas::frame_texture(const Sprite& s, int frame) const {
+  if (s.texture_id < 0 || s.texture_id >= static_cast<int>(sprites_.size())) return nullptr;
+  const SpriteTextures& entry = sprites_[s.texture_id];
+  if (entry.count <= 0 || entry.count != s.frame_count()) return nullptr;
+  int k = frame % entry.count;  // frame numbers past the end wrap around
+  if (k < 0) k += entry.count;
+  const FrameTexture& ft = frames_[entry.first + k];
+  // A sprite changed since the upload must not show another picture's texture.
+  const Image& image = s.frames[k];
+  if (!ft.texture || ft.width != image.width || ft.height != image.height) return nullptr;
+  return &ft;
+}
+
+// --- Frames and spaces -------------------------------------------------------------------
+
+SdlCanvas::SpaceMap SdlCanvas::make_space(const Affine& to_surface) const {
+  SpaceMap map;
+  map.to_surface = to_surface;
+  Affine back;
+  if (!to_surface.invert(&back)) return map;
+  double corners[4][2] = {{0.0, 0.0},
+                          {double(surface_w_), 0.0},
+                          {double(surface_w_), double(surface_h_)},
+                          {0.0, double(surface_h_)}};
+  map.left = map.top = INFINITY;
+  map.right = map.bottom = -INFINITY;
+  for (auto& c : corners) {
+    double x = back.x(c[0], c[1]);
+    double y = back.y(c[0], c[1]);
+    map.left = std::min(map.left, x);
+    map.right = std::max(map.right, x);
+    map.top = std::min(map.top, y);
+    map.bottom = std::max(map.bottom, y);
+  }
+  map.visible = all_finite(map.left, map.right, map.top, map.bottom, to_surface.a, to_surface.b,
+                           to_surface.c, to_surface.d, to_surface.tx, to_surface.ty);
+  return map;
+}
+
+void SdlCanvas::begin_frame(const FrameSetup& setup) {
+  read_surface_size();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_Color clear = sdl_colour(setup.clear_colour, 255);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_RenderClear(renderer_);
+
+  room_ = make_space(room_to_surface(setup, surface_w_, surface_h_));
+  overlay_ = make_space(overlay_to_surface(setup, surface_w_, surface_h_));
+  space_ = &room_;
+}
+
+void SdlCanvas::set_space(Space space) { space_ = space == Space::Room ? &room_ : &overlay_; }
+
+void SdlCanvas::end_frame() {
+  if (owned_surface_)
+    SDL_RenderFlush(renderer_);  // the surface itself is the picture
+  else
+    SDL_RenderPresent(renderer_);
+}
+
+// --- Textured quads: sprites and text ---------------------------------------------------
+
+void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space,
+                             Colour tint, double alpha) {
+  if (!space_->visible) return;
+  Uint8 a = alpha_byte(alpha);
+  if (a == 0) return;
+  Affine m = space_->to_surface.after(pixel_to_space);
+  SDL_Color mod = sdl_colour(tint, a);
+
+  // SDL's software renderer turns pictures three times faster without filtering, and a
+  // screenshot does not need it there; straight blits keep it, so scaled text stays legible.
+  if (software_)
+    SDL_SetTextureScaleMode(texture, m.axis_aligned() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+
+  if (m.keeps_right_angles()) {
+    // No shear: a scaled, turned and maybe mirrored blit, which every renderer does fastest.
+    // SDL scales to the destination, mirrors, then turns clockwise about its centre.
+    bool mirrored = m.determinant() < 0;
+    double turn = m.axis_aligned() ? 0 : rad_to_deg(mirrored ? std::atan2(-m.b, m.d) : std::atan2(m.c, m.a));
+    double dst_w = std::hypot(m.a, m.c) * w;
+    double dst_h = std::hypot(m.b, m.d) * h;
+    double cx = m.x(w / 2.0, h / 2.0);
+    double cy = m.y(w / 2.0, h / 2.0);
+    if (!in_range(cx) || !in_range(cy) || !in_range(dst_w) || !in_range(dst_h)) return;
+    double reach = (dst_w + dst_h) / 2;  // at least half the diagonal, whatever the turn
+    if (cx + reach < 0 || cy + reach < 0 || cx - reach > surface_w_ || cy - reach > surface_h_)
+      return;  // wholly off the surface: renderers would still turn it before clipping
+    SDL_FRect dst{static_cast<float>(cx - dst_w / 2), static_cast<float>(cy - dst_h / 2),
+                  static_cast<float>(dst_w), static_cast<float>(dst_h)};
+    int flip = SDL_FLIP_NONE;
+    if (m.axis_aligned()) {
+      flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    } else if (mirrored) {
+      flip = SDL_FLIP_HORIZONTAL;
+    }
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    if (flip == SDL_FLIP_NONE && turn == 0)
+      SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, turn, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+
+  // Turned or sheared: two textured triangles; the tint travels in the vertex colours.
+  SDL_Vertex quad[4];
+  const double corner[4][2] = {{0.0, 0.0}, {double(w), 0.0}, {double(w), double(h)}, {0.0, double(h)}};
+  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (int i = 0; i < 4; ++i) {
+    quad[i].position = to_surface(m, corner[i][0], corner[i][1]);
+    quad[i].color = mod;
+    quad[i].tex_coord = SDL_FPoint{uv[i][0], uv[i][1]};
+    if (!in_range(quad[i].position.x) || !in_range(quad[i].position.y)) return;
+  }
+  static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
+}
+
+void SdlCanvas::sprite(const Sprite& s, int frame, double x, double y, double xscale,
+                       double yscale, double angle, Colour tint, double alpha) {
+  const FrameTexture* ft = frame_texture(s, frame);
+  if (!ft || !all_finite(x, y, xscale, yscale, angle, s.xorigin, s.yorigin)) return;
+  Affine local = Affine::translate(x, y)
+                     .after(Affine::rotate(angle))
+                     .after(Affine::scale(xscale, yscale))
+                     .after(Affine::translate(-s.xorigin, -s.yorigin));
+  draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
+}
+
+void SdlCanvas::sprite_stretched(const Sprite& s, int frame, double x, double y, double w,
+                                 double h, Colour tint, double alpha) {
+  const FrameTexture* ft = frame_texture(s, frame);
+  if (!ft || !all_finite(x, y, w, h)) return;
+  Affine local =
+      Affine::translate(x, y).after(Affine::scale(w / ft->width, h / ft->height));
+  draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
+}
+
+void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, double xscale,
+                             double yscale, Colour tint, double alpha) {
+  const FrameTexture* ft = frame_texture(s, frame);
+  if (!ft || !space_->visible || !all_finite(x, y, xscale, yscale)) return;
+  double tile_w = ft->width * std::fabs(xscale);
+  double tile_h = ft->height * std::fabs(yscale);
+  if (tile_w <= 0 || tile_h <= 0) return;
+
+  // The first cell at or before the visible edge, keeping the grid anchored at (x, y).
+  double x_start = x + std::floor((space_->left - x) / tile_w) * tile_w;
+  double y_start = y + std::floor((space_->top - y) / tile_h) * tile_h;
+  double cols = std::ceil((space_->right - x_start) / tile_w);
+  double rows = std::ceil((space_->bottom - y_start) / tile_h);
+  if (!(cols * rows <= kMaxTiles)) return;
+
+  // A negative scale mirrors each tile within its own cell.
+  double flip_dx = xscale < 0 ? tile_w : 0;
+  double flip_dy = yscale < 0 ? tile_h : 0;
+  for (long r = 0; r < static_cast<long>(rows); ++r) {
+    for (long c = 0; c < static_cast<long>(cols); ++c) {
+      Affine local = Affine::translate(x_start + c * tile_w + flip_dx, y_start + r * tile_h + flip_dy)
+                         .after(Affine::scale(xscale, yscale));
+      draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
+    }
+  }
+}
+
+// --- Shapes ------------------------------------------------------------------------------
+
+void SdlCanvas::fill_points(Colour c, double alpha) {
+  Uint8 a = alpha_byte(alpha);
+  std::size_t n = points_.size();
+  if (!space_->visible || a == 0 || n < 3) return;
+  SDL_Color colour = sdl_colour(c, a);
+  vertices_.clear();
+  for (const Point& p : points_)
+    vertices_.push_back(SDL_Vertex{to_surface(space_->to_surface, p.x, p.y), colour, {0, 0}});
+  for (const SDL_Vertex& v : vertices_)
+    if (!in_range(v.position.x) || !in_range(v.position.y)) return;
+  // A fan from the first corner: every shape handed here is convex.
+  indices_.clear();
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    indices_.push_back(0);
+    indices_.push_back(static_cast<int>(i));
+    indices_.push_back(static_cast<int>(i + 1));
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(n), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+void SdlCanvas::outline_points(Colour c, double alpha) {
+  Uint8 a = alpha_byte(alpha);
+  if (!space_->visible || a == 0 || points_.size() < 2) return;
+  surface_points_.clear();
+  for (const Point& p : points_) surface_points_.push_back(to_surface(space_->to_surface, p.x, p.y));
+  surface_points_.push_back(surface_points_.front());  // closed
+  if (!points_in_range(surface_points_.data(), surface_points_.size())) return;
+  SDL_Color colour = sdl_colour(c, a);
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderDrawLinesF(renderer_, surface_points_.data(), static_cast<int>(surface_points_.size()));
+}
+
+// Enough segments that chords stay a few surface pixels long, within [least, most].
+int SdlCanvas::segments_for(double radius, int least, int most) const {
+  double on_surface = radius * std::sqrt(std::fabs(space_->to_surface.determinant()));
+  double wanted = std::ceil(on_surface / 2);
+  if (!(wanted > least)) return least;
+  return wanted < most ? static_cast<int>(wanted) : most;
+}
+
+// Points of a circular arc, angles counter-clockwise on screen (y down).
+void SdlCanvas::add_arc(double cx, double cy, double r, double from_deg, double to_deg,
+                        int segments) {
+  for (int i = 0; i <= segments; ++i) {
+    double deg = from_deg + (to_deg - from_deg) * i / segments;
+    points_.push_back(Point{cx + r * dcos(deg), cy - r * dsin(deg)});
+  }
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, double alpha,
+                     bool outline) {
+  if (!space_->visible || !all_finite(x1, y1, x2, y2)) return;
+  const Affine& m = space_->to_surface;
+  if (!outline && m.axis_aligned()) {
+    Uint8 a = alpha_byte(alpha);
+    if (a == 0) return;
+    // Clamping is exact here: SDL clips to the surface anyway.
+    auto clamp = [](double v) { return std::clamp(v, -kMaxCoordinate, kMaxCoordinate); };
+    double sx1 = clamp(m.x(x1, y1)), sx2 = clamp(m.x(x2, y2));
+    double sy1 = clamp(m.y(x1, y1)), sy2 = clamp(m.y(x2, y2));
+    SDL_FRect r{static_cast<float>(std::min(sx1, sx2)), static_cast<float>(std::min(sy1, sy2)),
+                static_cast<float>(std::fabs(sx2 - sx1)), static_cast<float>(std::fabs(sy2 - sy1))};
+    SDL_Color colour = sdl_colour(c, a);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
+  points_.assign({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
+  outline ? outline_points(c, alpha) : fill_points(c, alpha);
+}
+
+void SdlCanvas::round_rect(double x1, double y1, double x2, double y2, double radius, Colour c,
+                           double alpha, bool outline) {
+  if (!all_finite(x1, y1, x2, y2, radius)) return;
+  double left = std::min(x1, x2), right = std::max(x1, x2);
+  double top = std::min(y1, y2), bottom = std::max(y1, y2);
+  double r = std::min(radius, std::min(right - left, bottom - top) / 2);
+  if (!(r > 0)) {
+    rect(left, top, right, bottom, c, alpha, outline);
+    return;
+  }
+  int segments = segments_for(r, 2, 32);
+  points_.clear();
+  add_arc(right - r, top + r, r, 0, 90, segments);
+  add_arc(left + r, top + r, r, 90, 180, segments);
+  add_arc(left + r, bottom - r, r, 180, 270, segments);
+  add_arc(right - r, bottom - r, r, 270, 360, segments);
+  outline ? outline_points(c, alpha) : fill_points(c, alpha);
+}
+
+void SdlCanvas::circle(double x, double y, double r, Colour c, double alpha, bool outline) {
+  if (!all_finite(x, y, r) || !(r > 0)) return;
+  int segments = segments_for(r, 12, 128);
+  points_.clear();
+  add_arc(x, y, r, 0, 360, segments);
+  points_.pop_back();  // the last point repeats the first
+  outline ? outline_points(c, alpha) : fill_points(c, alpha);
+}
+
+void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, Colour c,
+                     double alpha) {
+  if (!space_->visible || !all_finite(x1, y1, x2, y2, width)) return;
+  double dx = x2 - x1, dy = y2 - y1;
+  double length = std::hypot(dx, dy);
+  if (!(length > 0)) return;
+  double surface_width = width * std::sqrt(std::fabs(space_->to_surface.determinant()));
+  if (surface_width < 1.5) {
+    // Hairlines: a quad this thin would drop pixels; SDL's line keeps them all.
+    Uint8 a = alpha_byte(alpha);
+    SDL_FPoint p1 = to_surface(space_->to_surface, x1, y1);
+    SDL_FPoint p2 = to_surface(space_->to_surface, x2, y2);
+    if (a == 0 || !in_range(p1.x) || !in_range(p1.y) || !in_range(p2.x) || !in_range(p2.y)) return;
+    SDL_Color colour = sdl_colour(c, a);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderDrawLineF(renderer_, p1.x, p1.y, p2.x, p2.y);
+    return;
+  }
+  double nx = -dy / length * width / 2;
+  double ny = dx / length * width / 2;
+  points_.assign({{x1 + nx, y1 + ny}, {x2 + nx, y2 + ny}, {x2 - nx, y2 - ny}, {x1 - nx, y1 - ny}});
+  fill_points(c, alpha);
+}
+
+// --- Text --------------------------------------------------------------------------------
+
+void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle& style) {
+  void* font = fonts_.native(style.font);
+  if (!font || !space_->visible || alpha_byte(style.alpha) == 0 ||
+      !all_finite(x, y, style.xscale, style.yscale, style.angle))
+    return;
+  lines_ = FontBank::split_lines(text);
+  double line_h = fonts_.line_height(style.font);
+  double block_h = line_h * static_cast<double>(lines_.size());
+  double top = style.valign == VAlign::Top      ? 0
+               : style.valign == VAlign::Middle ? -block_h / 2
+                                                : -block_h;
+  Affine block = Affine::translate(x, y)
+                     .after(Affine::rotate(style.angle))
+                     .after(Affine::scale(style.xscale, style.yscale));
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const TextCache::Line* line = text_cache_.get(renderer_, font, lines_[i]);
+    if (!line) continue;  // empty lines only take their height
+    // Each line is aligned on its own, so centred text is centred line by line.
+    double left = style.halign == HAlign::Left     ? 0
+                  : style.halign == HAlign::Center ? -line->width / 2.0
+                                                   : -static_cast<double>(line->width);
+    Affine place = block.after(Affine::translate(left, top + line_h * static_cast<double>(i)));
+    draw_texture(line->texture, line->width, line->height, place, style.colour, style.alpha);
+  }
+}
+
+// --- Reading the picture -----------------------------------------------------------------
+
+bool SdlCanvas::read_pixels(Image* out) {
+  read_surface_size();
+  *out = Image(surface_w_, surface_h_);
+  return SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, out->pixels.data(),
+                              surface_w_ * 4) == 0;
+}
+
+bool SdlCanvas::save_png(const std::string& path) {
+  Image picture;
+  if (!read_pixels(&picture)) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      picture.pixels.data(), picture.width, picture.height, 32, picture.width * 4, kPixelFormat);
+  if (!surface) return false;
+  bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace isles

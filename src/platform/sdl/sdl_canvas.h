@@ -1,0 +1,120 @@
+#pragma once
+// The canvas on an SDL renderer: the window's (accelerated when there is one) or an
+// offscreen software renderer drawing into a surface of its own, which needs no video
+// subsystem and so works on machines without a display (screenshots, tests).
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/sdl/affine.h"
+#include "platform/sdl/text_cache.h"
+
+namespace isles {
+
+class SdlCanvas final : public Canvas {
+ public:
+  // Draws through a renderer that its owner (the window) keeps alive longer than the canvas;
+  // end_frame presents it.
+  SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts);
+  // A w × h surface of its own; null (with a message) when SDL cannot make one.
+  static std::unique_ptr<SdlCanvas> offscreen(int w, int h, const FontBank& fonts,
+                                              std::string* error);
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  bool draws() const override { return true; }
+  // Replaces every texture this canvas made before: sprite texture ids are this canvas's.
+  void upload(SpriteBank& sprites) override;
+  void begin_frame(const FrameSetup& setup) override;
+  void set_space(Space space) override;
+  void sprite(const Sprite& s, int frame, double x, double y, double xscale, double yscale,
+              double angle, Colour tint, double alpha) override;
+  void sprite_stretched(const Sprite& s, int frame, double x, double y, double w, double h,
+                        Colour tint, double alpha) override;
+  void sprite_tiled(const Sprite& s, int frame, double x, double y, double xscale,
+                    double yscale, Colour tint, double alpha) override;
+  void rect(double x1, double y1, double x2, double y2, Colour c, double alpha,
+            bool outline) override;
+  void round_rect(double x1, double y1, double x2, double y2, double radius, Colour c,
+                  double alpha, bool outline) override;
+  void line(double x1, double y1, double x2, double y2, double width, Colour c,
+            double alpha) override;
+  void circle(double x, double y, double r, Colour c, double alpha, bool outline) override;
+  void text(double x, double y, std::string_view text, const TextStyle& style) override;
+  void end_frame() override;
+  // On the window this must come before end_frame: a presented picture cannot be read back.
+  bool save_png(const std::string& path) override;
+
+  // Told after every upload, so whoever else needs the pictures (the window's sprite
+  // cursors) follows the bank without the game wiring it.
+  void set_upload_listener(std::function<void(const SpriteBank&)> listener) {
+    upload_listener_ = std::move(listener);
+  }
+
+  // The picture drawn so far, in Image pixel order.
+  bool read_pixels(Image* out);
+  int surface_width() const { return surface_w_; }
+  int surface_height() const { return surface_h_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  struct FrameTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  struct SpriteTextures {
+    int first = 0;
+    int count = 0;
+  };
+  // One coordinate space: its map to surface pixels and the part of it the surface shows.
+  struct SpaceMap {
+    Affine to_surface;
+    bool visible = false;  // false when the map is degenerate: nothing drawn there shows
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
+
+  SdlCanvas(SDL_Renderer* renderer, SDL_Surface* owned_surface, const FontBank& fonts);
+  void destroy_textures();
+  void read_surface_size();
+  SpaceMap make_space(const Affine& to_surface) const;
+  const FrameTexture* frame_texture(const Sprite& s, int frame) const;
+  void draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space,
+                    Colour tint, double alpha);
+  // Polygons take their corners from points_, in the current space.
+  void fill_points(Colour c, double alpha);
+  void outline_points(Colour c, double alpha);
+  void add_arc(double cx, double cy, double r, double from_deg, double to_deg, int segments);
+  int segments_for(double radius, int least, int most) const;
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* owned_surface_ = nullptr;  // set for the offscreen canvas, which owns both
+  bool software_ = false;
+  const FontBank& fonts_;
+  TextCache text_cache_;
+  std::function<void(const SpriteBank&)> upload_listener_;
+
+  std::vector<FrameTexture> frames_;
+  std::vector<SpriteTextures> sprites_;
+
+  int surface_w_ = 1, surface_h_ = 1;
+  SpaceMap room_, overlay_;
+  const SpaceMap* space_ = &room_;
+
+  // Scratch buffers reused by every call, so drawing allocates nothing once warm.
+  std::vector<Point> points_;
+  std::vector<SDL_FPoint> surface_points_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<std::string> lines_;
+};
+
+// The screenshot canvas of the headless runner; null when SDL cannot make the surface.
+std::unique_ptr<Canvas> make_offscreen_canvas(int w, int h, const FontBank& fonts);
+
+}  // namespace isles

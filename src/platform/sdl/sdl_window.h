@@ -1,0 +1,51 @@
+#pragma once
+// The game's window: a resizable SDL window with a renderer, the canvas drawing on it, the
+// system services tied to it and the event pump. The canvas maps the view to whatever size
+// the window has, so resizing needs nothing from the game.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/input.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_system.h"
+
+namespace isles {
+
+class FontBank;
+
+class SdlWindow {
+ public:
+  // Null (with a message) when there is no display or SDL cannot make a renderer.
+  static std::unique_ptr<SdlWindow> open(const std::string& title, int w, int h,
+                                         const FontBank& fonts, std::string* error);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  Canvas& canvas() { return *canvas_; }
+  System& system() { return *system_; }
+  // Sprite cursors come from the bank last uploaded to the canvas.
+
+  // Moves every pending SDL event into the input state (edges accumulate until the frame
+  // calls InputState::end_frame).
+  void pump(InputState& input);
+
+  SDL_Window* native() const { return window_; }
+
+ private:
+  SdlWindow() = default;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<SdlSystem> system_;
+  SdlInputPump input_;
+  int width_ = 0, height_ = 0;  // the window's size, kept current by resize events
+  bool video_started_ = false;
+};
+
+}  // namespace isles

@@ -1,0 +1,304 @@
+#pragma once
+// The running game: the instances of the current room, the frame loop in its fixed order,
+// queries, activation, rooms, the view and backgrounds, drawing state, snapshots and the
+// services (audio, system, canvas, input) that the game reaches through it.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/collision.h"
+#include "platform/grid.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/instance.h"
+#include "platform/kinds.h"
+#include "platform/random.h"
+#include "platform/room.h"
+
+namespace isles {
+
+class Audio;
+class FontBank;
+class SoundBank;
+class System;
+
+// The game's shared variables. The game defines them; the world copies them into snapshots.
+class SharedState {
+ public:
+  virtual ~SharedState() = default;
+  virtual void fields(FieldVisitor& v) = 0;           // every shared variable by name
+  virtual void run_state_fields(FieldVisitor& v) = 0;  // what the trace shows each frame
+  virtual std::unique_ptr<SharedState> clone() const = 0;
+  // A snapshot load: takes what a reload restores from `saved` and keeps the rest live.
+  virtual void restore_from_snapshot(const SharedState& saved) = 0;
+};
+
+struct View {
+  double x = 0, y = 0, w = 889, h = 500, angle = 0;
+  int follow_kind = -1;  // a kind number; the first active instance of it is followed
+  int follow_id = 0;     // or one instance by id (wins when set)
+  double hborder = -1, vborder = -1;  // -1 keeps the followed instance centred
+  double h_factor = 1;  // projection's horizontal factor, reset to 1 before each pre-draw
+};
+
+struct DrawState {
+  Colour colour = kWhite;
+  double alpha = 1;
+  int font = -1;
+  HAlign halign = HAlign::Left;
+  VAlign valign = VAlign::Top;
+};
+
+struct Services {
+  KindRegistry* kinds = nullptr;
+  SpriteBank* sprites = nullptr;
+  SoundBank* sounds = nullptr;
+  FontBank* fonts = nullptr;
+  Audio* audio = nullptr;
+  System* system = nullptr;
+  Canvas* canvas = nullptr;
+  RoomLibrary* rooms = nullptr;
+  std::filesystem::path save_dir;  // where data.ini and editor files live
+};
+
+using RoomCode = std::function<void(World&)>;
+
+class World {
+ public:
+  explicit World(Services services);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // ---- services ----
+  KindRegistry& kinds() { return *s_.kinds; }
+  const KindRegistry& kinds() const { return *s_.kinds; }
+  SpriteBank& sprites() { return *s_.sprites; }
+  const SpriteBank& sprites() const { return *s_.sprites; }
+  SoundBank& sounds() { return *s_.sounds; }
+  FontBank& fonts() { return *s_.fonts; }
+  Audio& audio() { return *s_.audio; }
+  System& system() { return *s_.system; }
+  Canvas& canvas() { return *s_.canvas; }
+  RoomLibrary& rooms() { return *s_.rooms; }
+  const std::filesystem::path& save_dir() const { return s_.save_dir; }
+  InputState& input() { return input_; }
+  const InputState& input() const { return input_; }
+  Random& random() { return random_; }
+  void set_shared(std::unique_ptr<SharedState> shared) { shared_ = std::move(shared); }
+  SharedState* shared() { return shared_.get(); }
+  void register_room_code(const std::string& name, RoomCode code);
+  // Problems met with outside data (room files, unknown kinds); the runner prints them.
+  std::vector<std::string>& warnings() { return warnings_; }
+
+  // ---- the run ----
+  // Enters the first room (by index in room order) and runs the game-start events.
+  void start(int room_index);
+  void run_frame();
+  std::uint64_t frame() const { return frame_; }
+  bool ended() const;
+
+  // ---- instances ----
+  // Creates an instance, runs its create event at once and returns it (never null for a
+  // defined kind; null for an unknown number).
+  Instance* create(int kind, double x, double y);
+  void destroy(Instance& inst);
+  Instance* find_id(int id) const;  // active instances only
+  Instance* first(int kind) const;  // the first active instance of the kind or its children
+  int count(int kind) const;
+  bool exists(int kind) const { return first(kind) != nullptr; }
+  // The active instances of a kind (and children) as they stand now, in creation order.
+  std::vector<Instance*> all_of(int kind) const;
+  template <class F>
+  void each(int kind, F&& f) {
+    for (Instance* i : all_of(kind))
+      if (i->active_ && !i->destroyed_) f(*i);
+  }
+  // Every live instance, active or not, in creation order (snapshots, the trace, tools).
+  std::vector<Instance*> everything() const;
+
+  // ---- activation ----
+  void deactivate(Instance& inst);
+  void deactivate_kind(int kind);
+  void activate_all();
+  // Activates instances whose box meets the rectangle (inside) or lies wholly outside it.
+  void activate_region(double left, double top, double width, double height, bool inside);
+  void deactivate_region(double left, double top, double width, double height, bool inside,
+                         const Instance* except);
+
+  // ---- collision ----
+  bool place_free(const Instance& who, double x, double y) const;
+  Instance* instance_place(const Instance& who, double x, double y, int kind) const;
+  bool place_meeting(const Instance& who, double x, double y, int kind) const {
+    return instance_place(who, x, y, kind) != nullptr;
+  }
+  // The first active instance of the kind whose mask holds the point.
+  Instance* instance_position(double x, double y, int kind) const;
+  bool point_in(const Instance& inst, double x, double y) const;
+  // Distance between boxes to the nearest active instance of the kind: 0 while they
+  // overlap, kNoDistance when there is none.
+  static constexpr double kNoDistance = 1000000.0;
+  double distance_to_object(const Instance& who, int kind) const;
+  Instance* collision_rectangle(double x1, double y1, double x2, double y2, int kind,
+                                const Instance* except) const;
+  bool box_of(const Instance& inst, Aabb& out) const;
+
+  // ---- rooms ----
+  int room() const { return room_; }
+  const std::string& room_name() const;
+  double room_width = 889, room_height = 500;
+  void goto_room(int index);
+  void goto_room(const std::string& name);
+  void goto_next_room();
+  void restart_room();
+  void set_room_persistent(bool on);
+  bool room_persistent() const { return persistent_; }
+  bool room_pending() const { return pending_.kind != Pending::None; }
+
+  // ---- view, backgrounds, overlay ----
+  View view;
+  std::array<BackgroundLayer, kBackgroundLayers> backgrounds;
+  Colour background_colour = kBlack;
+  double overlay_w = 889, overlay_h = 500;
+
+  // The pointer of a device in room, overlay or raw window coordinates.
+  enum class Coords { Room = 0, Overlay = 1, Raw = 2 };
+  double pointer_x(int device = 0, Coords c = Coords::Room) const;
+  double pointer_y(int device = 0, Coords c = Coords::Room) const;
+  double mouse_x() const { return pointer_x(0, Coords::Room); }
+  // Where a room point shows on the surface, and back (the view's turn and mirror included).
+  void room_to_window(double rx, double ry, double& wx, double& wy) const;
+  void window_to_room(double wx, double wy, double& rx, double& ry) const;
+  double mouse_y() const { return pointer_y(0, Coords::Room); }
+
+  // ---- drawing (valid inside draw events) ----
+  DrawState draw;
+  void draw_sprite(int sprite, double frame, double x, double y, double xscale = 1,
+                   double yscale = 1, double angle = 0, Colour tint = kWhite, double alpha = 1);
+  void draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h,
+                             Colour tint = kWhite, double alpha = 1);
+  void draw_rect(double x1, double y1, double x2, double y2, bool outline);
+  void draw_round_rect(double x1, double y1, double x2, double y2, double radius, bool outline);
+  void draw_line(double x1, double y1, double x2, double y2, double width = 1);
+  void draw_circle(double x, double y, double r, bool outline);
+  void draw_text(double x, double y, std::string_view text, double xscale = 1,
+                 double yscale = 1, double angle = 0);
+  double text_width(std::string_view text) const;
+  double text_height(std::string_view text) const;
+  // A burst of sparks above the objects at a point, drawn for its short life.
+  void firework(double x, double y, double size, Colour colour);
+
+  // ---- text prompt ----
+  // Opens the in-game prompt: a box over everything that takes typed text until Enter
+  // (answer) or Escape (cancel); while it is open no key or pointer event reaches the
+  // instances. The answer goes to every instance's on_dialog at the next input stage.
+  // Returns the request's number.
+  int ask_text(const std::string& prompt, const std::string& initial);
+  bool prompt_open() const { return prompt_.open; }
+  const std::string& prompt_text() const { return prompt_.text; }
+
+  // ---- snapshots ----
+  void save_snapshot(const std::string& name);
+  bool has_snapshot(const std::string& name) const;
+  // Loads at the end of the frame; false when there is no such snapshot.
+  bool load_snapshot(const std::string& name);
+  void clear_snapshots();
+
+ private:
+  struct Pending {
+    enum Kind { None, Goto, Restart, LoadSnapshot } kind = None;
+    int room = -1;
+    std::string snapshot;
+  };
+  struct RoomState;
+  struct Snapshot;
+  struct Prompt {
+    bool open = false;
+    int id = 0;
+    std::string question, text;
+  };
+  struct Answer {
+    int id;
+    bool ok;
+    std::string text;
+  };
+  void run_prompt();
+  void draw_prompt();
+  struct Firework {
+    double x, y, size;
+    Colour colour;
+    int age;
+  };
+
+  // Phases.
+  template <class F>
+  void phase(std::uint32_t event, F&& f);
+  void sync_footprints();
+  void refresh(Instance& inst);
+  void run_alarms();
+  void dispatch_input();
+  void run_motion();
+  void move_with_solid_rule(Instance& inst);
+  void run_contacts();
+  void advance_animation();
+  void update_view();
+  void run_draw();
+  void draw_backgrounds(bool foreground);
+  void apply_pending();
+  void reclaim();
+
+  // Rooms.
+  void enter_room(int index, bool fresh);
+  void clear_room();
+  void stash_room();
+  void restore_room_state(RoomState& state);
+  void rebuild_indexes();
+
+  // Instances.
+  Instance* adopt(std::unique_ptr<Instance> inst, int kind, double x, double y, bool run_create);
+  const std::vector<Instance*>& active_list() const;
+  void compute_placed(const Instance& inst, double x, double y, PlacedMask& out) const;
+  Aabb footprint_box(const Instance& inst) const;
+  const Mask* mask_of(const Instance& inst, const Sprite*& sprite) const;
+
+  Services s_;
+  InputState input_;
+  Random random_;
+  std::unique_ptr<SharedState> shared_;
+  std::unordered_map<std::string, RoomCode> room_codes_;
+  std::vector<std::string> warnings_;
+
+  std::vector<std::unique_ptr<Instance>> owned_;  // every live instance, in no order
+  std::vector<Instance*> dead_;                   // destroyed this frame, still owned
+  mutable std::vector<Instance*> active_;         // creation order
+  mutable bool active_dirty_ = false;
+  mutable std::vector<Instance*> activated_;      // woken since the last tidy
+  std::vector<std::vector<Instance*>> by_kind_;   // exact kind, creation order, live only
+  std::unordered_map<int, Instance*> by_id_;
+  mutable SpatialGrid grid_;
+  std::vector<std::unique_ptr<Instance>> graveyard_;  // destroyed, freed after the frame
+  int next_id_ = 100001;
+  std::uint64_t next_order_ = 1;
+  std::uint64_t frame_ = 0;
+  int room_ = -1;
+  bool persistent_ = false;
+  bool in_draw_ = false;
+  Space space_ = Space::Room;
+  Pending pending_;
+  std::unordered_map<int, std::unique_ptr<RoomState>> stashed_;
+  std::unordered_map<std::string, std::unique_ptr<Snapshot>> snapshots_;
+  std::vector<Firework> fireworks_;
+  Prompt prompt_;
+  int next_prompt_id_ = 1;
+  std::vector<Answer> answers_;
+  mutable std::vector<std::vector<Instance*>> scratch_;  // reusable lists for nested phases
+  mutable std::size_t scratch_depth_ = 0;
+};
+
+}  // namespace isles

@@ -1,0 +1,591 @@
+#include "platform/canvas.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+
+#include "platform/font.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace isles {
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
+constexpr int kW = 200;
+constexpr int kH = 100;
+constexpr Colour kRed = make_colour(255, 0, 0);
+constexpr Colour kGreen = make_colour(0, 255, 0);
+constexpr Colour kBlue = make_colour(0, 0, 255);
+
+Image solid(int w, int h, std::uint32_t pixel) {
+  Image image(w, h);
+  for (auto& p : image.pixels) p = pixel;
+  return image;
+}
+
+// A picture whose left half is red and right half blue, so mirroring shows.
+Image red_then_blue(int w, int h) {
+  Image image(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) image.at(x, y) = x < w / 2 ? rgba(255, 0, 0) : rgba(0, 0, 255);
+  return image;
+}
+
+::testing::AssertionResult pixel_is(const Image& image, int x, int y, int r, int g, int b) {
+  std::uint32_t p = image.at(x, y);
+  int pr = p & 255, pg = (p >> 8) & 255, pb = (p >> 16) & 255;
+  if (std::abs(pr - r) <= 2 && std::abs(pg - g) <= 2 && std::abs(pb - b) <= 2)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << pr << ","
+                                       << pg << "," << pb << ", expected " << r << "," << g
+                                       << "," << b;
+}
+
+::testing::AssertionResult pixel_is(const Image& image, int x, int y, Colour c) {
+  return pixel_is(image, x, y, colour_red(c), colour_green(c), colour_blue(c));
+}
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    font_ = fonts_.add("body", kFontPath, 32, &error);
+    ASSERT_EQ(font_, 0) << error;
+    canvas_ = SdlCanvas::offscreen(kW, kH, fonts_, &error);
+    ASSERT_NE(canvas_, nullptr) << error;
+    // One room unit per pixel unless a test says otherwise.
+    setup_.view_w = kW;
+    setup_.view_h = kH;
+    setup_.overlay_w = kW;
+    setup_.overlay_h = kH;
+  }
+
+  int add_sprite(const std::string& name, std::vector<Image> frames, double xo = 0,
+                 double yo = 0) {
+    Sprite s;
+    s.name = name;
+    s.width = frames.front().width;
+    s.height = frames.front().height;
+    s.xorigin = xo;
+    s.yorigin = yo;
+    s.frames = std::move(frames);
+    int index = bank_.add(std::move(s));
+    canvas_->upload(bank_);
+    return index;
+  }
+  const Sprite& sprite(int index) { return *bank_.get(index); }
+
+  Image picture() {
+    canvas_->end_frame();
+    Image image;
+    EXPECT_TRUE(canvas_->read_pixels(&image));
+    return image;
+  }
+
+  // The box of pixels that differ from the clear colour (black), or an empty box.
+  struct Box {
+    int left = kW, top = kH, right = -1, bottom = -1;
+    bool empty() const { return right < left; }
+  };
+  static Box drawn_box(const Image& image) {
+    Box box;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        if ((image.at(x, y) & 0xFFFFFF) != 0) {
+          box.left = std::min(box.left, x);
+          box.right = std::max(box.right, x);
+          box.top = std::min(box.top, y);
+          box.bottom = std::max(box.bottom, y);
+        }
+    return box;
+  }
+
+  FontBank fonts_;
+  int font_ = -1;
+  SpriteBank bank_;
+  std::unique_ptr<SdlCanvas> canvas_;
+  FrameSetup setup_;
+};
+
+TEST_F(CanvasTest, ClearsAndFillsARectangleAndSavesAPng) {
+  setup_.clear_colour = kBlue;
+  canvas_->begin_frame(setup_);
+  canvas_->rect(10, 10, 50, 40, kRed, 1, false);
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 30, 25, kRed));
+  EXPECT_TRUE(pixel_is(image, 100, 80, kBlue));
+  EXPECT_TRUE(pixel_is(image, 60, 25, kBlue));
+
+  auto path = std::filesystem::temp_directory_path() / "isles_canvas_test.png";
+  std::filesystem::remove(path);
+  ASSERT_TRUE(canvas_->save_png(path.string()));
+  SDL_Surface* loaded = IMG_Load(path.string().c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  EXPECT_EQ(loaded->w, kW);
+  EXPECT_EQ(loaded->h, kH);
+  SDL_Surface* rgba_surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  ASSERT_NE(rgba_surface, nullptr);
+  auto* pixels = static_cast<std::uint32_t*>(rgba_surface->pixels);
+  EXPECT_EQ(pixels[25 * (rgba_surface->pitch / 4) + 30] & 0xFFFFFF, rgba(255, 0, 0) & 0xFFFFFF);
+  SDL_FreeSurface(rgba_surface);
+  SDL_FreeSurface(loaded);
+  std::filesystem::remove(path);
+
+  EXPECT_FALSE(canvas_->save_png("/nonexistent/dir/shot.png"));
+}
+
+TEST_F(CanvasTest, RoomSpaceFollowsTheViewRectangle) {
+  int green = add_sprite("green", {solid(20, 10, rgba(0, 255, 0))});
+  // The view starts at (50, 20) and is twice the surface: room units are half pixels.
+  setup_.view_x = 50;
+  setup_.view_y = 20;
+  setup_.view_w = 2 * kW;
+  setup_.view_h = 2 * kH;
+  canvas_->begin_frame(setup_);
+  canvas_->rect(70, 40, 110, 80, kRed, 1, false);         // surface (10, 10) .. (30, 30)
+  canvas_->sprite(sprite(green), 0, 250, 120, 2, 2, 0, kWhite, 1);  // (100, 50) .. (120, 60)
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 20, 20, kRed));
+  EXPECT_TRUE(pixel_is(image, 35, 20, kBlack));
+  EXPECT_TRUE(pixel_is(image, 110, 55, kGreen));
+  EXPECT_TRUE(pixel_is(image, 125, 55, kBlack));
+  EXPECT_TRUE(pixel_is(image, 110, 65, kBlack));
+}
+
+TEST_F(CanvasTest, NegativeHorizontalFactorMirrorsTheRoomAboutTheCentre) {
+  int pair = add_sprite("pair", {red_then_blue(40, 20)});
+  setup_.h_factor = -1;
+  canvas_->begin_frame(setup_);
+  canvas_->sprite(sprite(pair), 0, 0, 0, 1, 1, 0, kWhite, 1);   // mirrored to x 160..200
+  canvas_->rect(10, 60, 30, 80, kGreen, 1, false);            // mirrored to x 170..190
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 165, 10, kBlue));  // the right half now shows on the left
+  EXPECT_TRUE(pixel_is(image, 195, 10, kRed));
+  EXPECT_TRUE(pixel_is(image, 20, 10, kBlack));
+  EXPECT_TRUE(pixel_is(image, 180, 70, kGreen));
+  EXPECT_TRUE(pixel_is(image, 20, 70, kBlack));
+}
+
+TEST_F(CanvasTest, MirroredAndTurnedViewKeepsThePictureTheRightWayRound) {
+  int pair = add_sprite("pair", {red_then_blue(40, 20)});
+  setup_.view_angle = 90;
+  setup_.h_factor = -1;
+  canvas_->begin_frame(setup_);
+  // Turned up, then mirrored: room (dx, dy) from the centre lands at (-dy, -dx).
+  canvas_->sprite(sprite(pair), 0, 100, 50, 1, 1, 0, kWhite, 1);
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 90, 40, kRed));
+  EXPECT_TRUE(pixel_is(image, 90, 20, kBlue));
+  EXPECT_TRUE(pixel_is(image, 110, 40, kBlack));
+  EXPECT_TRUE(pixel_is(image, 90, 55, kBlack));
+}
+
+TEST_F(CanvasTest, ShearedViewStillTintsAndFades) {
+  // Turned and squeezed at once, pictures shear: they take the triangle path.
+  int white = add_sprite("white", {solid(30, 30, rgba(255, 255, 255))}, 15, 15);
+  setup_.view_angle = 45;
+  setup_.h_factor = 0.5;
+  canvas_->begin_frame(setup_);
+  canvas_->sprite(sprite(white), 0, 100, 50, 1, 1, 0, kGreen, 1);
+  canvas_->sprite(sprite(white), 0, 100, 50, 0.3, 0.3, 0, kWhite, 0.5);
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 100, 40, kGreen));
+  EXPECT_TRUE(pixel_is(image, 100, 50, 128, 255, 128));
+  EXPECT_TRUE(pixel_is(image, 100, 80, kBlack));
+}
+
+TEST_F(CanvasTest, HalfHorizontalFactorSqueezesAboutTheCentre) {
+  setup_.h_factor = 0.5;
+  canvas_->begin_frame(setup_);
+  canvas_->rect(0, 0, 40, 100, kRed, 1, false);      // squeezed to x 50..70
+  canvas_->rect(-100, 0, -60, 100, kGreen, 1, false);  // outside the view, now shown at 0..20
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 60, 50, kRed));
+  EXPECT_TRUE(pixel_is(image, 45, 50, kBlack));
+  EXPECT_TRUE(pixel_is(image, 75, 50, kBlack));
+  EXPECT_TRUE(pixel_is(image, 10, 50, kGreen));
+}
+
+TEST_F(CanvasTest, ViewAngleTurnsThePictureCounterClockwise) {
+  int white = add_sprite("white", {solid(10, 10, rgba(255, 255, 255))}, 5, 5);
+  setup_.view_angle = 90;
+  canvas_->begin_frame(setup_);
+  // Right of the centre in the room, so above the centre on the surface.
+  canvas_->rect(120, 45, 130, 55, kRed, 1, false);
+  // Left of the centre in the room, so below it; tinted through the turned path.
+  canvas_->sprite(sprite(white), 0, 75, 50, 1, 1, 0, kGreen, 1);
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 100, 25, kRed));
+  EXPECT_TRUE(pixel_is(image, 125, 50, kBlack));
+  EXPECT_TRUE(pixel_is(image, 100, 75, kGreen));
+  EXPECT_TRUE(pixel_is(image, 75, 50, kBlack));
+}
+
+TEST_F(CanvasTest, OverlaySpaceCoversTheSurfaceWhateverTheView) {
+  setup_.overlay_w = 2 * kW;
+  setup_.overlay_h = 2 * kH;
+  setup_.view_x = 500;
+  setup_.view_angle = 45;
+  setup_.h_factor = -1;
+  canvas_->begin_frame(setup_);
+  canvas_->set_space(Space::Overlay);
+  canvas_->rect(200, 100, 240, 140, kRed, 1, false);  // surface (100, 50) .. (120, 70)
+  canvas_->set_space(Space::Room);
+  canvas_->rect(0, 0, 40, 40, kGreen, 1, false);  // far outside the view now
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 110, 60, kRed));
+  EXPECT_TRUE(pixel_is(image, 90, 60, kBlack));
+  EXPECT_TRUE(pixel_is(image, 130, 60, kBlack));
+  EXPECT_TRUE(pixel_is(image, 10, 10, kBlack));
+}
+
+TEST_F(CanvasTest, SpritesScaleMirrorAndTurnAboutTheirOrigin) {
+  int pair = add_sprite("pair", {red_then_blue(40, 20)});
+  canvas_->begin_frame(setup_);
+  // A negative x scale mirrors about the origin: the picture lies left of x.
+  canvas_->sprite(sprite(pair), 0, 60, 0, -1, 1, 0, kWhite, 1);
+  // Turned 90 degrees counter-clockwise about the top-left origin: it points up from y.
+  canvas_->sprite(sprite(pair), 0, 150, 90, 1, 1, 90, kWhite, 1);
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 25, 10, kBlue));
+  EXPECT_TRUE(pixel_is(image, 55, 10, kRed));
+  EXPECT_TRUE(pixel_is(image, 65, 10, kBlack));
+  EXPECT_TRUE(pixel_is(image, 160, 80, kRed));  // the picture's left end stays at the origin
+  EXPECT_TRUE(pixel_is(image, 160, 60, kBlue));
+  EXPECT_TRUE(pixel_is(image, 145, 80, kBlack));
+  EXPECT_TRUE(pixel_is(image, 175, 80, kBlack));
+}
+
+TEST_F(CanvasTest, TintAndAlphaApplyOnPlainAndTurnedSprites) {
+  int white = add_sprite("white", {solid(20, 20, rgba(255, 255, 255))}, 10, 10);
+  canvas_->begin_frame(setup_);
+  canvas_->sprite(sprite(white), 0, 30, 50, 1, 1, 0, kRed, 1);
+  canvas_->sprite(sprite(white), 0, 80, 50, 1, 1, 0, kWhite, 0.5);
+  canvas_->sprite(sprite(white), 0, 130, 50, 1, 1, 30, kGreen, 1);
+  canvas_->sprite(sprite(white), 0, 175, 50, 1, 1, 30, kBlue, 0.5);
+  canvas_->sprite(sprite(white), 0, 175, 20, 1, 1, 0, kWhite, 0);  // fully faded
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 30, 50, kRed));
+  EXPECT_TRUE(pixel_is(image, 80, 50, 128, 128, 128));
+  EXPECT_TRUE(pixel_is(image, 130, 50, kGreen));
+  EXPECT_TRUE(pixel_is(image, 175, 50, 0, 0, 128));
+  EXPECT_TRUE(pixel_is(image, 175, 15, kBlack));
+}
+
+TEST_F(CanvasTest, FrameNumbersWrapAndUnuploadedSpritesDrawNothing) {
+  int two = add_sprite("two", {solid(10, 10, rgba(255, 0, 0)), solid(10, 10, rgba(0, 255, 0))});
+  Sprite stray;  // never uploaded
+  stray.frames.push_back(solid(10, 10, rgba(255, 255, 255)));
+  canvas_->begin_frame(setup_);
+  canvas_->sprite(sprite(two), 2, 0, 0, 1, 1, 0, kWhite, 1);
+  canvas_->sprite(sprite(two), -1, 20, 0, 1, 1, 0, kWhite, 1);
+  canvas_->sprite(sprite(two), 7, 40, 0, 1, 1, 0, kWhite, 1);
+  canvas_->sprite(stray, 0, 60, 0, 1, 1, 0, kWhite, 1);
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 5, 5, kRed));
+  EXPECT_TRUE(pixel_is(image, 25, 5, kGreen));
+  EXPECT_TRUE(pixel_is(image, 45, 5, kGreen));
+  EXPECT_TRUE(pixel_is(image, 65, 5, kBlack));
+}
+
+TEST_F(CanvasTest, TiledSpriteCoversTheVisibleSpaceAndStretchedFillsItsRectangle) {
+  int tile = add_sprite("tile", {solid(16, 16, rgba(0, 0, 255))});
+  int red = add_sprite("red", {solid(4, 4, rgba(255, 0, 0))});
+  setup_.view_x = 1003;  // the tiling must not depend on where the view is
+  setup_.view_y = -77;
+  canvas_->begin_frame(setup_);
+  canvas_->sprite_tiled(sprite(tile), 0, 5, 5, 1.5, 1.5, kWhite, 1);
+  canvas_->sprite_stretched(sprite(red), 0, 1053, -57, 40, 20, kWhite, 1);  // (50, 20) .. (90, 40)
+  Image image = picture();
+  for (auto [x, y] : {std::pair{0, 0}, {199, 0}, {0, 99}, {199, 99}, {120, 70}})
+    EXPECT_TRUE(pixel_is(image, x, y, kBlue)) << x << "," << y;
+  EXPECT_TRUE(pixel_is(image, 70, 30, kRed));
+  EXPECT_TRUE(pixel_is(image, 95, 30, kBlue));
+}
+
+TEST_F(CanvasTest, TiledSpriteCoversATurnedView) {
+  int tile = add_sprite("tile", {solid(30, 30, rgba(0, 0, 255))});
+  setup_.view_angle = 33;
+  setup_.h_factor = 0.4;
+  canvas_->begin_frame(setup_);
+  canvas_->sprite_tiled(sprite(tile), 0, 0, 0, 1, 1, kWhite, 1);
+  Image image = picture();
+  for (auto [x, y] : {std::pair{0, 0}, {199, 0}, {0, 99}, {199, 99}, {100, 50}})
+    EXPECT_TRUE(pixel_is(image, x, y, kBlue)) << x << "," << y;
+}
+
+TEST_F(CanvasTest, ShapesCoverWhatTheyShould) {
+  canvas_->begin_frame(setup_);
+  canvas_->circle(30, 50, 20, kRed, 1, false);
+  canvas_->line(60, 50, 120, 50, 10, kGreen, 1);
+  canvas_->round_rect(130, 10, 190, 90, 20, kBlue, 1, false);
+  canvas_->rect(70, 70, 110, 90, kRed, 1, true);
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 30, 50, kRed));
+  EXPECT_TRUE(pixel_is(image, 30, 35, kRed));
+  EXPECT_TRUE(pixel_is(image, 14, 34, kBlack));  // outside the circle, inside its box
+  EXPECT_TRUE(pixel_is(image, 90, 47, kGreen));
+  EXPECT_TRUE(pixel_is(image, 90, 58, kBlack));
+  EXPECT_TRUE(pixel_is(image, 160, 50, kBlue));
+  EXPECT_TRUE(pixel_is(image, 131, 50, kBlue));
+  EXPECT_TRUE(pixel_is(image, 131, 11, kBlack));  // the corner is rounded off
+  EXPECT_TRUE(pixel_is(image, 90, 70, kRed));     // the outline's top edge
+  EXPECT_TRUE(pixel_is(image, 90, 80, kBlack));   // and its hollow inside
+}
+
+TEST_F(CanvasTest, TextLandsInsideItsMeasuredBoxForEachAlignment) {
+  const std::string text = "Ay#Ay\\#";
+  double w = fonts_.width(font_, text);
+  double h = fonts_.height(font_, text);
+  ASSERT_LT(w, kW / 2);
+  ASSERT_LT(h, kH - 10);
+  struct Case {
+    HAlign halign;
+    VAlign valign;
+    double x, y;       // the anchor
+    double left, top;  // where the measured box should start
+  };
+  const Case cases[] = {
+      {HAlign::Left, VAlign::Top, 20, 5, 20, 5},
+      {HAlign::Center, VAlign::Middle, 100, 50, 100 - w / 2, 50 - h / 2},
+      {HAlign::Right, VAlign::Bottom, 190, 95, 190 - w, 95 - h},
+  };
+  for (const Case& c : cases) {
+    canvas_->begin_frame(setup_);
+    TextStyle style;
+    style.font = font_;
+    style.halign = c.halign;
+    style.valign = c.valign;
+    canvas_->text(c.x, c.y, text, style);
+    Box box = drawn_box(picture());
+    ASSERT_FALSE(box.empty());
+    EXPECT_GE(box.left, c.left - 1);
+    EXPECT_LE(box.right, c.left + w + 1);
+    EXPECT_GE(box.top, c.top - 1);
+    EXPECT_LE(box.bottom, c.top + h + 1);
+    // Two lines: ink in both halves of the box.
+    EXPECT_LT(box.top, c.top + h / 2);
+    EXPECT_GT(box.bottom, c.top + h / 2);
+  }
+}
+
+TEST_F(CanvasTest, TextScalesTurnsAndTints) {
+  TextStyle style;
+  style.font = font_;
+  style.colour = kRed;
+  canvas_->begin_frame(setup_);
+  canvas_->text(10, 10, "II", style);
+  Box plain = drawn_box(picture());
+  ASSERT_FALSE(plain.empty());
+
+  style.xscale = 2;
+  canvas_->begin_frame(setup_);
+  canvas_->text(10, 10, "II", style);
+  Image wide_image = picture();
+  Box wide = drawn_box(wide_image);
+  EXPECT_NEAR(wide.right - wide.left, 2 * (plain.right - plain.left), 3);
+  for (std::uint32_t p : wide_image.pixels) ASSERT_EQ(p & 0xFFFF00, 0u);  // tinted pure red
+
+  style.xscale = 1;
+  style.angle = 90;  // the line now runs up from (10, 90)
+  canvas_->begin_frame(setup_);
+  canvas_->text(10, 90, "Turned", style);
+  Box turned = drawn_box(picture());
+  ASSERT_FALSE(turned.empty());
+  EXPECT_GT(turned.bottom - turned.top, turned.right - turned.left);
+  EXPECT_LE(turned.bottom, 91);
+  EXPECT_GE(turned.left, 9);
+}
+
+TEST_F(CanvasTest, HostileValuesDrawNothingAndNeverCrash) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  int tile = add_sprite("tile", {solid(8, 8, rgba(255, 255, 255))});
+  canvas_->begin_frame(setup_);
+  canvas_->rect(nan, 0, 10, 10, kRed, 1, false);
+  canvas_->rect(0, 0, 1e300, 10, kRed, nan, false);
+  canvas_->sprite(sprite(tile), 0, 10, 10, inf, 1, 0, kWhite, 1);
+  canvas_->sprite(sprite(tile), 0, 1e12, 10, 1, 1, 45, kWhite, 1);
+  canvas_->sprite_tiled(sprite(tile), 0, 0, 0, 1e-9, 1e-9, kWhite, 1);  // would be 10^20 tiles
+  canvas_->circle(50, 50, inf, kRed, 1, false);
+  canvas_->circle(50, 50, -3, kRed, 1, false);
+  canvas_->line(0, 0, 0, 0, 5, kRed, 1);
+  canvas_->round_rect(0, 0, 10, 10, nan, kRed, 1, false);
+  TextStyle style;
+  style.font = 42;  // no such font
+  canvas_->text(10, 10, "nothing", style);
+  style.font = font_;
+  style.angle = nan;
+  canvas_->text(10, 10, "nothing", style);
+  Image image = picture();
+  EXPECT_TRUE(drawn_box(image).empty());
+
+  // A view of no size shows no room, but the overlay still draws.
+  setup_.view_w = 0;
+  canvas_->begin_frame(setup_);
+  canvas_->rect(0, 0, kW, kH, kRed, 1, false);
+  canvas_->set_space(Space::Overlay);
+  canvas_->rect(0, 0, 10, 10, kGreen, 1, false);
+  image = picture();
+  EXPECT_TRUE(pixel_is(image, 5, 5, kGreen));
+  EXPECT_TRUE(pixel_is(image, 50, 50, kBlack));
+}
+
+TEST_F(CanvasTest, UploadReplacesTexturesAndSkipsBadPictures) {
+  int first = add_sprite("a", {solid(10, 10, rgba(255, 0, 0))});
+  Image broken(10, 10);
+  broken.pixels.resize(3);  // damaged: fewer pixels than its size says
+  int bad = add_sprite("bad", {broken});
+  bank_.get_mutable(first)->frames[0] = solid(10, 10, rgba(0, 255, 0));
+  canvas_->upload(bank_);  // again, after a picture changed
+  canvas_->begin_frame(setup_);
+  canvas_->sprite(sprite(first), 0, 0, 0, 1, 1, 0, kWhite, 1);
+  canvas_->sprite(sprite(bad), 0, 20, 0, 1, 1, 0, kWhite, 1);
+  Image image = picture();
+  EXPECT_TRUE(pixel_is(image, 5, 5, kGreen));
+  EXPECT_TRUE(pixel_is(image, 25, 5, kBlack));
+}
+
+TEST(CanvasTextCache, KeepsTheMostRecentLinesWithinItsBound) {
+  FontBank fonts;
+  std::string error;
+  ASSERT_EQ(fonts.add("f", kFontPath, 20, &error), 0) << error;
+  auto canvas = SdlCanvas::offscreen(64, 64, fonts, &error);
+  ASSERT_NE(canvas, nullptr) << error;
+  TextCache cache(3);
+  void* font = fonts.native(0);
+  const TextCache::Line* first = cache.get(canvas->renderer(), font, "one");
+  ASSERT_NE(first, nullptr);
+  EXPECT_GT(first->width, 0);
+  SDL_Texture* first_texture = first->texture;
+  cache.get(canvas->renderer(), font, "two");
+  cache.get(canvas->renderer(), font, "three");
+  EXPECT_EQ(cache.get(canvas->renderer(), font, "one")->texture, first_texture);  // a hit
+  cache.get(canvas->renderer(), font, "four");  // evicts "two", the least recent
+  EXPECT_EQ(cache.lines(), 3u);
+  EXPECT_EQ(cache.get(canvas->renderer(), font, "one")->texture, first_texture);
+  EXPECT_EQ(cache.get(canvas->renderer(), font, ""), nullptr);
+  EXPECT_EQ(cache.get(canvas->renderer(), nullptr, "x"), nullptr);
+
+  TextCache tiny(100, 10);  // ten pixels: one line at a time, whatever its size
+  tiny.get(canvas->renderer(), font, "a");
+  tiny.get(canvas->renderer(), font, "b");
+  EXPECT_EQ(tiny.lines(), 1u);
+}
+
+TEST(CanvasNull, DrawsNothingAndSavesNothing) {
+  auto canvas = make_null_canvas();
+  EXPECT_FALSE(canvas->draws());
+  SpriteBank bank;
+  canvas->upload(bank);
+  canvas->begin_frame(FrameSetup{});
+  canvas->rect(0, 0, 10, 10, kRed, 1, false);
+  canvas->text(0, 0, "x", TextStyle{});
+  canvas->end_frame();
+  EXPECT_FALSE(canvas->save_png(
+      (std::filesystem::temp_directory_path() / "isles_null_canvas.png").string()));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "isles_null_canvas.png"));
+}
+
+TEST(CanvasOffscreen, RefusesImpossibleSizes) {
+  FontBank fonts;
+  std::string error;
+  EXPECT_EQ(SdlCanvas::offscreen(0, 100, fonts, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(make_offscreen_canvas(-1, -1, fonts), nullptr);
+  auto ok = make_offscreen_canvas(8, 8, fonts);
+  ASSERT_NE(ok, nullptr);
+  EXPECT_TRUE(ok->draws());
+}
+
+// The window on SDL's dummy video driver: no display needed, the software renderer draws.
+TEST(CanvasWindow, OpensDrawsPumpsAndResizesWithoutADisplay) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  FontBank fonts;
+  std::string error;
+  ASSERT_EQ(fonts.add("f", kFontPath, 20, &error), 0) << error;
+  auto window = SdlWindow::open("Canvas test", 320, 180, fonts, &error);
+  ASSERT_NE(window, nullptr) << error;
+
+  System& system = window->system();
+  EXPECT_EQ(system.surface_width(), 320);
+  EXPECT_EQ(system.surface_height(), 180);
+  system.set_surface_size(400, 200);
+  EXPECT_EQ(system.surface_width(), 400);
+  system.set_surface_size(-5, 0);  // a damaged setting: clamped, never zero
+  EXPECT_GE(system.surface_width(), 1);
+  system.set_surface_size(400, 200);
+
+  SpriteBank bank;
+  Sprite arrow;
+  arrow.name = "arrow";
+  arrow.width = arrow.height = 8;
+  arrow.xorigin = 50;  // outside the picture: the hot spot is kept inside
+  arrow.frames.push_back(solid(8, 8, rgba(255, 255, 255)));
+  int sprite = bank.add(arrow);
+  window->canvas().upload(bank);  // also hands the pictures to the cursor
+  for (CursorKind kind : {CursorKind::Sprite, CursorKind::Hidden, CursorKind::Default}) {
+    system.set_cursor(kind, sprite);
+    EXPECT_EQ(system.cursor(), kind);
+  }
+  system.set_cursor(CursorKind::Sprite, 999);  // no such picture: the default arrow shows
+  EXPECT_EQ(system.cursor_sprite(), 999);
+
+  // The view maps to the whole window, whatever size it has now.
+  auto& canvas = static_cast<SdlCanvas&>(window->canvas());
+  FrameSetup setup;
+  setup.view_w = 200;
+  setup.view_h = 100;
+  canvas.begin_frame(setup);
+  canvas.rect(100, 50, 200, 100, kRed, 1, false);  // the bottom-right quarter
+  canvas.sprite(*bank.get(sprite), 0, 50, 0, 1, 1, 0, kGreen, 1);  // origin at x 50
+  Image image;
+  ASSERT_TRUE(canvas.read_pixels(&image));
+  EXPECT_EQ(image.width, 400);
+  EXPECT_TRUE(pixel_is(image, 300, 150, kRed));
+  EXPECT_TRUE(pixel_is(image, 100, 50, kBlack));
+  EXPECT_TRUE(pixel_is(image, 7, 7, kGreen));  // 8 room units are 16 pixels
+  canvas.end_frame();
+
+  InputState input;
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&key);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  window->pump(input);
+  EXPECT_EQ(input.keys_pressed, std::vector<int>{kKeyEscape});
+  EXPECT_TRUE(input.quit_requested);
+
+  system.set_fullscreen(true);
+  system.set_surface_size(640, 360);  // remembered for when the window comes back
+  system.set_fullscreen(false);
+  EXPECT_FALSE(system.fullscreen());
+  EXPECT_EQ(system.surface_width(), 640);
+}
+
+TEST(CanvasWebAddress, OnlyHttpAndHttpsPass) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://example.org/page", true},
+      {"http://example.org", true},
+      {"HTTPS://EXAMPLE.ORG", true},
+      {"https://", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://example.org", false},
+      {"example.org", false},
+      {"", false},
+      {"https://example.org/a b", false},
+      {"https://example.org/\nx", false},
+  };
+  for (auto [url, ok] : cases) EXPECT_EQ(SdlSystem::is_web_address(url), ok) << url;
+}
+
+}  // namespace
+}  // namespace isles

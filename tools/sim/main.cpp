@@ -1,0 +1,244 @@
+// isles-sim: the real game with headless backends. Tests, tools and benchmarks drive it;
+// its options are documented in docs/runner.md.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "platform/headless/bench.h"
+#include "platform/headless/fixture_kinds.h"
+#include "platform/headless/input_script.h"
+#include "platform/headless/trace.h"
+
+using namespace isles;
+
+namespace {
+
+struct Options {
+  std::string room;
+  std::string room_file;
+  std::uint64_t frames = 0;
+  bool frames_given = false;
+  std::optional<std::uint64_t> seed;
+  OsKind os = OsKind::Windows;
+  std::string save_dir;
+  std::vector<std::pair<std::string, std::string>> sets;
+  std::string input;
+  std::string trace;
+  std::multimap<std::uint64_t, std::string> screenshots;
+  bool bench = false;
+  int width = 1280, height = 720;
+};
+
+int usage(const char* msg) {
+  std::fprintf(stderr,
+               "isles-sim: %s\n"
+               "usage: isles-sim [--room NAME | --room-file PATH] [--frames N] [--seed S]\n"
+               "                 [--os windows|android] [--save-dir DIR] [--set NAME=VALUE]...\n"
+               "                 [--input FILE] [--trace FILE] [--screenshot FRAME:PATH]...\n"
+               "                 [--size WxH] [--bench]\n",
+               msg);
+  return 2;
+}
+
+bool parse_u64(const std::string& s, std::uint64_t& out) {
+  if (s.empty() || s.size() > 19) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  out = std::stoull(s);
+  return true;
+}
+
+class SharedSetter final : public FieldVisitor {
+ public:
+  SharedSetter(const std::string& name, const std::string& value) : assign_(name, value_), value_(value) {
+    char* end = nullptr;
+    double d = std::strtod(value.c_str(), &end);
+    if (end && *end == '\0' && !value.empty() && std::isfinite(d)) value_ = d;
+  }
+  bool found() const { return assign_.found(); }
+  void field(std::string_view n, double& v) override { assign_.field(n, v); }
+  void field(std::string_view n, int& v) override { assign_.field(n, v); }
+  void field(std::string_view n, bool& v) override { assign_.field(n, v); }
+  void field(std::string_view n, std::string& v) override { assign_.field(n, v); }
+
+ private:
+  FieldAssigner assign_;
+  Value value_;
+};
+
+// Frames per second of `frames` frames in a generated room.
+double bench_fps(double length, bool draw, std::uint64_t frames) {
+  AppOptions ao;
+  ao.offscreen_pixels = draw;
+  ao.surface_w = 889;
+  ao.surface_h = 500;
+  ao.make_content = draw;
+  ao.seeded = true;
+  ao.extra_kinds = fixture::register_fixture_kinds;
+  ao.save_dir = std::filesystem::temp_directory_path() / "isles-bench";
+  std::string error;
+  auto app = App::create(ao, &error);
+  if (!app) return 0;
+  int room = app->rooms().add(make_bench_room(length));
+  World& w = app->world();
+  w.start(room);
+  for (int i = 0; i < 30; ++i) w.run_frame();  // settle the culling
+  auto t0 = std::chrono::steady_clock::now();
+  for (std::uint64_t i = 0; i < frames; ++i) w.run_frame();
+  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return s > 0 ? frames / s : 0;
+}
+
+int run_bench() {
+  std::printf("room length  objects  logic fps   drawing fps\n");
+  double logic[2], drawn[2];
+  const double lengths[2] = {4000, 40000};
+  for (int i = 0; i < 2; ++i) {
+    logic[i] = bench_fps(lengths[i], false, 3000);
+    drawn[i] = bench_fps(lengths[i], true, 300);
+    std::printf("%11.0f  %7.0f  %9.0f   %11.0f\n", lengths[i], lengths[i] / 2, logic[i], drawn[i]);
+  }
+  std::printf("cost ratio long/short: logic %.2f, drawing %.2f\n", logic[0] / logic[1], drawn[0] / drawn[1]);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    std::optional<std::string> v;
+    if (a == "--bench") {
+      o.bench = true;
+    } else if (a == "--room" && (v = next())) {
+      o.room = *v;
+    } else if (a == "--room-file" && (v = next())) {
+      o.room_file = *v;
+    } else if (a == "--frames" && (v = next())) {
+      if (!parse_u64(*v, o.frames)) return usage("--frames needs a whole number");
+      o.frames_given = true;
+    } else if (a == "--seed" && (v = next())) {
+      std::uint64_t s;
+      if (!parse_u64(*v, s)) return usage("--seed needs a whole number");
+      o.seed = s;
+    } else if (a == "--os" && (v = next())) {
+      if (*v == "windows") o.os = OsKind::Windows;
+      else if (*v == "android") o.os = OsKind::Android;
+      else return usage("--os takes windows or android");
+    } else if (a == "--save-dir" && (v = next())) {
+      o.save_dir = *v;
+    } else if (a == "--set" && (v = next())) {
+      auto eq = v->find('=');
+      if (eq == std::string::npos || eq == 0) return usage("--set takes NAME=VALUE");
+      o.sets.emplace_back(v->substr(0, eq), v->substr(eq + 1));
+    } else if (a == "--input" && (v = next())) {
+      o.input = *v;
+    } else if (a == "--trace" && (v = next())) {
+      o.trace = *v;
+    } else if (a == "--screenshot" && (v = next())) {
+      auto colon = v->find(':');
+      std::uint64_t f;
+      if (colon == std::string::npos || !parse_u64(v->substr(0, colon), f) || colon + 1 >= v->size())
+        return usage("--screenshot takes FRAME:PATH");
+      o.screenshots.emplace(f, v->substr(colon + 1));
+    } else if (a == "--size" && (v = next())) {
+      if (std::sscanf(v->c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 16 || o.height < 16 ||
+          o.width > 8192 || o.height > 8192)
+        return usage("--size takes WxH");
+    } else {
+      return usage(("unknown or incomplete option " + a).c_str());
+    }
+  }
+  if (o.bench) return run_bench();
+
+  AppOptions ao;
+  ao.headless = true;
+  ao.offscreen_pixels = !o.screenshots.empty();
+  ao.surface_w = o.width;
+  ao.surface_h = o.height;
+  ao.os = o.os;
+  ao.seeded = o.seed.has_value();
+  ao.seed = o.seed.value_or(0);
+  ao.extra_kinds = fixture::register_fixture_kinds;
+  if (!o.save_dir.empty()) ao.save_dir = o.save_dir;
+  else ao.save_dir = std::filesystem::temp_directory_path() / "isles-sim-save";
+  std::string error;
+  auto app = App::create(ao, &error);
+  if (!app) {
+    std::fprintf(stderr, "isles-sim: %s\n", error.c_str());
+    return 1;
+  }
+  World& world = app->world();
+
+  for (const auto& [name, value] : o.sets) {
+    SharedSetter set(name, value);
+    if (world.shared()) world.shared()->fields(set);
+    if (!set.found()) {
+      std::fprintf(stderr, "isles-sim: no shared variable named %s\n", name.c_str());
+      return 2;
+    }
+  }
+
+  int start_room = 0;
+  if (!o.room_file.empty()) {
+    std::vector<std::string> warnings;
+    start_room = app->rooms().add_file(o.room_file, &warnings);
+    for (const auto& w : warnings) std::fprintf(stderr, "isles-sim: %s\n", w.c_str());
+    if (start_room < 0) return 1;
+  } else if (!o.room.empty()) {
+    start_room = app->rooms().index_of(o.room);
+    if (start_room < 0) {
+      std::fprintf(stderr, "isles-sim: no room named %s\n", o.room.c_str());
+      return 1;
+    }
+  }
+  if (app->rooms().size() == 0) {
+    std::fprintf(stderr, "isles-sim: no rooms to run\n");
+    return 1;
+  }
+
+  std::optional<ScriptPlayer> player;
+  if (!o.input.empty()) {
+    InputScript script = load_input_script(o.input);
+    for (const auto& e : script.errors) std::fprintf(stderr, "isles-sim: %s: %s\n", o.input.c_str(), e.c_str());
+    player.emplace(std::move(script));
+  }
+  std::ofstream trace;
+  if (!o.trace.empty()) {
+    trace.open(o.trace, std::ios::binary | std::ios::trunc);
+    if (!trace) {
+      std::fprintf(stderr, "isles-sim: cannot write %s\n", o.trace.c_str());
+      return 1;
+    }
+  }
+
+  auto* headless = dynamic_cast<HeadlessSystem*>(&app->system());
+  world.start(start_room);
+  std::uint64_t frames = o.frames_given ? o.frames : 60;
+  int status = 0;
+  for (std::uint64_t f = 1; f <= frames && !world.ended(); ++f) {
+    if (player) player->apply(f, world, headless);
+    world.run_frame();
+    if (trace) trace << trace_frame(world, app->audio().take_events()) << '\n';
+    auto [lo, hi] = o.screenshots.equal_range(f);
+    for (auto it = lo; it != hi; ++it)
+      if (!app->canvas().save_png(it->second)) {
+        std::fprintf(stderr, "isles-sim: cannot write the screenshot %s\n", it->second.c_str());
+        status = 1;
+      }
+  }
+  for (const auto& w : world.warnings()) std::fprintf(stderr, "isles-sim: %s\n", w.c_str());
+  return status;
+}
