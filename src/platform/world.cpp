@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/affine.h"
 #include "platform/audio.h"
 #include "platform/font.h"
 #include "platform/sound.h"
@@ -392,8 +393,10 @@ Instance* World::collision_rectangle(double x1, double y1, double x2, double y2,
 // ---------------------------------------------------------------- the frame
 
 template <class F>
-void World::phase(std::uint32_t event, F&& f) {
-  sync_footprints();
+void World::phase(std::uint32_t event, F&& f, bool sync) {
+  // Boxes are refreshed after each handler for its own instance; a full pass here also
+  // catches instances that one handler moved for another.
+  if (sync) sync_footprints();
   std::vector<Instance*> list;
   for (Instance* i : active_list())
     if (kinds().events(i->kind) & event) list.push_back(i);
@@ -417,13 +420,13 @@ void World::run_frame() {
     i->xprevious = i->x;
     i->yprevious = i->y;
   }
-  phase(kEvBeginStep, [](Instance& i) { i.on_begin_step(); });
+  phase(kEvBeginStep, [](Instance& i) { i.on_begin_step(); }, true);
   run_alarms();
   dispatch_input();
-  phase(kEvStep, [](Instance& i) { i.on_step(); });
+  phase(kEvStep, [](Instance& i) { i.on_step(); }, true);
   run_motion();
   run_contacts();
-  phase(kEvEndStep, [](Instance& i) { i.on_end_step(); });
+  phase(kEvEndStep, [](Instance& i) { i.on_end_step(); }, true);
   advance_animation();
   update_view();
   run_draw();
@@ -434,7 +437,6 @@ void World::run_frame() {
 }
 
 void World::run_alarms() {
-  sync_footprints();
   std::vector<Instance*> list = active_list();
   for (Instance* i : list) {
     for (int a = 0; a < kAlarmCount; ++a) {
@@ -494,7 +496,6 @@ void World::draw_prompt() {
 void World::dispatch_input() {
   // One list for the whole input stage: an instance made by an input handler does not
   // receive the event that made it.
-  sync_footprints();
   std::vector<Instance*> list;
   for (Instance* i : active_list())
     if (kinds().events(i->kind) & (kEvKeyPress | kEvKeyRelease | kEvPointerAny | kEvGlobalRelease | kEvDialog))
@@ -687,7 +688,6 @@ void World::draw_backgrounds(bool foreground) {
 }
 
 void World::run_draw() {
-  sync_footprints();
   std::vector<Instance*> list;
   for (Instance* i : active_list())
     if (i->visible) list.push_back(i);
@@ -870,7 +870,12 @@ void World::stash_room() {
 }
 
 void World::rebuild_indexes() {
-  grid_.reset(-kGridMargin, -kGridMargin, room_width + kGridMargin, room_height + kGridMargin);
+  double right = room_width, bottom = room_height;
+  for (const auto& p : owned_) {
+    right = std::max(right, p->x);
+    bottom = std::max(bottom, p->y);
+  }
+  grid_.reset(-kGridMargin, -kGridMargin, right + kGridMargin, bottom + kGridMargin);
   active_.clear();
   activated_.clear();
   active_dirty_ = false;
@@ -933,7 +938,14 @@ void World::enter_room(int index, bool fresh) {
   view.vborder = def->follow_vborder;
   backgrounds = def->backgrounds;
   for (auto& bg : backgrounds) bg.sprite = bg.sprite_name.empty() ? -1 : sprites().find(bg.sprite_name);
-  grid_.reset(-kGridMargin, -kGridMargin, room_width + kGridMargin, room_height + kGridMargin);
+  // The grid covers the room and everything placed in it, so a width set later by the
+  // room's code still finds its instances in cells.
+  double right = room_width, bottom = room_height;
+  for (const PlacedInstance& p : def->instances) {
+    right = std::max(right, p.x);
+    bottom = std::max(bottom, p.y);
+  }
+  grid_.reset(-kGridMargin, -kGridMargin, right + kGridMargin, bottom + kGridMargin);
 
   for (const PlacedInstance& p : def->instances) {
     int kind = kinds().find(p.kind_name);
@@ -1017,55 +1029,47 @@ void World::clear_snapshots() { snapshots_.clear(); }
 
 // ---------------------------------------------------------------- pointer coordinates
 
-void World::window_to_room(double wx, double wy, double& rx, double& ry) const {
+Affine World::projection() const {
   double W = std::max(1, s_.system ? s_.system->surface_width() : 1);
   double H = std::max(1, s_.system ? s_.system->surface_height() : 1);
-  // Undo the projection: the horizontal factor, then the view's turn, about the centre.
-  double dx = wx - W / 2, dy = wy - H / 2;
-  dx = std::fabs(view.h_factor) > kEpsilon ? dx / view.h_factor : 0;
-  double c = dcos(view.angle), s = dsin(view.angle);
-  double ux = dx * c - dy * s;
-  double uy = dx * s + dy * c;
-  rx = view.x + view.w / 2 + ux * view.w / W;
-  ry = view.y + view.h / 2 + uy * view.h / H;
+  return room_to_surface(view.x, view.y, view.w, view.h, view.angle, view.h_factor, W, H);
+}
+
+void World::window_to_room(double wx, double wy, double& rx, double& ry) const {
+  Affine inverse;
+  if (!projection().invert(&inverse)) {
+    // A fully squeezed view (mirror passing 0) shows a line: the pointer meets its centre.
+    rx = view.x + view.w / 2;
+    ry = view.y + view.h / 2;
+    return;
+  }
+  rx = inverse.x(wx, wy);
+  ry = inverse.y(wx, wy);
 }
 
 void World::room_to_window(double rx, double ry, double& wx, double& wy) const {
-  double W = std::max(1, s_.system ? s_.system->surface_width() : 1);
-  double H = std::max(1, s_.system ? s_.system->surface_height() : 1);
-  double ux = (rx - view.x - view.w / 2) * W / view.w;
-  double uy = (ry - view.y - view.h / 2) * H / view.h;
-  double c = dcos(view.angle), s = dsin(view.angle);
-  double dx = ux * c + uy * s;
-  double dy = -ux * s + uy * c;
-  wx = W / 2 + dx * view.h_factor;
-  wy = H / 2 + dy;
+  Affine p = projection();
+  wx = p.x(rx, ry);
+  wy = p.y(rx, ry);
 }
 
-double World::pointer_x(int device, Coords c) const {
-  if (device < 0 || device >= kTouchPoints) return 0;
+Point World::pointer(int device, Coords c) const {
+  if (device < 0 || device >= kTouchPoints) return {};
   const PointerDevice& d = input_.devices[device];
-  if (c == Coords::Raw) return d.x;
-  if (c == Coords::Overlay) {
-    double W = std::max(1, s_.system ? s_.system->surface_width() : 1);
-    return d.x * overlay_w / W;
+  switch (c) {
+    case Coords::Raw:
+      return {d.x, d.y};
+    case Coords::Overlay: {
+      double W = std::max(1, s_.system ? s_.system->surface_width() : 1);
+      double H = std::max(1, s_.system ? s_.system->surface_height() : 1);
+      return {d.x * overlay_w / W, d.y * overlay_h / H};
+    }
+    case Coords::Room:
+      break;
   }
-  double rx, ry;
-  window_to_room(d.x, d.y, rx, ry);
-  return rx;
-}
-
-double World::pointer_y(int device, Coords c) const {
-  if (device < 0 || device >= kTouchPoints) return 0;
-  const PointerDevice& d = input_.devices[device];
-  if (c == Coords::Raw) return d.y;
-  if (c == Coords::Overlay) {
-    double H = std::max(1, s_.system ? s_.system->surface_height() : 1);
-    return d.y * overlay_h / H;
-  }
-  double rx, ry;
-  window_to_room(d.x, d.y, rx, ry);
-  return ry;
+  Point room;
+  window_to_room(d.x, d.y, room.x, room.y);
+  return room;
 }
 
 // ---------------------------------------------------------------- drawing

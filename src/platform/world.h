@@ -169,8 +169,9 @@ class World {
 
   // The pointer of a device in room, overlay or raw window coordinates.
   enum class Coords { Room = 0, Overlay = 1, Raw = 2 };
-  double pointer_x(int device = 0, Coords c = Coords::Room) const;
-  double pointer_y(int device = 0, Coords c = Coords::Room) const;
+  Point pointer(int device = 0, Coords c = Coords::Room) const;
+  double pointer_x(int device = 0, Coords c = Coords::Room) const { return pointer(device, c).x; }
+  double pointer_y(int device = 0, Coords c = Coords::Room) const { return pointer(device, c).y; }
   double mouse_x() const { return pointer_x(0, Coords::Room); }
   // Where a room point shows on the surface, and back (the view's turn and mirror included).
   void room_to_window(double rx, double ry, double& wx, double& wy) const;
@@ -238,7 +239,7 @@ class World {
 
   // Phases.
   template <class F>
-  void phase(std::uint32_t event, F&& f);
+  void phase(std::uint32_t event, F&& f, bool sync = false);
   void sync_footprints();
   void refresh(Instance& inst);
   void run_alarms();
@@ -265,6 +266,7 @@ class World {
   const std::vector<Instance*>& active_list() const;
   void compute_placed(const Instance& inst, double x, double y, PlacedMask& out) const;
   Aabb footprint_box(const Instance& inst) const;
+  struct Affine projection() const;
   const Mask* mask_of(const Instance& inst, const Sprite*& sprite) const;
 
   Services s_;

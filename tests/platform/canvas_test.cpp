@@ -298,11 +298,14 @@ TEST_F(CanvasTest, TiledSpriteCoversTheVisibleSpaceAndStretchedFillsItsRectangle
   setup_.view_x = 1003;  // the tiling must not depend on where the view is
   setup_.view_y = -77;
   canvas_->begin_frame(setup_);
-  canvas_->sprite_tiled(sprite(tile), 0, 5, 5, 1.5, 1.5, kWhite, 1);
+  // 21.92-pixel tiles: edges fall between pixels, and no seam may open between tiles.
+  canvas_->sprite_tiled(sprite(tile), 0, 5, 5, 1.37, 1.37, kWhite, 1);
+  Image tiled = picture();
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) ASSERT_TRUE(pixel_is(tiled, x, y, kBlue));
+
   canvas_->sprite_stretched(sprite(red), 0, 1053, -57, 40, 20, kWhite, 1);  // (50, 20) .. (90, 40)
   Image image = picture();
-  for (auto [x, y] : {std::pair{0, 0}, {199, 0}, {0, 99}, {199, 99}, {120, 70}})
-    EXPECT_TRUE(pixel_is(image, x, y, kBlue)) << x << "," << y;
   EXPECT_TRUE(pixel_is(image, 70, 30, kRed));
   EXPECT_TRUE(pixel_is(image, 95, 30, kBlue));
 }
@@ -486,9 +489,10 @@ TEST(CanvasNull, DrawsNothingAndSavesNothing) {
   canvas->rect(0, 0, 10, 10, kRed, 1, false);
   canvas->text(0, 0, "x", TextStyle{});
   canvas->end_frame();
-  EXPECT_FALSE(canvas->save_png(
-      (std::filesystem::temp_directory_path() / "isles_null_canvas.png").string()));
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "isles_null_canvas.png"));
+  auto path = std::filesystem::temp_directory_path() / "isles_null_canvas.png";
+  std::filesystem::remove(path);
+  EXPECT_FALSE(canvas->save_png(path.string()));
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(CanvasOffscreen, RefusesImpossibleSizes) {

@@ -452,6 +452,34 @@ TEST(WorldInput, PointerEventsOverAnInstanceAndGlobalReleases) {
   EXPECT_EQ(get("global_releases"), 1);
 }
 
+TEST(WorldInput, PointerMapsThroughTheViewsSizeTurnAndMirror) {
+  TestWorld t;
+  t.world->start(t.add_room(""));
+  View& v = t.world->view;
+  struct Case {
+    double angle, h_factor;
+  } cases[] = {{0, 1}, {30, 1}, {0, -1}, {45, -0.5}, {180, 0.25}};
+  v.x = 100;
+  v.y = -40;
+  v.w = 1778;  // twice the surface: the room shows at half size
+  v.h = 1000;
+  for (const Case& c : cases) {
+    v.angle = c.angle;
+    v.h_factor = c.h_factor;
+    double wx, wy, rx, ry;
+    t.world->room_to_window(600, 300, wx, wy);
+    t.world->window_to_room(wx, wy, rx, ry);
+    EXPECT_NEAR(rx, 600, 1e-9) << c.angle << " " << c.h_factor;
+    EXPECT_NEAR(ry, 300, 1e-9) << c.angle << " " << c.h_factor;
+  }
+  v.angle = 0;
+  v.h_factor = 1;
+  double wx, wy;
+  t.world->room_to_window(100 + 889, -40 + 500, wx, wy);  // the view's centre
+  EXPECT_NEAR(wx, 444.5, 1e-9);
+  EXPECT_NEAR(wy, 250, 1e-9);
+}
+
 class Asker : public Behaviour<Asker> {
  public:
   std::vector<std::string> answers;

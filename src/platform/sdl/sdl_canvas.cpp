@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/font.h"
 
@@ -51,14 +50,8 @@ bool points_in_range(const SDL_FPoint* p, std::size_t n) {
 
 // The view rectangle onto the whole surface, then turned about the surface centre and
 // squeezed (or mirrored) horizontally about it, as a projection would.
-Affine room_to_surface(const FrameSetup& f, int w, int h) {
-  Affine centre_view = Affine::translate(-(f.view_x + f.view_w / 2), -(f.view_y + f.view_h / 2));
-  Affine fill = Affine::scale(w / f.view_w, h / f.view_h);
-  return Affine::translate(w / 2.0, h / 2.0)
-      .after(Affine::scale(f.h_factor, 1))
-      .after(Affine::rotate(f.view_angle))
-      .after(fill)
-      .after(centre_view);
+Affine view_map(const FrameSetup& f, int w, int h) {
+  return room_to_surface(f.view_x, f.view_y, f.view_w, f.view_h, f.view_angle, f.h_factor, w, h);
 }
 
 Affine overlay_to_surface(const FrameSetup& f, int w, int h) {
@@ -81,7 +74,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* owned_surface, const F
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   read_surface_size();
   FrameSetup defaults;
-  room_ = make_space(room_to_surface(defaults, surface_w_, surface_h_));
+  room_ = make_space(view_map(defaults, surface_w_, surface_h_));
   overlay_ = make_space(overlay_to_surface(defaults, surface_w_, surface_h_));
 }
 
@@ -216,7 +209,7 @@ void SdlCanvas::begin_frame(const FrameSetup& setup) {
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
 
-  room_ = make_space(room_to_surface(setup, surface_w_, surface_h_));
+  room_ = make_space(view_map(setup, surface_w_, surface_h_));
   overlay_ = make_space(overlay_to_surface(setup, surface_w_, surface_h_));
   space_ = &room_;
 }
@@ -228,6 +221,20 @@ void SdlCanvas::end_frame() {
     SDL_RenderFlush(renderer_);  // the surface itself is the picture
   else
     SDL_RenderPresent(renderer_);
+}
+
+// SDL's software renderer cuts a float rectangle's position and size to whole pixels one by
+// one, which opens one-pixel seams between neighbours (tiles); rounding each edge instead
+// keeps shared edges shared. Other renderers place floats exactly.
+SDL_FRect SdlCanvas::surface_rect(double left, double top, double right, double bottom) const {
+  if (software_) {
+    left = std::round(left);
+    top = std::round(top);
+    right = std::round(right);
+    bottom = std::round(bottom);
+  }
+  return SDL_FRect{static_cast<float>(left), static_cast<float>(top),
+                   static_cast<float>(right - left), static_cast<float>(bottom - top)};
 }
 
 // --- Textured quads: sprites and text ---------------------------------------------------
@@ -242,14 +249,18 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
 
   // SDL's software renderer turns pictures three times faster without filtering, and a
   // screenshot does not need it there; straight blits keep it, so scaled text stays legible.
-  if (software_)
-    SDL_SetTextureScaleMode(texture, m.axis_aligned() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (software_) {
+    SDL_SetTextureScaleMode(texture,
+                            m.axis_aligned() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  }
 
   if (m.keeps_right_angles()) {
     // No shear: a scaled, turned and maybe mirrored blit, which every renderer does fastest.
     // SDL scales to the destination, mirrors, then turns clockwise about its centre.
     bool mirrored = m.determinant() < 0;
-    double turn = m.axis_aligned() ? 0 : rad_to_deg(mirrored ? std::atan2(-m.b, m.d) : std::atan2(m.c, m.a));
+    double turn = 0;  // degrees clockwise, from the picture's x axis (y axis when mirrored)
+    if (!m.axis_aligned())
+      turn = rad_to_deg(mirrored ? std::atan2(-m.b, m.d) : std::atan2(m.c, m.a));
     double dst_w = std::hypot(m.a, m.c) * w;
     double dst_h = std::hypot(m.b, m.d) * h;
     double cx = m.x(w / 2.0, h / 2.0);
@@ -258,8 +269,7 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
     double reach = (dst_w + dst_h) / 2;  // at least half the diagonal, whatever the turn
     if (cx + reach < 0 || cy + reach < 0 || cx - reach > surface_w_ || cy - reach > surface_h_)
       return;  // wholly off the surface: renderers would still turn it before clipping
-    SDL_FRect dst{static_cast<float>(cx - dst_w / 2), static_cast<float>(cy - dst_h / 2),
-                  static_cast<float>(dst_w), static_cast<float>(dst_h)};
+    SDL_FRect dst = surface_rect(cx - dst_w / 2, cy - dst_h / 2, cx + dst_w / 2, cy + dst_h / 2);
     int flip = SDL_FLIP_NONE;
     if (m.axis_aligned()) {
       flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -278,7 +288,8 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
 
   // Turned or sheared: two textured triangles; the tint travels in the vertex colours.
   SDL_Vertex quad[4];
-  const double corner[4][2] = {{0.0, 0.0}, {double(w), 0.0}, {double(w), double(h)}, {0.0, double(h)}};
+  const double corner[4][2] = {
+      {0.0, 0.0}, {double(w), 0.0}, {double(w), double(h)}, {0.0, double(h)}};
   const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (int i = 0; i < 4; ++i) {
     quad[i].position = to_surface(m, corner[i][0], corner[i][1]);
@@ -332,7 +343,9 @@ void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, dou
   double flip_dy = yscale < 0 ? tile_h : 0;
   for (long r = 0; r < static_cast<long>(rows); ++r) {
     for (long c = 0; c < static_cast<long>(cols); ++c) {
-      Affine local = Affine::translate(x_start + c * tile_w + flip_dx, y_start + r * tile_h + flip_dy)
+      double cell_x = x_start + c * tile_w;
+      double cell_y = y_start + r * tile_h;
+      Affine local = Affine::translate(cell_x + flip_dx, cell_y + flip_dy)
                          .after(Affine::scale(xscale, yscale));
       draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
     }
@@ -366,7 +379,8 @@ void SdlCanvas::outline_points(Colour c, double alpha) {
   Uint8 a = alpha_byte(alpha);
   if (!space_->visible || a == 0 || points_.size() < 2) return;
   surface_points_.clear();
-  for (const Point& p : points_) surface_points_.push_back(to_surface(space_->to_surface, p.x, p.y));
+  for (const Point& p : points_)
+    surface_points_.push_back(to_surface(space_->to_surface, p.x, p.y));
   surface_points_.push_back(surface_points_.front());  // closed
   if (!points_in_range(surface_points_.data(), surface_points_.size())) return;
   SDL_Color colour = sdl_colour(c, a);
@@ -402,8 +416,8 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, doubl
     auto clamp = [](double v) { return std::clamp(v, -kMaxCoordinate, kMaxCoordinate); };
     double sx1 = clamp(m.x(x1, y1)), sx2 = clamp(m.x(x2, y2));
     double sy1 = clamp(m.y(x1, y1)), sy2 = clamp(m.y(x2, y2));
-    SDL_FRect r{static_cast<float>(std::min(sx1, sx2)), static_cast<float>(std::min(sy1, sy2)),
-                static_cast<float>(std::fabs(sx2 - sx1)), static_cast<float>(std::fabs(sy2 - sy1))};
+    SDL_FRect r = surface_rect(std::min(sx1, sx2), std::min(sy1, sy2), std::max(sx1, sx2),
+                               std::max(sy1, sy2));
     SDL_Color colour = sdl_colour(c, a);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRectF(renderer_, &r);
@@ -453,7 +467,8 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, C
     Uint8 a = alpha_byte(alpha);
     SDL_FPoint p1 = to_surface(space_->to_surface, x1, y1);
     SDL_FPoint p2 = to_surface(space_->to_surface, x2, y2);
-    if (a == 0 || !in_range(p1.x) || !in_range(p1.y) || !in_range(p2.x) || !in_range(p2.y)) return;
+    if (a == 0 || !in_range(p1.x) || !in_range(p1.y) || !in_range(p2.x) || !in_range(p2.y))
+      return;
     SDL_Color colour = sdl_colour(c, a);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderDrawLineF(renderer_, p1.x, p1.y, p2.x, p2.y);

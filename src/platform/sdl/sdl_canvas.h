@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/sdl/affine.h"
+#include "platform/affine.h"
 #include "platform/sdl/text_cache.h"
 
 namespace isles {
@@ -84,6 +84,7 @@ class SdlCanvas final : public Canvas {
   void read_surface_size();
   SpaceMap make_space(const Affine& to_surface) const;
   const FrameTexture* frame_texture(const Sprite& s, int frame) const;
+  SDL_FRect surface_rect(double left, double top, double right, double bottom) const;
   void draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space,
                     Colour tint, double alpha);
   // Polygons take their corners from points_, in the current space.

@@ -52,7 +52,8 @@ void SdlSystem::set_fullscreen(bool on) {
 }
 
 bool SdlSystem::fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+  Uint32 flags = SDL_GetWindowFlags(window_);
+  return (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void SdlSystem::set_surface_size(int w, int h) {

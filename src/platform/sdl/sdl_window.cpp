@@ -40,7 +40,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int w, int 
   window->canvas_ = std::make_unique<SdlCanvas>(window->renderer_, fonts);
   window->system_ = std::make_unique<SdlSystem>(window->window_);
   SdlSystem* system = window->system_.get();
-  window->canvas_->set_upload_listener([system](const SpriteBank& bank) { system->set_sprites(&bank); });
+  window->canvas_->set_upload_listener(
+      [system](const SpriteBank& bank) { system->set_sprites(&bank); });
   SDL_GetWindowSize(window->window_, &window->width_, &window->height_);
   SDL_StartTextInput();
   return window;

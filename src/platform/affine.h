@@ -52,4 +52,18 @@ struct Affine {
   }
 };
 
+// The view's projection: the view rectangle onto the whole w x h surface, then turned about
+// the surface centre and squeezed (or mirrored) horizontally about it. The canvas draws with
+// it and the world undoes it for the pointer, so a tap lands on what is drawn.
+inline Affine room_to_surface(double view_x, double view_y, double view_w, double view_h, double angle,
+                              double h_factor, double w, double h) {
+  Affine centre_view = Affine::translate(-(view_x + view_w / 2), -(view_y + view_h / 2));
+  Affine fill = Affine::scale(w / view_w, h / view_h);
+  return Affine::translate(w / 2.0, h / 2.0)
+      .after(Affine::scale(h_factor, 1))
+      .after(Affine::rotate(angle))
+      .after(fill)
+      .after(centre_view);
+}
+
 }  // namespace isles
