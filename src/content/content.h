@@ -28,6 +28,11 @@ bool load_fonts_from(FontBank& fonts, std::span<const std::string> paths, std::s
 // at the whole set at once.
 Image contact_sheet(const SpriteBank& bank, int columns);
 
+// Mock scenes built from the bank, for judging the look at play scale: a level at its
+// 889 x 500 overlay size, and the main menu at half of 1920 x 1080.
+Image level_preview(const SpriteBank& bank);
+Image menu_preview(const SpriteBank& bank);
+
 // A picture the game needs and the fewest frames it must have.
 struct PictureNeed {
   std::string_view name;

@@ -89,14 +89,14 @@ double text_width(std::string_view text, double cell) {
 double draw_text(Canvas& c, std::string_view text, double x, double y, double cell,
                  const Paint& paint) {
   double pen = x;
-  double r = cell * 0.28;
+  double r = cell * 0.14;
   for (char ch : text) {
     if (const Glyph* g = find(ch)) {
       for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 5; ++col)
           if (g->rows[row][col] == '#') {
             double px = pen + col * cell, py = y + row * cell;
-            c.fill(round_rect(px, py, px + cell * 1.02, py + cell * 1.02, r), paint);
+            c.fill(round_rect(px - cell * 0.04, py - cell * 0.04, px + cell * 1.06, py + cell * 1.06, r), paint);
           }
     }
     pen += kAdvance * cell;

@@ -407,41 +407,37 @@ void Canvas::draw_scaled(const Canvas& src, double dx, double dy, double scale, 
 }
 
 void Canvas::blur(int radius) {
+  // Three-times-two box passes (a near-Gaussian); outside the canvas counts as clear.
   if (radius <= 0 || w_ == 0 || h_ == 0) return;
   std::vector<Px> tmp(px_.size());
-  auto pass = [&](std::vector<Px>& from, std::vector<Px>& to, bool horizontal) {
-    int n = horizontal ? w_ : h_;
-    int lines = horizontal ? h_ : w_;
-    float inv = 1.f / (2 * radius + 1);
+  const float inv = 1.f / (2 * radius + 1);
+  auto pass = [&](const std::vector<Px>& from, std::vector<Px>& to, int n, int lines, std::size_t step,
+                  std::size_t line_step) {
     for (int l = 0; l < lines; ++l) {
-      auto idx = [&](int i) {
-        i = std::clamp(i, -1, n);
-        if (i < 0 || i >= n) return static_cast<std::size_t>(-1);
-        return horizontal ? static_cast<std::size_t>(l) * w_ + i
-                          : static_cast<std::size_t>(i) * w_ + l;
-      };
-      Px acc;
-      auto add = [&](int i, float sign) {
-        std::size_t k = idx(i);
-        if (k == static_cast<std::size_t>(-1)) return;
-        acc.r += from[k].r * sign;
-        acc.g += from[k].g * sign;
-        acc.b += from[k].b * sign;
-        acc.a += from[k].a * sign;
-      };
-      for (int i = -radius; i <= radius; ++i) add(i, 1);
+      const std::size_t base = static_cast<std::size_t>(l) * line_step;
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int i = 0; i < std::min(radius, n); ++i) {
+        const Px& p = from[base + i * step];
+        r += p.r, g += p.g, b += p.b, a += p.a;
+      }
       for (int i = 0; i < n; ++i) {
-        std::size_t k = idx(i);
-        to[k] = Px{std::max(0.f, acc.r * inv), std::max(0.f, acc.g * inv),
-                   std::max(0.f, acc.b * inv), std::max(0.f, acc.a * inv)};
-        add(i + radius + 1, 1);
-        add(i - radius, -1);
+        int in = i + radius, out = i - radius - 1;
+        if (in < n) {
+          const Px& p = from[base + in * step];
+          r += p.r, g += p.g, b += p.b, a += p.a;
+        }
+        if (out >= 0) {
+          const Px& p = from[base + out * step];
+          r -= p.r, g -= p.g, b -= p.b, a -= p.a;
+        }
+        to[base + i * step] = Px{std::max(0.f, r * inv), std::max(0.f, g * inv), std::max(0.f, b * inv),
+                                 std::max(0.f, a * inv)};
       }
     }
   };
   for (int i = 0; i < 2; ++i) {
-    pass(px_, tmp, true);
-    pass(tmp, px_, false);
+    pass(px_, tmp, w_, h_, 1, static_cast<std::size_t>(w_));
+    pass(tmp, px_, h_, w_, static_cast<std::size_t>(w_), 1);
   }
 }
 
@@ -469,12 +465,75 @@ Image Canvas::to_image() const {
   Image img(w_, h_);
   for (std::size_t i = 0; i < px_.size(); ++i) {
     const Px& p = px_[i];
-    float a = std::clamp(p.a, 0.f, 1.f);
+    float a = std::min(p.a, 1.f);
     if (a <= 0.f) continue;
-    auto ch = [a](float v) { return static_cast<int>(std::lround(std::clamp(v / a, 0.f, 1.f) * 255)); };
-    img.pixels[i] = rgba(ch(p.r), ch(p.g), ch(p.b), static_cast<int>(std::lround(a * 255)));
+    float k = 255.f / a;
+    auto ch = [k](float v) { return static_cast<int>(std::min(255.f, std::max(0.f, v * k)) + 0.5f); };
+    img.pixels[i] = rgba(ch(p.r), ch(p.g), ch(p.b), static_cast<int>(a * 255.f + 0.5f));
   }
   return img;
+}
+
+Canvas Canvas::from_image(const Image& img) {
+  Canvas c(img.width, img.height);
+  for (std::size_t i = 0; i < img.pixels.size(); ++i) {
+    std::uint32_t p = img.pixels[i];
+    float a = (p >> 24) / 255.f;
+    c.px_[i] = Px{(p & 255) / 255.f * a, ((p >> 8) & 255) / 255.f * a, ((p >> 16) & 255) / 255.f * a, a};
+  }
+  return c;
+}
+
+void Canvas::draw_sprite(const Canvas& src, double ox, double oy, double x, double y, double xscale,
+                         double yscale, double degrees, Col tint) {
+  if (xscale == 0 || yscale == 0 || src.w_ == 0) return;
+  // Shrinking a lot first goes through the box filter, so small icons stay smooth.
+  double shrink = std::min(std::abs(xscale), std::abs(yscale));
+  if (shrink < 0.6) {
+    Canvas small(static_cast<int>(std::ceil(src.w_ * shrink)) + 1, static_cast<int>(std::ceil(src.h_ * shrink)) + 1);
+    small.draw_scaled(src, 0, 0, shrink);
+    draw_sprite(small, ox * shrink, oy * shrink, x, y, xscale / shrink, yscale / shrink, degrees, tint);
+    return;
+  }
+  double s = std::sin(degrees * kDeg), k = std::cos(degrees * kDeg);
+  // Screen = (x, y) + R(-angle on screen) * S * (p - origin); y grows downward, so a
+  // counter-clockwise turn uses -sin for the screen's y.
+  auto to_screen = [&](double px, double py) {
+    double u = (px - ox) * xscale, v = (py - oy) * yscale;
+    return Vec{x + u * k + v * s, y - u * s + v * k};
+  };
+  Vec corners[4] = {to_screen(0, 0), to_screen(src.w_, 0), to_screen(src.w_, src.h_), to_screen(0, src.h_)};
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (Vec c : corners) {
+    x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+  }
+  int bx0 = std::max(0, static_cast<int>(std::floor(x0))), by0 = std::max(0, static_cast<int>(std::floor(y0)));
+  int bx1 = std::min(w_, static_cast<int>(std::ceil(x1))), by1 = std::min(h_, static_cast<int>(std::ceil(y1)));
+  for (int ty = by0; ty < by1; ++ty)
+    for (int tx = bx0; tx < bx1; ++tx) {
+      double dx = tx + 0.5 - x, dy = ty + 0.5 - y;
+      double u = dx * k - dy * s, v = dx * s + dy * k;
+      double sx = u / xscale + ox - 0.5, sy = v / yscale + oy - 0.5;
+      int ix = static_cast<int>(std::floor(sx)), iy = static_cast<int>(std::floor(sy));
+      double fx = sx - ix, fy = sy - iy;
+      Px acc;
+      for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+          int px = ix + i, py = iy + j;
+          if (px < 0 || py < 0 || px >= src.w_ || py >= src.h_) continue;
+          float wgt = static_cast<float>((i ? fx : 1 - fx) * (j ? fy : 1 - fy));
+          const Px& p = src.at(px, py);
+          acc.r += p.r * wgt, acc.g += p.g * wgt, acc.b += p.b * wgt, acc.a += p.a * wgt;
+        }
+      float a = acc.a * tint.a;
+      if (a <= 0) continue;
+      Px& d = at(tx, ty);
+      float keep = 1 - a;
+      d.r = acc.r * tint.r * tint.a + d.r * keep;
+      d.g = acc.g * tint.g * tint.a + d.g * keep;
+      d.b = acc.b * tint.b * tint.a + d.b * keep;
+      d.a = a + d.a * keep;
+    }
 }
 
 }  // namespace isles::art

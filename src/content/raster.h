@@ -93,6 +93,11 @@ class Canvas {
   void clear() { std::fill(px_.begin(), px_.end(), Px{}); }
 
   Image to_image() const;
+  static Canvas from_image(const Image& img);
+  // A picture drawn the way the engine draws a sprite: its origin at (x, y), scaled (negative
+  // scales mirror), turned counter-clockwise by `degrees`, multiplied by `tint`.
+  void draw_sprite(const Canvas& src, double ox, double oy, double x, double y, double xscale,
+                   double yscale, double degrees, Col tint);
 
  private:
   void blend(int x, int y, Col c, float coverage);

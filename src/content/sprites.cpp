@@ -120,8 +120,6 @@ Image contact_sheet(const SpriteBank& bank, int columns) {
   // Every frame scaled to fit a cell, frames of one sprite side by side, name underneath.
   constexpr int kCell = 96, kLabel = 10, kGap = 4;
   columns = std::max(1, columns);
-  struct Item { const Sprite* s; int frame; };
-  std::vector<std::vector<Item>> rows;  // one entry per sprite, frames kept together
   int cells = 0;
   std::vector<std::pair<const Sprite*, int>> placed;
   for (const auto& sp : bank.all()) {
@@ -161,6 +159,97 @@ Image contact_sheet(const SpriteBank& bank, int columns) {
     }
   }
   return sheet;
+}
+
+namespace {
+
+struct Scene {
+  const SpriteBank& bank;
+  art::Canvas canvas;
+  void put(std::string_view name, int frame, double x, double y, double xs = 1, double ys = 1, double angle = 0,
+           art::Col tint = art::Col{1, 1, 1, 1}) {
+    int i = bank.find(name);
+    if (i < 0) return;
+    const Sprite* s = bank.get(i);
+    if (s->frames.empty()) return;
+    art::Canvas src = art::Canvas::from_image(s->frames[frame % s->frame_count()]);
+    canvas.draw_sprite(src, s->xorigin, s->yorigin, x, y, xs, ys, angle, tint);
+  }
+  void icon(std::string_view base, int frame, double x, double y, double k, double angle = 0) {
+    std::string b(base);
+    put(b + "_c4", frame, x, y, k, k, angle, art::kIcon4);
+    put(b + "_c2", frame, x, y, k, k, angle, art::col(255, 60, 200));
+    put(b + "_c1", frame, x, y, k, k, angle, art::col(255, 230, 0));
+    put(b + "_c3", frame, x, y, k, k, angle, art::kIcon3);
+  }
+};
+
+}  // namespace
+
+Image level_preview(const SpriteBank& bank) {
+  Scene sc{bank, art::Canvas(889, 500)};
+  art::Col level = art::col(40, 10, 120);
+  sc.canvas.fill(art::rect(0, 0, 889, 500), art::linear(art::Vec{0, 0}, art::col(60, 20, 160), art::Vec{0, 500}, art::col(10, 0, 40)));
+  sc.put("spr_resplandor", 0, 300, 250, 12, 12, 0, art::with_alpha(level, 0.3f));
+  sc.put("spr_lasers", 1, 600, 120, 1.5, 1, 20, art::with_alpha(art::col(180, 120, 255), 0.4f));
+  sc.put("spr_piso_01", 0, 0, 400, 889.0 / 50, 2);
+  for (int i = 0; i < 3; ++i) sc.put("S_BLOQUE_0" + std::to_string(i + 1), 0, 450 + i * 50, 350);
+  sc.put("S_BLOQUE_05", 0, 550, 300);
+  sc.put("obj_bloque_01", 0, 700, 350, 1, 1, 0, art::col(80, 200, 255));
+  sc.put("spr_enemigo", 0, 250, 350);
+  sc.put("spr_enemigo_06", 0, 300, 350);
+  sc.put("spr_enemigo_08", 0, 600, 350);
+  sc.put("spr_enemigo_07", 0, 450, 100);
+  sc.put("spr_enemigo_01", 0, 800, 200, 0.4, 0.4);
+  sc.put("spr_pad_amarillo", 0, 150, 350);
+  sc.put("spr_orbe_amarillo", 0, 200, 250);
+  sc.put("spr_orbe_azul", 0, 380, 230, 1.1, 1.1, 30);
+  sc.put("spr_orbe_dash_1", 0, 520, 220);
+  sc.put("spr_circle", 0, 200, 250, 0.8, 0.8, 0, art::with_alpha(art::col(255, 255, 0), 0.4f));
+  sc.put("spr_por_nave", 0, 660, 250);
+  sc.put("spr_portal_amarillo", 1, 740, 250);
+  sc.put("spr_x2", 0, 840, 320);
+  sc.put("obj_coin", 0, 600, 180, 0.5, 0.5);
+  sc.put("dec_frozen_03", 0, 60, 120, 0.4, 0.4);
+  sc.icon("spr_cubo", 7, 95, 379, 0.25);
+  sc.icon("spr_cubo", 3, 330, 270, 0.25, 30);
+  sc.icon("spr_cubo_nave", 7, 780 - 16, 120 + 9, 0.28);
+  sc.icon("spr_nave", 0, 780 - 16, 120 + 9, 0.28);
+  sc.icon("spr_wave", 0, 540, 80, 0.25, 30);
+  sc.icon("spr_ball", 0, 140, 60, 0.3);
+  sc.icon("spr_ufo", 0, 220, 60, 0.25);
+  sc.icon("spr_swing", 0, 300, 60, 0.25);
+  sc.icon("spr_voider", 2, 380, 60, 0.3);
+  sc.icon("spr_jetpack", 0, 460, 60, 0.25);
+  sc.icon("spr_cubo", 0, 460, 61, 0.22);
+  sc.put("spr_robot", 0, 620, 60, 0.25, 0.25, 0, art::col(255, 230, 0));
+  sc.put("spr_spider", 0, 690, 60, 0.25, 0.25, 0, art::col(255, 230, 0));
+  sc.put("spr_leon", 0, 860, 68, 0.2, 0.2, 0, art::col(255, 230, 0));
+  sc.icon("spr_cubo", 0, 873, 44, 0.12);
+  sc.put("spr_moush", 0, 40, 300, 0.25, 0.25);
+  sc.put("spr_cubo", 2, 40, 300, 0.15, 0.15);
+  sc.canvas.fill(art::rect(282, 13, 282 + 318 * 0.4, 25), art::solid(level));
+  sc.put("SB____S_BARRA_VACIA", 0, 279.8, 8.5, 0.5, 0.5);
+  sc.put("S_PAUSE", 0, 867, 20, 0.19, 0.19);
+  return sc.canvas.to_image();
+}
+
+Image menu_preview(const SpriteBank& bank) {
+  Scene sc{bank, art::Canvas(960, 540)};
+  sc.canvas.fill(art::rect(0, 0, 960, 540), art::linear(art::Vec{0, 0}, art::col(133, 1, 252), art::Vec{0, 540}, art::col(40, 0, 80)));
+  auto put = [&](std::string_view n, int f, double x, double y, double s) { sc.put(n, f, x / 2, y / 2, s / 2, s / 2); };
+  put("obj_mdetail_1", 0, 960, 170, 1);
+  put("obj_play_local_levels", 0, 960, 560, 1);
+  put("obj_icons", 0, 620, 560, 1);
+  put("obj_challenges", 0, 1300, 560, 1);
+  put("obj_editor", 0, 960, 860, 0.7);
+  put("obj_exit_game", 0, 100, 100, 0.85);
+  put("obj_candado_challenges", 0, 1820, 100, 0.85);
+  for (int i = 0; i < 5; ++i) put(i == 0 ? "spr_extras" : "spr_extras", i == 0 ? 0 : i + 1, 1100.0 + i * 160, 1000, 0.7);
+  for (int i = 0; i < 5; ++i) put("obj_redes", i, 100.0 + i * 130, 1000, 0.8);
+  put("spr_islas", 0, 1600, 700, 0.5);
+  put("spr_nameislas", 0, 1600, 560, 0.4);
+  return sc.canvas.to_image();
 }
 
 }  // namespace isles

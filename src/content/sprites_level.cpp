@@ -89,13 +89,18 @@ Canvas tint_block() {
 const Col kHot = Col{1.f, 0.18f, 0.28f, 1};
 const Col kHotLight = Col{1.f, 0.85f, 0.9f, 1};
 
-Paint spike_paint(double y0, double y1) { return linear(Vec{0, y0}, kHotLight, Vec{0, y1}, col(150, 10, 40)); }
+Paint spike_paint(double y0, double y1) {
+  return linear(Vec{0, y0}, kHotLight, Vec{0, y0 + (y1 - y0) * 0.35}, kHot);
+}
 
 // A spike standing on the bottom of a w x h box at (x0, y0).
 void spike(Canvas& c, double x0, double y0, double w, double h) {
   Shape s = polygon({{x0, y0 + h}, {x0 + w / 2, y0}, {x0 + w, y0 + h}});
-  c.glow(s, 8, with_alpha(kHot, 0.8f), 1.3f);
+  c.glow(s, 9, with_alpha(kHot, 1.f), 2.f);
   c.fill(s, spike_paint(y0, y0 + h));
+  // A dark core makes the bright rim read as an edge, and the point as sharp.
+  Shape core = polygon({{x0 + w * 0.22, y0 + h - 2}, {x0 + w / 2, y0 + h * 0.38}, {x0 + w * 0.78, y0 + h - 2}});
+  c.fill(core, linear(Vec{0, y0 + h * 0.4}, col(120, 0, 30, 0.6f), Vec{0, y0 + h}, col(40, 0, 10, 0.9f)));
   c.stroke(s, 2, solid(grey(1.f, 0.9f)));
   c.fill(polygon({{x0 + w / 2, y0 + 4}, {x0 + w / 2 + w * 0.12, y0 + h * 0.55}, {x0 + w / 2, y0 + h * 0.5}}),
          solid(grey(1.f, 0.6f)));
@@ -129,7 +134,7 @@ Canvas saw(int size, double turn, int teeth, Col tint) {
   double r = size * 0.46;
   Shape blade = star(m, r, r * 0.78, teeth, turn);
   c.glow(blade, size * 0.06, with_alpha(tint, 0.8f), 1.2f);
-  c.fill(blade, radial(m, r, grey(0.95f), mix(tint, grey(0.2f), 0.3f)));
+  c.fill(blade, radial(m, r, mix(tint, grey(1.f), 0.55f), mix(tint, grey(0.f), 0.3f)));
   c.stroke(blade, 2.5, solid(grey(1.f, 0.9f)));
   c.fill(ring(m, r * 0.55, r * 0.05), solid(with_alpha(tint, 0.9f)));
   for (int i = 0; i < 3; ++i) {

@@ -101,7 +101,7 @@ void hat(Mix& m, std::size_t at, float vol, bool open, Rng& rng) {
     double noise = rng.real() * 2 - 1;
     double hp = noise - prev;  // a first difference keeps the hiss bright
     prev = noise;
-    float v = static_cast<float>(hp * 0.35 * std::exp(-t * (open ? 22 : 70)) * vol);
+    float v = static_cast<float>(hp * 0.24 * std::exp(-t * (open ? 22 : 70)) * vol);
     m.add(at + i, v, 0.3f);
   }
 }

@@ -274,6 +274,8 @@ TEST(ContentSheet, WritesContactSheetsWhenAsked) {
     cells += n;
   }
   flush();
+  EXPECT_TRUE(write_png(level_preview(bank()), std::string(dir) + "/level_preview.png"));
+  EXPECT_TRUE(write_png(menu_preview(bank()), std::string(dir) + "/menu_preview.png"));
 }
 
 }  // namespace
