@@ -48,10 +48,13 @@ std::filesystem::path game_save_dir() {
   return std::filesystem::current_path();
 }
 
-void register_kind_table(KindRegistry& kinds) {
-  for (const KindRow& row : kind_table())
-    kinds.define(row.number, std::string(row.name), row.parent, std::string(row.sprite), row.depth, row.solid,
-                 row.visible);
+// A kind whose picture no rule names takes the picture made under its own name, if any.
+void register_kind_table(KindRegistry& kinds, const SpriteBank& sprites) {
+  for (const KindRow& row : kind_table()) {
+    std::string sprite(row.sprite);
+    if (sprite.empty() && sprites.find(row.name) >= 0) sprite = row.name;
+    kinds.define(row.number, std::string(row.name), row.parent, sprite, row.depth, row.solid, row.visible);
+  }
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) 
     make_sounds(app->sounds_);
   }
 
-  register_kind_table(app->kinds_);
+  register_kind_table(app->kinds_, app->sprites_);
   register_all_behaviours(app->kinds_);
   if (options.extra_kinds) options.extra_kinds(app->kinds_, app->sprites_);
   app->kinds_.finalize(app->sprites_);

@@ -88,6 +88,8 @@ constexpr PictureNeed kNeeds[] = {
     {"spr_negrito_uwu", 1}, {"obj_negritouwu", 1}, {"obj_negritouwu2", 1}, {"obj_negritouwu3", 1},
     {"obj_load", 2}, {"obj_saveb", 1}, {"obj_erase", 1}, {"obj_cancel", 1}, {"obj_levels", 1},
     {"obj_floor", 1}, {"obj_gomita", 1},
+    // Backdrops of background layers.
+    {"bg_menu", 1}, {"bg_level", 1},
 };
 
 constexpr std::size_t kNeedCount = std::size(kNeeds);
@@ -110,6 +112,7 @@ void make_sprites(SpriteBank& bank) {
   art::player_jobs(jobs);
   art::level_jobs(jobs);
   art::menu_jobs(jobs);
+  art::background_jobs(jobs);
   std::vector<std::vector<Sprite>> results(jobs.size());
   art::parallel_for(static_cast<int>(jobs.size()), [&](int i) { results[i] = jobs[i](); });
   for (auto& group : results)

@@ -439,14 +439,22 @@ void World::run_frame() {
 void World::run_alarms() {
   std::vector<Instance*> list = active_list();
   for (Instance* i : list) {
-    for (int a = 0; a < kAlarmCount; ++a) {
-      if (!i->active_ || i->destroyed_) break;
-      if (i->alarm[a] <= 0) continue;
-      if (--i->alarm[a] == 0) {
+    if (!i->active_ || i->destroyed_) continue;
+    // Every alarm counts first, then the due ones run in index order: an alarm that one
+    // handler arms first counts in the next frame, whatever its index.
+    std::array<bool, kAlarmCount> due{};
+    bool any = false;
+    for (int a = 0; a < kAlarmCount; ++a)
+      if (i->alarm[a] > 0 && --i->alarm[a] == 0) {
         i->alarm[a] = -1;  // cleared first: the handler may arm it again
-        i->on_alarm(a);
-        refresh(*i);
+        due[a] = any = true;
       }
+    if (!any) continue;
+    for (int a = 0; a < kAlarmCount; ++a) {
+      if (!due[a] || i->alarm[a] > 0) continue;  // armed again by an earlier handler: that wins
+      if (!i->active_ || i->destroyed_) break;
+      i->on_alarm(a);
+      refresh(*i);
     }
   }
 }

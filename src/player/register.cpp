@@ -1,11 +1,25 @@
 // The kinds and room codes this subsystem adds to the game.
 #include "app/subsystems.h"
+#include "level_objects/kind_table.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
+#include "player/completion.h"
+#include "player/control.h"
+#include "player/cube.h"
+#include "player/death.h"
+#include "player/player.h"
 
 namespace isles {
 
-void register_player(KindRegistry&) {}
+void register_player(KindRegistry& k) {
+  // The other eleven bodies use the parent's class until they get their own.
+  k.set_behaviour<ObjPlayer>(kinds::obj_player);
+  k.set_behaviour<ObjCubo>(kinds::obj_cubo);
+  k.set_behaviour<ObjMuerte>(kinds::obj_muerte);
+  // Only the part of the editor's controller that play relies on; the editor extends it.
+  k.set_behaviour<ObjControl>(kinds::obj_control);
+  register_completion(k);
+}
 
 void register_player_rooms(World&) {}
 

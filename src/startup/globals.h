@@ -30,7 +30,7 @@ struct Globals final : SharedState {
   int resplaya = 0;
   double alphares = 0;
   Colour color1 = kWhite, color2 = kWhite, color3 = kWhite, color4 = kWhite;
-  int secuencias = 0;
+  double secuencias = 0;                      // decoration phase; the death object adds 0.5
   double r = 0, g = 0, b = 0, v = 0;          // level colour target and rate
 
   // ---- level identity ----
@@ -60,6 +60,43 @@ struct Globals final : SharedState {
   int cube = 1, nave = 0, ball = 0, ufo = 0, wave = 0, robot = 0, spider = 0, swing = 0, voider = 0,
       jetpak = 0, leon = 0, moush = 0;
 
+  // ---- level objects / level play ----
+  // Profile and settings values the level reads (start-up loads and saves them).
+  Colour pcolor1 = kWhite, pcolor2 = 255, pcolor3 = kWhite, pcolor4 = 65535;  // saved icon colours
+  int coins[121] = {};  // coin-taken flags, elements 1..120
+  int particulas = 0;   // 0 particles on
+  int lowdetail = 0;    // 0 full detail
+  int detail = 2;       // 0 low, 1 basic, 2 high
+
+  // ---- player ----
+  // Profile and settings values the player reads (start-up loads and saves them).
+  int audioreal = 0;      // sound: 0 on, 1 off
+  int texturepack = 1;    // 1..12; the moush rider's picture follows it
+  int iconcube[13] = {};  // picture per icon slot, elements 1..12
+
+  // ---- level play: pause menu ----
+  int pause = 0;  // 1 while the pause menu is open; every pause button starts it at 0
+
+  // ---- profile and settings (start-up) ----
+  // The rest of the profile kept in data.ini (the colours, coins, detail settings, sound,
+  // texture pack and icon slots are in the sections above). Arrays are used from index 1.
+  int winlevel[41] = {};       // level won in normal mode, elements 1..40
+  double progreslvl[41] = {};  // best percentage in normal mode, elements 1..40
+  double practlvl[41] = {};    // best percentage in practice mode, elements 1..40
+  int challenges[11] = {};     // challenge won, elements 1..10
+  double stars = 0, orbes = 0; // totals
+  int screen = 0;              // 0 full screen, 1 windowed
+  int resolucion = 0;          // drawing-surface size 0..3
+
+  // ---- front end: carousels ----
+  double xxpos = 960;  // x of island card 1's slot; card k's slot is 1920 x (k - 1) further
+  double xpos = 960;   // x of level card 1's slot, likewise
+
+  // ---- start-up: save bookkeeping ----
+  // Not a game variable: set once a failed save has been reported, so the player is told
+  // once per run that progress stays in memory only.
+  bool save_failure_reported = false;
+
   void fields(FieldVisitor& v) override;
   void run_state_fields(FieldVisitor& v) override;
   std::unique_ptr<SharedState> clone() const override { return std::make_unique<Globals>(*this); }
@@ -68,5 +105,8 @@ struct Globals final : SharedState {
 
 // The game's shared variables as the world holds them.
 inline Globals& globals(World& w) { return static_cast<Globals&>(*w.shared()); }
+
+// Copies the profile and the settings from `live` into `to` (a checkpoint reload keeps them).
+void keep_profile_and_settings(const Globals& live, Globals& to);
 
 }  // namespace isles

@@ -1,5 +1,6 @@
 #include "startup/touch.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "platform/system.h"
@@ -81,7 +82,11 @@ void draw_text_outline(World& w, double x, double y, std::string_view text, doub
 
 void draw_text_outline(World& w, double x, double y, double number, double radius, Colour outline, int copies,
                        double xscale, double yscale, double angle) {
-  draw_text_outline(w, x, y, value_as_text(number), radius, outline, copies, xscale, yscale, angle);
+  // The shortest decimal text that reads back as the number: 37.52 shows as "37.52".
+  char buf[64];
+  auto end = std::to_chars(buf, buf + sizeof buf, number).ptr;
+  draw_text_outline(w, x, y, std::string_view(buf, static_cast<std::size_t>(end - buf)), radius, outline, copies,
+                    xscale, yscale, angle);
 }
 
 }  // namespace isles

@@ -2,6 +2,9 @@
 // The touch tests: whether any of the ten pointer devices holds, has just pressed or has
 // just released a button (1 left or a touch, 2 right), optionally only over the asking
 // instance's mask. Every in-level input goes through them.
+#include <string_view>
+#include <vector>
+
 #include "platform/world.h"
 
 namespace isles {

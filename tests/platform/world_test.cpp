@@ -122,6 +122,30 @@ TEST(WorldAlarms, FireNFramesAfterTheEndStepThatSetThem) {
   }
 }
 
+// Alarm 0 arms alarm 2, which arms alarm 1: each waits its full count.
+class Chain : public Behaviour<Chain> {
+ public:
+  std::vector<std::pair<int, std::uint64_t>> fired;
+  void on_alarm(int a) override {
+    fired.emplace_back(a, world().frame());
+    if (a == 0) alarm[2] = 30;
+    if (a == 2) alarm[1] = 5;
+  }
+};
+
+TEST(WorldAlarms, AnAlarmArmedByAnotherAlarmWaitsItsFullCount) {
+  TestWorld t([](KindRegistry& k, SpriteBank&) {
+    k.define(1, "chain", -1, "", 0, false, true);
+    k.set_behaviour<Chain>(1);
+  });
+  t.world->start(t.add_room(""));
+  auto* c = static_cast<Chain*>(t.world->create(1, 0, 0));
+  c->alarm[0] = 15;  // before frame 1: due in frame 15
+  for (int f = 0; f < 60; ++f) t.world->run_frame();
+  using P = std::pair<int, std::uint64_t>;
+  EXPECT_EQ(c->fired, (std::vector<P>{{0, 15}, {2, 45}, {1, 50}}));
+}
+
 TEST(WorldAlarms, StandStillWhileInactive) {
   TestWorld t([](KindRegistry& k, SpriteBank&) {
     k.define(1, "alarm_user", -1, "", 0, false, true);

@@ -1,0 +1,370 @@
+#include "frontend/island_carousel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "frontend/card_face.h"
+#include "frontend/fade.h"
+#include "frontend/level_table.h"
+#include "frontend/press_bounce.h"
+#include "platform/audio.h"
+#include "platform/math.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "startup/globals.h"
+#include "startup/settings.h"
+#include "startup/touch.h"
+
+namespace isles {
+
+namespace {
+
+constexpr std::string_view kIslandsRoom = "rm_islas";
+constexpr std::string_view kCardsRoom = "rm_level_selector";
+
+bool in_room(const World& w, std::string_view name) { return w.room_name() == name; }
+
+constexpr std::array<int, 4> kIsland2Levels = {6, 7, 8, 9};
+constexpr std::array<int, 4> kIsland3Levels = {11, 12, 13, 14};
+constexpr std::array<int, 4> kIsland1Levels = {1, 2, 3, 4};
+constexpr std::array<int, 5> kIsland5Levels = {21, 22, 23, 24, 25};
+constexpr std::array<int, 4> kIsland4Levels = {16, 17, 18, 19};
+constexpr std::array<int, 4> kIsland6Levels = {26, 27, 28, 29};
+constexpr std::array<int, 4> kIsland7Levels = {31, 32, 33, 34};
+constexpr std::array<int, 4> kIsland8Levels = {36, 37, 38, 39};
+
+constexpr double kLocked = 0.5;
+const std::array<IslandCardInfo, kIslandCards> kIslandCardTable = {{
+    {2, 1, 0, kIsland2Levels},
+    {3, 1, 0, kIsland3Levels},
+    {1, 1, 0, kIsland1Levels},
+    {5, 1, 0, kIsland5Levels},
+    {0, kLocked, 250, kIsland4Levels},
+    {0, kLocked, 250, kIsland6Levels},
+    {0, kLocked, 270, kIsland7Levels},
+    {0, kLocked, 270, kIsland8Levels},
+    {0, kLocked, 270, {}},
+}};
+
+constexpr std::array<std::string_view, kIslandCount> kCaptions = {
+    "This is a Frozen Route", "This is a Dry desert",   "This is a Stiky City", "This is a Colorful Skies",
+    "This is a Creepy Land",  "This is a Lunatic Space", "This is a Lava Ruins", "This is a Dangerous Mines"};
+
+// Page dots by x: level-card pages first, then island pages.
+struct DotPlace {
+  double x;
+  int page;
+};
+constexpr std::array<DotPlace, 19> kCardDots = {{{880, 1},  {930, 2},  {985, 3},  {1040, 4}, {1070, 5},
+                                                {1095, 6}, {394, 1},  {447, 2},  {502, 3},  {556, 4},
+                                                {610, 5},  {663, 6},  {718, 7},  {772, 8},  {1150, 15},
+                                                {1204, 16}, {1258, 17}, {1312, 18}, {1366, 19}}};
+constexpr std::array<DotPlace, 9> kIslandDots = {
+    {{745, 1}, {799, 2}, {852, 3}, {906, 4}, {959, 5}, {1013, 6}, {1066, 7}, {1120, 8}, {1173, 9}}};
+
+constexpr double kDimDot = 0.5;
+
+// Either button of any touch point, over the asker, in room coordinates.
+bool any_held_over(const Instance& i) { return touch_held_over(i, 1, 0) || touch_held_over(i, 2, 0); }
+bool any_released_over(const Instance& i) { return touch_released_over(i, 1, 0) || touch_released_over(i, 2, 0); }
+
+void stop_named(World& w, std::string_view name) {
+  int sound = w.sounds().find(name);
+  if (sound >= 0) w.audio().stop(sound);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- shared rules
+
+void page_spring_step(double& x, double& sp, double target) {
+  sp = sp + kSpringPull * (target - x) - kSpringDamping * sp;
+  x += sp;
+}
+
+bool pointer_in_entry_window(double pointer_x) {
+  return approx_gt(pointer_x, kEntryLeft) && approx_lt(pointer_x, kEntryRight);
+}
+
+const IslandCardInfo* island_card_info(int card) {
+  if (card < 1 || card > kIslandCards) return nullptr;
+  return &kIslandCardTable[static_cast<std::size_t>(card - 1)];
+}
+
+bool island_card_complete(const Globals& g, int card) {
+  const IslandCardInfo* info = island_card_info(card);
+  if (!info || info->levels.empty()) return false;
+  return std::all_of(info->levels.begin(), info->levels.end(), [&g](int id) { return g.winlevel[id] == 1; });
+}
+
+std::string_view island_caption(int isla) {
+  if (isla < 1 || isla > kIslandCount) return {};
+  return kCaptions[static_cast<std::size_t>(isla - 1)];
+}
+
+// ---------------------------------------------------------------- island card
+
+void ObjEntraIsla::on_create() {
+  y = kY;
+  globals(world()).xxpos = world().room_width / 2;
+  sp = 0;
+  yy = 0;
+  ypaso = 1;
+  paso = kBounceRest;
+  ahora = 1;
+  image_xscale = image_yscale = kCardBounce.start;
+  if (sprite_index == kNoSprite) sprite_index = world().sprites().find("spr_islas");
+  image_speed = 0;
+  alarm[kPlaceAlarm] = kPlaceFrames;
+}
+
+double ObjEntraIsla::slot_x() const { return globals(world()).xxpos + kPageWidth * (r - 1); }
+
+void ObjEntraIsla::bob() {
+  // The turn at the top happens in the frame that reaches it, the one at the bottom a frame
+  // later: one cycle takes 201 frames.
+  if (ypaso == 1) {
+    if (approx_lt(yy, kBobTop)) yy += kBobStep;
+    if (!approx_lt(yy, kBobTop)) ypaso = 2;
+  } else if (ypaso == 2) {
+    if (approx_gt(yy, -kBobTop)) yy -= kBobStep;
+    else ypaso = 1;
+  }
+}
+
+void ObjEntraIsla::on_step() {
+  bounce_step(*this, paso, kCardBounce);
+  page_spring_step(x, sp, slot_x());
+  bob();
+}
+
+void ObjEntraIsla::on_alarm(int index) {
+  if (index == kPlaceAlarm) {
+    x = slot_x();  // the first placement jumps; later page changes slide
+    return;
+  }
+  if (index != kEnterAlarm) return;
+  const IslandCardInfo* info = island_card_info(is_level);
+  if (!info || !info->open()) return;
+  Globals& g = globals(world());
+  g.savereal = -1;
+  g.practixd[0] = 0;
+  g.negrito = 0;
+  g.isla = info->island;
+  world().goto_room(std::string(kCardsRoom));  // the menu music plays on
+}
+
+void ObjEntraIsla::on_pointer_held(int button) {
+  if (button != static_cast<int>(Button::Left)) return;
+  if (ahora == 1 && overlay_clear(world())) {
+    paso = kBounceSwell;
+    ahora = 0;
+  }
+}
+
+void ObjEntraIsla::on_pointer_left() {
+  if (ahora == 0 && overlay_clear(world())) {
+    paso = kBounceRelease;
+    ahora = 1;
+  }
+}
+
+void ObjEntraIsla::on_pointer_released(int button) {
+  if (button != static_cast<int>(Button::Left)) return;
+  World& w = world();
+  // The overlay darkens only at its own step, so both tests see the same opacity.
+  if (!overlay_clear(w)) return;
+  paso = kBounceRelease;
+  ahora = 1;
+  const IslandCardInfo* info = island_card_info(is_level);
+  if (!info || !info->open() || !pointer_in_entry_window(w.mouse_x())) return;
+  globals(w).negrito = 1;
+  alarm[kEnterAlarm] = kEnterFrames;
+}
+
+void ObjEntraIsla::on_draw() {
+  if (!(approx_gt(x, kDrawLeft) && approx_lt(x, kDrawRight))) return;
+  const IslandCardInfo* info = island_card_info(is_level);
+  if (!info) return;
+  World& w = world();
+  const double frame = is_level - 1;
+  const double s = 0.9 * image_xscale;
+  w.draw_sprite(sprite_index, frame, x, y + 200 + yy, s, s, 0, kWhite, info->alpha);
+  if (!info->open()) w.draw_sprite(w.sprites().find("spr_candado_grande"), 0, x, y + info->padlock_dy + yy, s, s);
+  w.draw_sprite(w.sprites().find("spr_nameislas"), frame, x, y - 200);  // the name does not bob
+}
+
+void ObjEntraIsla::fields(FieldVisitor& v) {
+  Instance::fields(v);
+  v.field("r", r);
+  v.field("is_level", is_level);
+  v.field("sp", sp);
+  v.field("yy", yy);
+  v.field("ypaso", ypaso);
+  v.field("paso", paso);
+  v.field("ahora", ahora);
+}
+
+// ---------------------------------------------------------------- arrows
+
+void ObjMovelevel::on_create() {
+  take_own_picture(*this);
+  image_speed = 0;
+  paso = kBounceRest;
+  ahora = 1;
+  image_xscale = image_yscale = kMenuBounce.start;
+  v = 1;
+}
+
+void ObjMovelevel::on_step() {
+  bounce_step(*this, paso, kMenuBounce);
+  show_state();
+  keep_in_bounds();
+}
+
+void ObjMovelevel::show_state() {
+  World& w = world();
+  const Globals& g = globals(w);
+  image_index = v == 0 ? 1 : 0;
+  bool hidden = false;
+  if (in_room(w, kCardsRoom)) hidden = v == 0 ? g.levelstart < 2 : g.levelstart > (g.isla == 5 ? 4 : 3);
+  else if (in_room(w, kIslandsRoom)) hidden = v == 0 ? g.levelstarts < 2 : g.levelstarts > 8;
+  else return;
+  image_alpha = hidden ? 0 : 1;
+}
+
+void ObjMovelevel::keep_in_bounds() {
+  World& w = world();
+  Globals& g = globals(w);
+  const double centre = w.room_width / 2;
+  if (in_room(w, kCardsRoom)) {
+    const int last_page = g.isla == 5 ? 5 : 4;
+    g.xpos = std::clamp(g.xpos, centre - kPageWidth * (last_page - 1), centre);
+    g.levelstart = std::clamp(g.levelstart, 1, 5);
+  } else if (in_room(w, kIslandsRoom)) {
+    g.xxpos = std::clamp(g.xxpos, centre - kPageWidth * (kIslandCards - 1), centre);
+    g.levelstarts = std::max(g.levelstarts, 1);
+  }
+}
+
+void ObjMovelevel::on_end_step() {
+  const bool clear = overlay_clear(world());
+  if (any_held_over(*this) && clear && ahora == 1) {
+    paso = kBounceSwell;
+    ahora = 0;
+  }
+  if (any_released_over(*this)) {
+    if (clear) {
+      paso = kBounceRelease;
+      ahora = 1;
+    }
+    alarm[kPageAlarm] = 1;  // pages even during a fade; only the bounce waits for clear
+  }
+}
+
+void ObjMovelevel::on_pointer_left() {
+  if (ahora == 0 && overlay_clear(world())) {
+    paso = kBounceRelease;
+    ahora = 1;
+  }
+}
+
+void ObjMovelevel::on_alarm(int index) {
+  if (index == kPageAlarm) turn_page();
+}
+
+void ObjMovelevel::turn_page() {
+  World& w = world();
+  if (!approx_eq(image_alpha, 1)) return;
+  const double mx = w.mouse_x(), my = w.mouse_y();
+  if (!(approx_ge(mx, x - kReachX) && approx_le(mx, x + kReachX) && approx_ge(my, y - kReachY) &&
+        approx_le(my, y + kReachY)))
+    return;
+  Globals& g = globals(w);
+  const int step = v == 0 ? -1 : 1;
+  if (in_room(w, kCardsRoom)) {
+    g.levelstart += step;
+    g.xpos -= step * kPageWidth;
+  } else if (in_room(w, kIslandsRoom)) {
+    g.levelstarts += step;
+    g.xxpos -= step * kPageWidth;
+  }
+}
+
+void ObjMovelevel::on_draw() {
+  world().draw_sprite(sprite_index, image_index, x, y, image_xscale, image_yscale, 0, kWhite, image_alpha);
+}
+
+void ObjMovelevel::fields(FieldVisitor& f) {
+  Instance::fields(f);
+  f.field("v", v);
+  f.field("paso", paso);
+  f.field("ahora", ahora);
+}
+
+// ---------------------------------------------------------------- page dots
+
+DotPage dot_page(double x) {
+  for (const DotPlace& d : kCardDots)
+    if (x == d.x) return {d.page, false};
+  for (const DotPlace& d : kIslandDots)
+    if (x == d.x) return {d.page, true};
+  return {};
+}
+
+void ObjBolitaNiveles::on_create() {
+  take_own_picture(*this);
+  image_speed = 0;
+}
+
+void ObjBolitaNiveles::on_begin_step() {
+  const DotPage d = dot_page(x);
+  if (d.page == 0) {
+    image_alpha = 1;
+    return;
+  }
+  const Globals& g = globals(world());
+  const int current = d.islands ? g.levelstarts : g.levelstart;
+  image_alpha = current == d.page ? 1 : kDimDot;
+}
+
+// ---------------------------------------------------------------- badge
+
+void badge_music_rule(World& w) {
+  const Globals& g = globals(w);
+  if (g.audioreal != 0) return;
+  stop_named(w, "s_Practica");
+  stop_named(w, "Sweet_Dreams");
+  for (std::string_view song : level_song_names()) stop_named(w, song);
+  if (g.audiomenu == 1) start_menu_music(w);
+  else if (g.audiomenu == 0) stop_named(w, "s_Menu");
+}
+
+void ObjInfoLevel::on_create() {
+  take_own_picture(*this);
+  image_speed = 0;
+}
+
+void ObjInfoLevel::on_begin_step() {
+  world().system().set_cursor(CursorKind::Default, kNoSprite);
+  badge_music_rule(world());
+}
+
+void ObjInfoLevel::on_draw() {
+  World& w = world();
+  const Globals& g = globals(w);
+  auto draw_frame = [&](double frame) {
+    w.draw_sprite(sprite_index, frame, x, y, image_xscale, image_yscale, 0, kWhite, image_alpha);
+  };
+  if (in_room(w, kCardsRoom)) {
+    use_card_text_style(w);
+    draw_text_outline(w, kCaptionX, kCaptionY, island_caption(g.isla), 2, kBlack, 30, 0.55, 0.55, 0);
+    const int id = level_id(g.isla, g.levelstart);
+    draw_frame(id >= 1 && id <= kLevelCount && g.winlevel[id] == 1 ? 1 : 0);
+    return;
+  }
+  draw_frame(0);
+  if (island_card_complete(g, g.levelstarts)) draw_frame(1);
+}
+
+}  // namespace isles

@@ -1,0 +1,105 @@
+#include "frontend/menu_buttons.h"
+
+#include "frontend/fade.h"
+#include "frontend/quit_dialog.h"
+#include "platform/input.h"
+#include "platform/system.h"
+#include "startup/globals.h"
+#include "startup/settings.h"
+
+namespace isles {
+
+template <class Self>
+void PackButton<Self>::on_draw() {
+  const Globals& g = globals(this->world());
+  this->draw_frame(pack_frame(g.texturepack), g.alpha);
+}
+
+void ObjPlayLocalLevels::act() {
+  Globals& g = globals(world());
+  g.negrito = 0;
+  g.leveleditortest = 2;  // normal play
+  world().goto_room("rm_islas");
+}
+
+void ObjIcons::act() { world().goto_room("rm_icons"); }
+
+void ObjChallenges::act() { world().goto_room("rm_challenges"); }
+
+void ObjEditor::release() {
+  if (!overlay_clear(world())) return;
+  bounce_release();
+  alarm[kCountdown] = kLeaveFrames;
+}
+
+void ObjEditor::act() {
+  Globals& g = globals(world());
+  g.leveleditortest = 1;  // editing
+  g.estoyaqui = 0;
+  world().goto_room("rm_editorlvls");
+}
+
+void ObjCandadoChallenges::on_create() {
+  ObjBotonControl::on_create();
+  world().system().set_cursor(CursorKind::Default, -1);
+}
+
+void ObjCandadoChallenges::release() {
+  if (overlay_clear(world())) bounce_release();
+  alarm[kCountdown] = kLeaveFrames;  // restarts at every release
+}
+
+void ObjCandadoChallenges::act() {
+  World& w = world();
+  if (w.room_name() == "rm_menu_principal" && globals(w).challenges[10] == 1) w.goto_room("rm_vaults");
+}
+
+void ObjCandadoChallenges::on_draw() { draw_frame(globals(world()).challenges[10] == 1 ? 1 : 0); }
+
+void ObjExitGame::release() {
+  if (!overlay_clear(world())) return;
+  bounce_release();
+  alarm[kCountdown] = kOpenFrames;
+}
+
+void ObjExitGame::act() { open_quit_dialog(world()); }
+
+void ObjMenuPrincipal::on_create() {
+  PackButton<ObjMenuPrincipal>::on_create();
+  world().system().ad_load();
+}
+
+void ObjMenuPrincipal::on_begin_step() { world().system().set_cursor(CursorKind::Default, -1); }
+
+void ObjMenuPrincipal::on_key_release(int key) {
+  bool back = key == kKeyEscape || (key == kKeyBackspace && world().room_name() != "rm_vaults");
+  if (back) leave_through_black();
+}
+
+void ObjMenuPrincipal::act() {
+  World& w = world();
+  const std::string& room = w.room_name();
+  Globals& g = globals(w);
+  if (room == "rm_level_selector") {
+    g.negrito = 0;
+    w.set_room_persistent(false);  // built anew on the next visit
+    w.goto_room("rm_islas");
+  } else if (room == "rm_vaults" || room == "rm_icons" || room == "rm_islas" || room == "rm_challenges" ||
+             room == "rm_editorlvls") {
+    // rm_editorlvls: a way back until the editor's own exit button stands there.
+    g.negrito = 0;
+    w.goto_room("rm_menu_principal");
+  }
+}
+
+void ObjMdetail1::on_create() {
+  take_own_picture(*this);
+  image_speed = 0;
+}
+
+void ObjMdetail1::on_draw() {
+  const Globals& g = globals(world());
+  world().draw_sprite(sprite_index, pack_frame(g.texturepack), x, y, image_xscale, image_yscale, 0, kWhite, g.alpha);
+}
+
+}  // namespace isles

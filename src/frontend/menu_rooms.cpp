@@ -1,0 +1,87 @@
+#include "frontend/menu_rooms.h"
+
+#include "level_objects/kind_table.h"
+#include "platform/audio.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "startup/globals.h"
+#include "startup/settings.h"
+
+namespace isles {
+
+namespace {
+
+constexpr Colour kGarageGrey = make_colour(180, 180, 180);
+constexpr Colour kEditorCyan = 16776960;
+
+void blacken_backgrounds(World& w) {
+  w.backgrounds[0].blend = kBlack;
+  w.backgrounds[1].blend = kBlack;
+}
+
+}  // namespace
+
+void enter_menu_room(World& w) {
+  Globals& g = globals(w);
+  g.estoyaqui = 0;
+  g.challengesestoy = 0;
+  g.negrito = 0;
+  w.create(kinds::obj_negro, 0, 0);
+  start_menu_music(w);
+}
+
+void enter_main_menu(World& w) {
+  Globals& g = globals(w);
+  // Applied at every entry, so the setting holds even if the window was changed meanwhile.
+  if (g.screen == 0) w.system().set_fullscreen(true);
+  else if (g.screen == 1) w.system().set_fullscreen(false);
+  g.leveleditortest = 0;
+  g.audiomenu = 1;
+  enter_menu_room(w);
+}
+
+void enter_islands(World& w) {
+  globals(w).levelstarts = 1;
+  blacken_backgrounds(w);
+  enter_menu_room(w);
+}
+
+void enter_level_selector(World& w) {
+  globals(w).levelstart = 1;
+  blacken_backgrounds(w);
+  enter_menu_room(w);
+}
+
+void enter_challenges(World& w) {
+  Globals& g = globals(w);
+  g.levelstart = 1;
+  g.audiomenu = 1;
+  // Before the menu music starts, so the two never overlap.
+  int dreams = w.sounds().find("Sweet_Dreams");
+  if (dreams >= 0) w.audio().stop(dreams);
+  enter_menu_room(w);
+  w.create(kinds::obj_lluvia, 0, 1300);
+}
+
+void enter_vault(World& w) {
+  globals(w).levelstart = 1;
+  blacken_backgrounds(w);
+  enter_menu_room(w);
+}
+
+void enter_garage(World& w) {
+  Globals& g = globals(w);
+  g.levelstart = 1;
+  g.audiomenu = 1;
+  w.backgrounds[0].blend = kGarageGrey;
+  enter_menu_room(w);
+}
+
+void enter_editor(World& w) {
+  // The fade target is still 0 from the main menu, which the editor button left without
+  // darkening; the new layer fades the room in.
+  w.create(kinds::obj_negro, 0, 0);
+  for (auto& layer : w.backgrounds) layer.blend = kEditorCyan;
+}
+
+}  // namespace isles

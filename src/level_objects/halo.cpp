@@ -1,0 +1,64 @@
+#include "level_objects/halo.h"
+
+#include "level_objects/kind_table.h"
+#include "level_objects/level_look.h"
+#include "platform/world.h"
+#include "startup/globals.h"
+
+namespace isles {
+
+namespace {
+constexpr double kRingScale = 0.75;
+constexpr int kBasicDetail = 1;
+}  // namespace
+
+void DecoNormal00::on_create() {
+  take_kind_picture(*this);
+  fake = 0;
+  alarm[kAlarmRing] = 1;
+}
+
+void DecoNormal00::on_alarm(int index) {
+  if (index != kAlarmRing) return;
+  if (globals(world()).detail == kBasicDetail || fake != 1) return;
+  if (Instance* ring = world().create(kinds::obj_deco_retro_02, x, y)) {
+    ring->image_blend = image_blend;
+    ring->image_xscale = ring->image_yscale = kRingScale;
+    if (auto* r = dynamic_cast<ObjDecoRetro02*>(ring)) r->fake = 1;
+  }
+}
+
+void DecoNormal00::fields(FieldVisitor& v) {
+  Behaviour::fields(v);
+  v.field("fake", fake);
+}
+
+void ObjDecoRetro02::on_create() {
+  take_kind_picture(*this);
+  // The rest of the creation still runs; the ring is simply gone.
+  if (globals(world()).lowdetail == 1) destroy();
+  fake = 0;
+}
+
+void ObjDecoRetro02::on_step() {
+  image_angle -= 1;
+  if (fake == 0) image_blend = level_colour(world());
+}
+
+void ObjDecoRetro02::fields(FieldVisitor& v) {
+  Behaviour::fields(v);
+  v.field("fake", fake);
+}
+
+void ObjLaser::on_create() {
+  picture_ = world().sprites().find("spr_lasers");
+  image_angle = world().random().real(360);
+}
+
+void ObjLaser::on_draw() {
+  World& w = world();
+  w.draw_sprite(picture_, 1, x, y, image_xscale, image_yscale, image_angle, level_colour(w), image_alpha);
+  w.draw_sprite(picture_, 0, x, y, image_xscale, image_yscale, image_angle, kWhite, image_alpha / 2);
+}
+
+}  // namespace isles

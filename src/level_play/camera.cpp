@@ -1,0 +1,291 @@
+#include "level_play/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "level_objects/kind_table.h"
+#include "level_objects/particles.h"
+#include "platform/kinds.h"
+#include "platform/world.h"
+#include "player/icon.h"
+#include "player/player.h"
+#include "startup/globals.h"
+
+namespace isles {
+
+namespace {
+
+constexpr int kFirstBeamAfter = 45, kBeamEvery = 90;
+constexpr double kBeamSpeed = -40;
+constexpr int kFirstParticleAfter = 5;
+constexpr int kSpeckLife = 40;
+constexpr double kDashTrailSpread = 25, kShipDashAhead = 26;
+constexpr double kShipTrailBehind = 20, kShipTrailDrop = 10, kBodyTrailDrop = 25;
+constexpr int kSequenceTop = 60;
+constexpr double kFlashToWhite = 0.3, kFlashBack = 0.15;
+constexpr double kGlowStep = 0.05, kGlowTop = 0.3;
+constexpr double kMirrorStep = 0.05;
+
+bool normal_play(World& w) { return globals(w).leveleditortest == 2; }
+
+int channel_toward(int a, int b, double f) {
+  double v = a + (b - a) * f;
+  int whole = b > a ? static_cast<int>(std::ceil(v - kEpsilon)) : static_cast<int>(std::floor(v + kEpsilon));
+  return std::clamp(whole, 0, 255);
+}
+
+int channel_of(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+
+}  // namespace
+
+Colour mix_toward(Colour a, Colour b, double f) {
+  return make_colour(channel_toward(colour_red(a), colour_red(b), f),
+                     channel_toward(colour_green(a), colour_green(b), f),
+                     channel_toward(colour_blue(a), colour_blue(b), f));
+}
+
+double turned_view_angle(double angle, double code, double step) {
+  for (int fixed = 0; fixed <= 360; fixed += 45)
+    if (approx_eq(code, fixed)) return fixed;
+  if (approx_eq(code, 500)) return angle + step;
+  if (approx_eq(code, 1000)) return angle - step;
+  if (approx_eq(code, 1500)) return angle;
+  if (approx_gt(angle, code)) return angle - step;
+  if (approx_lt(angle, code)) return angle + step;
+  return angle;
+}
+
+bool create_if_defined(World& w, int kind, double x, double y) {
+  const KindInfo* info = w.kinds().get(kind);
+  if (!info || !info->factory) return false;
+  return w.create(kind, x, y) != nullptr;
+}
+
+// ---------------------------------------------------------------- creation
+
+void ObjCamara::on_create() {
+  const Globals& g = globals(world());
+  transicion = 0;
+  velocidad = 0;
+  if (g.lowdetail == 0) alarm[kAlarmBeams] = kFirstBeamAfter;
+  if (g.particulas == 0) {
+    alarm[kAlarmSpecks] = kFirstParticleAfter;
+    alarm[kAlarmTrail] = kFirstParticleAfter;
+  }
+}
+
+// ---------------------------------------------------------------- begin step
+
+void ObjCamara::on_begin_step() {
+  World& w = world();
+  Globals& g = globals(w);
+  if (normal_play(w)) {
+    turn_view();
+    w.view.w = g.distancia1;
+    w.view.h = g.distancia2;
+  }
+  tint_backgrounds();
+  make_dash_effects();
+  if (normal_play(w) && !w.exists(kinds::obj_barra_de_progreso))
+    create_if_defined(w, kinds::obj_barra_de_progreso, x, y);
+  g.secuencias = g.secuencias < kSequenceTop ? g.secuencias + 1 : 0;
+  if (g.particulas == 0) {
+    ease_displayed_colours();
+    pulse_glow();
+  }
+}
+
+void ObjCamara::turn_view() {
+  World& w = world();
+  w.view.angle = turned_view_angle(w.view.angle, globals(w).viewanglexd, velocidad);
+}
+
+void ObjCamara::tint_backgrounds() {
+  World& w = world();
+  const Globals& g = globals(w);
+  Colour target = make_colour(channel_of(g.r), channel_of(g.g), channel_of(g.b));
+  Colour level = mix_toward(w.backgrounds[0].blend, target, g.v);
+  w.backgrounds[0].blend = level;
+  w.backgrounds[1].blend = g.isla == 2 ? kWhite : level;
+  for (int layer = 2; layer <= 6; ++layer) w.backgrounds[layer].blend = level;
+}
+
+void ObjCamara::make_dash_effects() {
+  World& w = world();
+  auto* body = dynamic_cast<ObjPlayer*>(w.first(kinds::obj_player));
+  if (!body || body->dash != 1) return;
+  double px = body->x;
+  if (body->kind == kinds::obj_nave) px += kShipDashAhead * body->image_xscale * globals(w).directions;
+  double py = body->y + w.random().real_range(-kDashTrailSpread, kDashTrailSpread) * body->image_yscale;
+  w.create(kinds::obj_particula_player, px, py);
+  if (!w.exists(kinds::obj_flama)) w.create(kinds::obj_flama, x, y);
+  if (!w.exists(kinds::obj_flama_2)) w.create(kinds::obj_flama_2, x, y);
+}
+
+void ObjCamara::ease_displayed_colours() {
+  Globals& g = globals(world());
+  if (g.blancos == 0) {
+    for (Colour* c : {&g.color4, &g.color3, &g.color2, &g.color1}) *c = mix_toward(*c, kWhite, kFlashToWhite);
+  } else if (g.blancos == 1) {
+    g.color4 = mix_toward(g.color4, g.pcolor4, kFlashBack);
+    g.color3 = mix_toward(g.color3, g.pcolor3, kFlashBack);
+    g.color2 = mix_toward(g.color2, g.pcolor2, kFlashBack);
+    g.color1 = mix_toward(g.color1, g.pcolor1, kFlashBack);
+  }
+}
+
+void ObjCamara::pulse_glow() {
+  Globals& g = globals(world());
+  if (g.resplaya == 0) {
+    if (approx_gt(g.alphares, 0)) g.alphares -= kGlowStep;
+  } else if (g.resplaya == 1) {
+    if (approx_lt(g.alphares, kGlowTop)) g.alphares += kGlowStep;
+    else g.resplaya = 0;
+  }
+}
+
+// ---------------------------------------------------------------- step
+
+void ObjCamara::on_step() {
+  World& w = world();
+  follow_player();
+  move_lead();
+  keep_neighbourhood_awake();
+  if (normal_play(w) && !w.exists(kinds::O_PAUSE)) create_if_defined(w, kinds::O_PAUSE, x, y);
+}
+
+void ObjCamara::follow_player() {
+  World& w = world();
+  Instance* body = w.first(kinds::obj_player);
+  if (!body) return;
+  x = body->x + transicion;
+  // In the other modes the height changes only where a mode portal or teleport sets it.
+  bool follows_height = globals(w).freefly == 1 || body->kind == kinds::obj_cubo ||
+                        body->kind == kinds::obj_robot || body->kind == kinds::obj_leon;
+  if (follows_height) y = body->y;
+}
+
+void ObjCamara::move_lead() {
+  int d = globals(world()).directions;
+  if (d == 1 && approx_lt(transicion, kMaxLead)) transicion += kLeadStep;
+  else if (d == -1 && approx_gt(transicion, -kMaxLead)) transicion -= kLeadStep;
+}
+
+void ObjCamara::keep_neighbourhood_awake() {
+  World& w = world();
+  Instance* body = w.first(kinds::obj_player);
+  if (!body) return;
+  const View& v = w.view;
+  bool near = approx_gt(body->x, v.x - kAwakeMargin) && approx_lt(body->x, v.x + v.w + kAwakeMargin) &&
+              approx_gt(body->y, v.y) && approx_lt(body->y, v.y + v.h + kAwakeMargin);
+  if (!near) return;  // the activation state stays as it was
+  // From behind the view's left edge to its right edge, over the room's height. The view's
+  // own rectangle always stays inside, even when it hangs below or above the room: the
+  // in-level buttons and the view anchor stand in it, and asleep they would be made anew
+  // every frame, since existence tests do not see sleeping instances.
+  double left = v.x - kAwakeMargin, right = v.x + v.w;
+  double top = std::min(-kAwakeMargin, v.y), bottom = std::max(w.room_height, v.y + v.h);
+  w.activate_region(left, top, right - left, bottom - top, true);
+  w.deactivate_region(left, top, right - left, bottom - top, false, this);
+}
+
+// ---------------------------------------------------------------- alarms
+
+void ObjCamara::on_alarm(int index) {
+  World& w = world();
+  const Globals& g = globals(w);
+  switch (index) {
+    case kAlarmBeams:
+      if (!normal_play(w)) return;
+      send_beam();
+      alarm[kAlarmBeams] = kBeamEvery;
+      return;
+    case kAlarmTrail:
+      if (g.particulas == 0) make_trail_particle();
+      alarm[kAlarmTrail] = g.intpart;
+      return;
+    case kAlarmSpecks:
+      if (g.particulas != 0) return;
+      make_speck();
+      alarm[kAlarmSpecks] = 5 * g.intpart;
+      return;
+    case kAlarmVault:
+      if (!w.exists(kinds::obj_player)) w.goto_room("rm_vaults");
+      return;
+    default:
+      return;
+  }
+}
+
+void ObjCamara::send_beam() {
+  World& w = world();
+  Instance* pause = w.first(kinds::O_PAUSE);
+  if (!pause) return;  // the beams start at the pause button's x
+  double by = w.view.y + w.random().real(w.view.h);
+  if (Instance* beam = w.create(kinds::obj_laser, pause->x, by)) beam->hspeed = kBeamSpeed;
+}
+
+void ObjCamara::make_trail_particle() {
+  World& w = world();
+  Instance* body = w.first(kinds::obj_player);
+  if (!body) return;
+  double px = 0, py = 0;
+  if (trail_particle_place(body->kind, body->x, body->y, body->image_yscale, body->gravity_direction,
+                           globals(w).directions, px, py))
+    w.create(kinds::obj_particula_player, px, py);
+}
+
+bool trail_particle_place(int k, double x, double y, double ys, double gravity, int directions, double& px,
+                          double& py) {
+  const bool down = approx_eq(gravity, 270), up = approx_eq(gravity, 90);
+  px = x;
+  py = y;
+  if (k == kinds::obj_nave) {
+    px += directions == 1 ? -kShipTrailBehind : kShipTrailBehind;
+    if (down) py += kShipTrailDrop * ys;
+    else if (up) py -= kShipTrailDrop;  // not scaled: the ship's own rule
+    else return false;
+    return true;
+  }
+  if (k == kinds::obj_wave || k == kinds::obj_moush || k == kinds::obj_jetpack || k == kinds::obj_swing ||
+      k == kinds::obj_spider)
+    return true;  // at the body's centre
+  if (down) py += kBodyTrailDrop * ys;
+  else if (up) py -= kBodyTrailDrop * ys;
+  else return false;
+  return true;
+}
+
+void ObjCamara::make_speck() {
+  World& w = world();
+  Random& r = w.random();
+  double sx = w.view.x + r.real(w.view.w);
+  double sy = w.view.y + r.real(w.view.h);
+  if (Instance* speck = w.create(kinds::particula_view_xdd, sx, sy)) {
+    speck->image_xscale = speck->image_yscale = r.choose({1.5, 0.9, 0.8, 0.7});
+    speck->alarm[ParticulaViewXdd::kAlarmLife] = kSpeckLife;
+  }
+}
+
+// ---------------------------------------------------------------- drawing
+
+void ObjCamara::on_pre_draw() {
+  World& w = world();
+  Globals& g = globals(w);
+  if (g.flip == 1) {
+    if (approx_gt(g.xxx, -1)) g.xxx -= kMirrorStep;
+  } else if (g.flip == 0) {
+    if (approx_lt(g.xxx, 1)) g.xxx += kMirrorStep;
+  }
+  w.view.h_factor *= g.xxx;
+}
+
+void ObjCamara::on_draw() { draw_player_icon(world()); }
+
+void ObjCamara::fields(FieldVisitor& v) {
+  Behaviour::fields(v);
+  v.field("transicion", transicion);
+  v.field("velocidad", velocidad);
+}
+
+}  // namespace isles

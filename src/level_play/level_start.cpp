@@ -1,0 +1,77 @@
+#include "level_play/level_start.h"
+
+#include <string>
+
+#include "level_objects/kind_table.h"
+#include "platform/audio.h"
+#include "platform/ini.h"
+#include "platform/system.h"
+#include "platform/world.h"
+#include "startup/globals.h"
+
+namespace isles {
+
+void reset_display_state(Globals& g) {
+  g.blancos = 1;
+  g.resplaya = 0;
+  g.color4 = g.pcolor4;
+  g.color3 = g.pcolor3;
+  g.color2 = g.pcolor2;
+  g.color1 = g.pcolor1;
+  g.alphares = 0;
+  g.secuencias = 0;
+}
+
+void reset_attempt_state(Globals& g) {
+  g.viewanglexd = 0;
+  g.savereal = 0;
+  g.key = 0;
+  g.freefly = 0;
+  g.distancia1 = 889;
+  g.distancia2 = 500;
+  g.velocidad = 1;
+  g.velocidadreal = 1;
+  g.playing = 0;
+  g.gravedad = 270;
+  g.angleplay = 0;
+  g.speedplay = 8.5;
+  g.padya = 0;
+  g.flip = 0;
+  g.directions = 1;
+  g.xxx = 1;
+  g.duales = 0;
+  g.gravedadwave = 1;
+  g.r = g.g = g.b = 0;
+  g.v = 0;
+}
+
+void read_coin_flags(World& w) {
+  Globals& g = globals(w);
+  IniFile ini = IniFile::open(w.save_dir() / "data.ini");
+  for (int i = 1; i <= 120; ++i) {
+    double flag = ini.read_real("Coins", "global.coins[" + std::to_string(i) + "]", 0);
+    g.coins[i] = approx_eq(flag, 1) ? 1 : 0;  // anything but a set flag counts as not taken
+  }
+  ini.close();
+}
+
+void ObjValoresLvls::on_room_start() {
+  World& w = world();
+  Globals& g = globals(w);
+  w.system().ad_load();  // does nothing where no advertising service exists
+  if (g.practixd[0] == 1) {
+    // Touching it saves checkpoint "1" at the level's beginning.
+    if (Instance* body = w.first(kinds::obj_player)) w.create(kinds::O_SAVE_GAME, body->x, body->y);
+  }
+  reset_display_state(g);
+  reset_attempt_state(g);
+  // A challenge's music runs on across its stage rooms.
+  if (!(g.challengesestoy > 0)) w.audio().stop_all();
+  w.create(kinds::obj_negro, w.view.x, w.view.y);
+  w.backgrounds[0].blend = kBlack;
+  w.backgrounds[1].blend = kBlack;
+  destroy();
+  read_coin_flags(w);
+}
+
+}  // namespace isles

@@ -1,0 +1,30 @@
+#include "player/checkpoints.h"
+
+#include "level_objects/kind_table.h"
+#include "platform/world.h"
+#include "startup/globals.h"
+
+namespace isles {
+
+bool in_practice(World& w) { return globals(w).practixd[0] == 1; }
+
+std::string checkpoint_name(World& w) { return std::to_string(globals(w).savereal); }
+
+void place_checkpoint(Instance& at) {
+  World& w = at.world();
+  if (!in_practice(w)) return;
+  // The marker comes first so that the snapshot holds it.
+  w.create(kinds::O_DIAMANTE, at.x, at.y);
+  globals(w).savereal += 1;
+  w.save_snapshot(checkpoint_name(w));
+}
+
+void remove_checkpoint(Instance& at) {
+  World& w = at.world();
+  Globals& g = globals(w);
+  if (!in_practice(w) || g.savereal <= 1) return;
+  g.savereal -= 1;
+  w.create(kinds::obj_deboradiamante, at.x, at.y);
+}
+
+}  // namespace isles

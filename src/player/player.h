@@ -1,0 +1,81 @@
+#pragma once
+// obj_player, the parent of the twelve mode bodies. Whatever body is alive, the rest of the
+// game reaches it as obj_player, and this class holds what they all share: the dash state,
+// the zoom targets, the contact answers (floor, hazard, practice start marker, dash-end
+// marker), the practice keys and checkpoint alarms, and the dash end on a button release.
+#include <array>
+#include <cstddef>
+
+#include "level_objects/kind_table.h"
+#include "platform/instance.h"
+#include "player/completion.h"
+
+namespace isles {
+
+struct Globals;
+
+// Two lists of partner kinds as one contact list: a body that answers more partners than
+// the parent declares `kContacts = join_kinds(ObjPlayer::kContacts, {...its own...})`.
+template <std::size_t N, std::size_t M>
+constexpr std::array<int, N + M> join_kinds(const std::array<int, N>& a, const int (&b)[M]) {
+  std::array<int, N + M> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = a[i];
+  for (std::size_t i = 0; i < M; ++i) out[N + i] = b[i];
+  return out;
+}
+
+inline constexpr std::array<int, 4> kBodyContacts = {kinds::obj_piso_real, kinds::obj_enemigo, kinds::O_SAVE_GAME,
+                                                     kinds::tri_dash};
+
+class ObjPlayer : public Behaviour<ObjPlayer> {
+ public:
+  // Every body answers these: the floor, hazards, the practice start marker, the dash-end
+  // marker, and the level's end and music (answered by the completion code).
+  static constexpr auto kContacts = join_kinds(kBodyContacts, kLevelEndContacts);
+
+  // Alarms of the parent and of every body.
+  static constexpr int kAlarmCheckpoint = 2;
+  static constexpr int kAlarmRemoveCheckpoint = 3;
+  static constexpr int kAlarmDashGuard = 4;
+  static constexpr int kAlarmReinit = 10;
+
+  int dash = 0;            // 1 while dashing
+  double angledash = 0;    // dash angle from the dash orb, 0 when not dashing
+  double gravitydash = 0;  // gravity side of the current or last dash (270, 90 or 0)
+  int newdash = 0;         // 1 blocks a new dash until a release, a dash end or alarm 4
+  double distancia1 = 889, distancia2 = 500;  // this body's view size targets
+  double velocidad = 1;                       // this body's zoom easing step
+
+  void on_alarm(int index) override;
+  void on_key_press(int key) override;
+  void on_key_release(int key) override;
+  void on_global_release(int button) override;
+  void on_contact(int kind, Instance& other) override;
+  // The icon is drawn by the camera, never by the body.
+  void on_draw() override {}
+  void fields(FieldVisitor& v) override;
+
+  double size() const { return image_xscale; }
+  // The dash end shared by the marker and the release: dash fields cleared, the mode's
+  // gravity after a dash toward `gravedad`, the creation speed, no vertical speed, and the
+  // zoom targets taken from the current view size.
+  void end_dash();
+
+ protected:
+  // The creation steps of the body, run again by alarm 10.
+  virtual void creation_steps() {}
+  // A floor stops the body's vertical motion; four bodies answer otherwise.
+  virtual void on_floor_contact(Instance& /*floor*/) { vspeed = 0; }
+
+  // Whether the mask put `distance` pixels toward gravity (270 down, 90 up) is free, or
+  // not. Both are false for any other side, so a dashing body is neither.
+  bool airborne_at(double distance) const;
+  bool grounded_at(double distance) const;
+  bool gravity_down() const;
+  bool gravity_up() const;
+  // Own view targets and easing step from the shared current values.
+  void take_view_targets();
+  Globals& shared() const;
+};
+
+}  // namespace isles

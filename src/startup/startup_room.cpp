@@ -1,0 +1,164 @@
+#include "startup/startup_room.h"
+
+#include <random>
+
+#include "frontend/fade.h"
+#include "frontend/press_bounce.h"
+#include "level_objects/kind_table.h"
+#include "platform/font.h"
+#include "startup/profile.h"
+#include "startup/settings.h"
+#include "startup/touch.h"
+
+namespace isles {
+
+namespace {
+
+constexpr Colour kNoticeGreen = make_colour(74, 208, 55);
+constexpr Colour kStartupTint = make_colour(5, 5, 200);
+
+// The advertising identifiers of the Android edition (build settings).
+constexpr const char* kAdUnit = "rhythm-isles-interstitial";
+constexpr const char* kAdApp = "rhythm-isles-app";
+
+}  // namespace
+
+// ---------------------------------------------------------------- obj_ini_general
+
+void ObjIniGeneral::on_create() {
+  alarm[kApplyScreen] = kApplyFrames;
+  load_profile(world());
+}
+
+void ObjIniGeneral::on_alarm(int index) {
+  if (index != kApplyScreen) return;
+  World& w = world();
+  const Globals& g = globals(w);
+  if (g.screen == 0) w.system().set_fullscreen(true);
+  else if (g.screen == 1) w.system().set_fullscreen(false);
+  start_menu_music(w);
+}
+
+void ObjIniGeneral::on_draw() {
+  World& w = world();
+  w.draw.font = w.fonts().find("font_pusab");
+  w.draw.halign = HAlign::Center;
+  w.draw.colour = kNoticeGreen;
+  if (w.room_name() == "rm_valores")
+    draw_text_outline(w, 960, 900, "Please Use Headphones", 2, kBlack, 30, 0.7, 0.7, 0);
+}
+
+// ---------------------------------------------------------------- obj_slidergroove
+
+void ObjSlidergroove::on_create() {
+  take_own_picture(*this);
+  alarm[kMakeSettings] = 2;
+  img = 0;
+}
+
+void ObjSlidergroove::on_game_start() {
+  World& w = world();
+  seed_afresh(w);
+  globals(w).admob = 0;
+  if (w.system().os() == OsKind::Android) w.system().ad_init(kAdUnit, kAdApp);
+}
+
+void ObjSlidergroove::on_alarm(int index) {
+  // Outside the visible area: it applies the settings and shows nothing.
+  if (index == kMakeSettings) world().create(kinds::obj_change_texture, -500, 0);
+}
+
+void ObjSlidergroove::on_step() { img += kGrowth; }
+
+void ObjSlidergroove::on_draw() {
+  World& w = world();
+  if (!approx_lt(img, kFull)) {
+    w.goto_next_room();
+    return;
+  }
+  w.draw_sprite(w.sprites().find("spr_piso_01"), 0, x, y, img, 0.55, 0, kNoticeGreen, 1);
+  w.draw_sprite(sprite_index, image_index, x - 5, y, image_xscale, image_yscale, 0, kWhite, 1);
+}
+
+void ObjSlidergroove::fields(FieldVisitor& v) {
+  Instance::fields(v);
+  v.field("img", img);
+}
+
+// ---------------------------------------------------------------- picture instances
+
+void ObjPicture::fields(FieldVisitor& v) {
+  Instance::fields(v);
+  std::string before = picture;
+  v.field("picture", picture);
+  // A room assigns the name right after creation; the picture follows it.
+  if (picture != before) sprite_index = world().sprites().find(picture);
+}
+
+// ---------------------------------------------------------------- first values
+
+void set_first_values(Globals& g, OsKind os, Random& random) {
+  const bool android = os == OsKind::Android;
+  // Run state.
+  g.distancia1 = 889;
+  g.distancia2 = 500;
+  g.velocidad = 1;
+  g.velocidadreal = 1;
+  g.playing = 0;
+  g.gravedad = 270;
+  g.angleplay = 0;
+  g.speedplay = 8.5;
+  g.padya = 0;
+  g.flip = 0;
+  g.directions = 1;
+  g.xxx = 1;
+  g.duales = 0;
+  g.gravedadwave = 1;
+  g.viewanglexd = 0;
+  g.key = 0;
+  g.freefly = 0;
+  g.savereal = -1;
+  g.blancos = 1;
+  g.resplaya = 0;
+  g.color1 = g.color2 = g.color3 = g.color4 = kWhite;
+  g.secuencias = 0;
+  // Level identity.
+  g.estoyaqui = 0;
+  g.isla = 1;
+  g.challengesestoy = 0;
+  g.practixd[0] = 0;
+  g.levelstarts = 1;
+  // Editor mode.
+  g.leveleditortest = 1;
+  g.pagina = 1;
+  g.borrar = 0;
+  // Settings kept in memory.
+  g.intpart = android ? 10 : 1;
+  g.alpha = 1;
+  // Effect and interface state.
+  g.negrito = 0;
+  g.audiomenu = 1;
+  g.aleatorio = static_cast<int>(random.whole_range(1, 5));
+  g.colorpage = 1;
+  g.cube = 1;
+  g.nave = g.ball = g.ufo = g.wave = g.robot = g.spider = g.swing = g.voider = g.jetpak = g.leon = g.moush = 0;
+}
+
+void seed_afresh(World& w) {
+  // A generator still at its built-in start was not seeded by the runner or a test.
+  Random untouched, now = w.random();
+  if (now.next() != untouched.next()) return;
+  std::random_device device;
+  w.random().seed_with((static_cast<std::uint64_t>(device()) << 32) ^ device());
+}
+
+// ---------------------------------------------------------------- the room
+
+void enter_startup_room(World& w) {
+  set_first_values(globals(w), w.system().os(), w.random());
+  w.backgrounds[0].blend = kStartupTint;
+  w.backgrounds[1].blend = kStartupTint;
+  w.create(kinds::obj_negro, 0, 0);
+}
+
+}  // namespace isles

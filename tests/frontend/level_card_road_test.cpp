@@ -1,0 +1,91 @@
+// The main road, played from the start-up room with a scripted pointer: main menu, islands,
+// island 1, its first card, the level completed, and back on the level cards, which show
+// the win. Run in-process (to see what the cards draw) and through the headless runner.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "frontend/fade.h"
+#include "frontend/level_cards.h"
+#include "level_objects/kind_table.h"
+#include "platform/headless/input_script.h"
+#include "startup/game.h"
+
+namespace isles::startup_test {
+namespace {
+
+const fs::path kScript = fs::path(ISLES_SOURCE_DIR) / "tests/fixtures/frontend/road_island1_card1.txt";
+constexpr int kFrames = 900;
+
+// The rooms in the order they were entered, with the frame after which each was entered.
+struct Visit {
+  std::string room;
+  int frame;
+};
+
+TEST(LevelCardRoad, FromTheStartUpRoomThroughALevelAndBackToTheCardsShowingTheWin) {
+  InputScript script = load_input_script(kScript);
+  ASSERT_TRUE(script.errors.empty()) << script.errors.front();
+  Game game;
+  ScriptPlayer player(std::move(script));
+  game.start();
+  std::vector<Visit> visits{{game.room(), 0}};
+  int first_card_id = 0;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    player.apply(static_cast<std::uint64_t>(frame), game.w(), &game.system);
+    game.run();
+    if (game.room() != visits.back().room) visits.push_back({game.room(), frame});
+    if (game.room() == "rm_level_selector" && first_card_id == 0) first_card_id = game.first(kinds::obj_entralevel)->id;
+  }
+  std::vector<std::string> rooms;
+  for (const Visit& v : visits) rooms.push_back(v.room);
+  ASSERT_EQ(rooms, (std::vector<std::string>{"rm_valores", "rm_menu_principal", "rm_islas", "rm_level_selector",
+                                             "rm_Flower_Bazooka", "rm_level_selector"}));
+  EXPECT_EQ(game.g().winlevel[1], 1);
+  EXPECT_EQ(game.g().progreslvl[1], 100);
+
+  // The same selector, resumed: a rebuilt room would have made new cards with new ids.
+  EXPECT_EQ(game.first(kinds::obj_entralevel)->id, first_card_id);
+  EXPECT_EQ(game.g().levelstart, 1);
+  EXPECT_TRUE(overlay_clear(game.w()));
+  bool won_orbs = false, full = false;
+  for (const TextCall& t : game.recorder->texts) {
+    won_orbs |= t.text == "50/50";
+    full |= t.text == "100%";
+  }
+  EXPECT_TRUE(won_orbs);
+  EXPECT_TRUE(full);
+  bool full_bar = false;
+  for (const SpriteCall& s : game.recorder->sprites)
+    full_bar |= s.sprite == "spr_bar_porcent" && s.tint == 65280 && s.xscale == 1;
+  EXPECT_TRUE(full_bar);
+}
+
+TEST(LevelCardRoad, TheHeadlessRunnerPlaysTheSameRoadAndSavesTheWin) {
+  fs::path dir = fresh_dir("road");
+  fs::path trace = dir / "trace.jsonl";
+  std::string cmd = std::string(ISLES_SIM_PATH) + " --frames " + std::to_string(kFrames) + " --seed 1 --save-dir " +
+                    dir.string() + " --input " + kScript.string() + " --trace " + trace.string() + " 2>/dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::vector<std::string> rooms;
+  std::ifstream in(trace);
+  std::regex room_re("\"room\":\"([^\"]+)\"");
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, room_re) && (rooms.empty() || rooms.back() != m[1])) rooms.push_back(m[1]);
+  }
+  EXPECT_EQ(rooms, (std::vector<std::string>{"rm_valores", "rm_menu_principal", "rm_islas", "rm_level_selector",
+                                             "rm_Flower_Bazooka", "rm_level_selector"}));
+  const std::string ini = read_file(dir / "data.ini");
+  EXPECT_NE(ini.find("global.winlevel[1] = 1"), std::string::npos);
+  EXPECT_NE(ini.find("global.progreslvl[1] = 100"), std::string::npos);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace isles::startup_test

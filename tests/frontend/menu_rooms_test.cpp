@@ -1,0 +1,105 @@
+// What each menu room does on entry: the shared steps and each room's own.
+#include "frontend/menu_rooms.h"
+
+#include <gtest/gtest.h>
+
+#include "level_objects/kind_table.h"
+#include "platform/audio.h"
+#include "startup/game.h"
+
+namespace isles::startup_test {
+namespace {
+
+bool playing(Game& game, const char* sound) { return game.w().audio().is_playing(game.w().sounds().find(sound)); }
+
+TEST(MenuRoomEntry, EveryMenuRoomClearsTheLevelIdentityFadesInAndStartsTheMenuMusic) {
+  for (const char* room : {"rm_menu_principal", "rm_islas", "rm_level_selector", "rm_challenges", "rm_vaults",
+                           "rm_icons"}) {
+    for (int audioreal : {0, 1}) {
+      SCOPED_TRACE(std::string(room) + " sound " + std::to_string(audioreal));
+      Game game;
+      Globals& g = game.g();
+      g.estoyaqui = 12;
+      g.challengesestoy = 1;
+      g.negrito = 1;
+      g.audioreal = audioreal;
+      g.levelstart = 0;
+      g.levelstarts = 3;
+      game.start(room);
+      EXPECT_EQ(g.estoyaqui, 0);
+      EXPECT_EQ(g.challengesestoy, 0);
+      EXPECT_EQ(g.negrito, 0);
+      Instance* layer = game.first(kinds::obj_negro);
+      ASSERT_NE(layer, nullptr);
+      EXPECT_EQ(layer->image_alpha, 1);
+      EXPECT_EQ(playing(game, "s_Menu"), audioreal == 0);
+      EXPECT_TRUE(game.w().exists(kinds::obj_menu_principal) || std::string(room) == "rm_menu_principal");
+    }
+  }
+}
+
+TEST(MenuRoomEntry, EachRoomAddsItsOwnSteps) {
+  const Colour unchanged = kWhite;  // as the room file leaves it
+  struct Case {
+    const char* room;
+    int levelstarts, levelstart, audiomenu, leveleditortest;
+    Colour layer0, layer1;
+  };
+  const Case cases[] = {
+      {"rm_menu_principal", 3, 0, 1, 0, unchanged, unchanged},
+      {"rm_islas", 1, 0, 0, 7, kBlack, kBlack},
+      {"rm_level_selector", 3, 1, 0, 7, kBlack, kBlack},
+      {"rm_challenges", 3, 1, 1, 7, unchanged, unchanged},
+      {"rm_vaults", 3, 1, 0, 7, kBlack, kBlack},
+      {"rm_icons", 3, 1, 1, 7, make_colour(180, 180, 180), unchanged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    Game game;
+    Globals& g = game.g();
+    g.levelstarts = 3;
+    g.levelstart = 0;
+    g.audiomenu = 0;
+    g.leveleditortest = 7;
+    game.start(c.room);
+    World& w = game.w();
+    EXPECT_EQ(w.backgrounds[0].blend, c.layer0);
+    EXPECT_EQ(w.backgrounds[1].blend, c.layer1);
+    EXPECT_EQ(g.levelstarts, c.levelstarts);
+    EXPECT_EQ(g.levelstart, c.levelstart);
+    EXPECT_EQ(g.audiomenu, c.audiomenu);
+    EXPECT_EQ(g.leveleditortest, c.leveleditortest);
+  }
+}
+
+TEST(MenuRoomEntry, TheMainMenuAppliesFullScreenAtEveryEntry) {
+  for (int screen : {0, 1}) {
+    Game game;
+    game.g().screen = screen;
+    game.system.set_fullscreen(screen == 1);
+    game.start("rm_menu_principal");
+    EXPECT_EQ(game.system.fullscreen(), screen == 0);
+  }
+}
+
+TEST(MenuRoomEntry, TheChallengesScreenStopsTheChallengeTrackAndStartsItsRain) {
+  Game game;
+  game.w().audio().play(game.w().sounds().find("Sweet_Dreams"), true, 0);
+  game.start("rm_challenges");
+  EXPECT_FALSE(playing(game, "Sweet_Dreams"));
+  EXPECT_TRUE(playing(game, "s_Menu"));
+  Instance* rain = game.first(kinds::obj_lluvia);
+  ASSERT_NE(rain, nullptr);
+  EXPECT_EQ(rain->x, 0);
+  EXPECT_EQ(rain->y, 1300);
+}
+
+TEST(MenuRoomEntry, TheEditorRoomFadesInAndTintsEveryLayerCyan) {
+  Game game;
+  game.start("rm_editorlvls");
+  ASSERT_NE(game.first(kinds::obj_negro), nullptr);
+  for (const auto& layer : game.w().backgrounds) EXPECT_EQ(layer.blend, 16776960);
+}
+
+}  // namespace
+}  // namespace isles::startup_test

@@ -1,0 +1,268 @@
+// The save file: what a first run writes, how later runs keep it, and how damaged values are
+// repaired without losing the good ones.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <regex>
+
+#include "platform/ini.h"
+#include "startup/game.h"
+#include "startup/profile.h"
+
+namespace isles::startup_test {
+namespace {
+
+std::vector<std::string> section_names(const std::string& text) {
+  std::vector<std::string> out;
+  std::regex header(R"(^\[(.*)\]$)");
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, header)) out.push_back(m[1]);
+  }
+  return out;
+}
+
+int key_count(const std::string& text) {
+  int n = 0;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) n += line.find(" = ") != std::string::npos;
+  return n;
+}
+
+// The game's start-up sequence up to its first frame: the profile is loaded and written back.
+void start_up(Game& game) { game.start(); }
+
+TEST(ProfileFile, FirstRunWritesAllKeysInTheirSectionsWithTheSystemsDefaults) {
+  struct Case {
+    OsKind os;
+    const char* lowdetail;
+    const char* resolucion;
+    const char* detail;
+  };
+  for (const Case& c : {Case{OsKind::Windows, "0", "0", "2"}, Case{OsKind::Android, "1", "2", "1"}}) {
+    Game game(on(c.os));
+    start_up(game);
+    const std::string text = read_file(game.ini_path());
+    EXPECT_EQ(section_names(text), (std::vector<std::string>{"color", "Challenges", "Niveles", "Porcentajes",
+                                                             "Practice", "Coins", "Perfil", "Icons"}));
+    EXPECT_EQ(key_count(text), 275);
+    EXPECT_EQ(profile_keys().size(), 275u);
+    IniFile ini = IniFile::open(game.ini_path());
+    EXPECT_EQ(ini.keys("Perfil"),
+              (std::vector<std::string>{"global.stars", "global.orbes", "global.audioreal", "global.detail",
+                                        "global.screen", "global.resolucion", "global.particulas",
+                                        "global.lowdetail", "global.texturepack"}));
+    EXPECT_EQ(ini.read_string("Perfil", "global.lowdetail", "?"), c.lowdetail);
+    EXPECT_EQ(ini.read_string("Perfil", "global.resolucion", "?"), c.resolucion);
+    EXPECT_EQ(ini.read_string("Perfil", "global.detail", "?"), c.detail);
+    EXPECT_EQ(ini.read_string("Perfil", "global.texturepack", "?"), "1");
+    EXPECT_EQ(ini.read_string("color", "global.pcolor2", "?"), "255");
+    EXPECT_EQ(ini.read_string("color", "global.pcolor4", "?"), "65535");
+    EXPECT_EQ(ini.keys("Coins").back(), "global.coins[120]");
+    EXPECT_EQ(ini.keys("Icons").size(), 12u);
+  }
+}
+
+TEST(ProfileFile, TwoStartUpsLeaveTheFileByteIdenticalAndKeepUnknownKeys) {
+  fs::path dir = fresh_dir("twice");
+  write_file(dir / "data.ini",
+             "[Perfil]\nglobal.stars = 12\nglobal.mystery = 3\n\n[Extra]\nnote = kept\n");
+  std::string after_first;
+  {
+    Game game(in_dir(dir));
+    start_up(game);
+    after_first = read_file(game.ini_path());
+    EXPECT_EQ(game.g().stars, 12);
+  }
+  {
+    Game game(in_dir(dir));
+    start_up(game);
+    EXPECT_EQ(read_file(game.ini_path()), after_first);
+  }
+  IniFile ini = IniFile::open(dir / "data.ini");
+  EXPECT_EQ(ini.read_string("Perfil", "global.mystery", ""), "3");
+  EXPECT_EQ(ini.read_string("Extra", "note", ""), "kept");
+  EXPECT_EQ(key_count(after_first), 277);
+  fs::remove_all(dir);
+}
+
+TEST(ProfileFile, DamagedValuesTakeTheirDefaultsAndGoodValuesStay) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* stored;
+    double windows, android;  // the value in memory after start-up
+  };
+  const Case cases[] = {
+      // Not numbers.
+      {"Perfil", "global.stars", "abc", 0, 0},
+      {"Perfil", "global.orbes", "nan", 0, 0},
+      {"Niveles", "global.winlevel[3]", "inf", 0, 0},
+      {"color", "global.pcolor2", "1e999", 255, 255},
+      // Settings outside their cycle take the system's default.
+      {"Perfil", "global.texturepack", "13", 1, 1},
+      {"Perfil", "global.texturepack", "0", 1, 1},
+      {"Perfil", "global.resolucion", "4", 0, 2},
+      {"Perfil", "global.detail", "1.5", 2, 1},
+      {"Perfil", "global.lowdetail", "2", 0, 1},
+      {"Perfil", "global.particulas", "-1", 0, 0},
+      {"Perfil", "global.audioreal", "7", 0, 0},
+      {"Perfil", "global.screen", "0.5", 0, 0},
+      // Percentages are kept within 0..100, colours within 24 bits.
+      {"Porcentajes", "global.progreslvl[5]", "150", 100, 100},
+      {"Practice", "global.practlvl[5]", "-3", 0, 0},
+      {"color", "global.pcolor1", "16777216", 16777215, 16777215},
+      {"color", "global.pcolor3", "-1", 16777215, 16777215},
+      // Good values stay as stored.
+      {"Porcentajes", "global.progreslvl[7]", "37.52", 37.52, 37.52},
+      {"Perfil", "global.texturepack", "12", 12, 12},
+      {"Perfil", "global.resolucion", "3", 3, 3},
+      {"Coins", "global.coins[19]", "1", 1, 1},
+      {"Icons", "global.iconcube[1]", "35", 35, 35},
+      {"color", "global.pcolor4", "65280", 65280, 65280},
+  };
+  // Cases with different keys share one file, so each file holds every key at most once.
+  std::vector<std::vector<const Case*>> files;
+  for (const Case& c : cases) {
+    auto fits = [&](const std::vector<const Case*>& f) {
+      return std::none_of(f.begin(), f.end(), [&](const Case* o) { return std::string(o->key) == c.key; });
+    };
+    auto it = std::find_if(files.begin(), files.end(), fits);
+    if (it != files.end()) {
+      it->push_back(&c);
+    } else {
+      files.push_back({&c});
+    }
+  }
+  for (OsKind os : {OsKind::Windows, OsKind::Android}) {
+    for (const auto& file : files) {
+      fs::path dir = fresh_dir("damaged");
+      std::string text;
+      for (const Case* c : file) text += std::string("[") + c->section + "]\n" + c->key + " = " + c->stored + "\n";
+      write_file(dir / "data.ini", text);
+      std::string repaired;
+      {
+        Game game(on(os, dir));
+        start_up(game);
+        for (const Case* c : file) {
+          const ProfileKey* key = find_profile_key(c->key);
+          ASSERT_NE(key, nullptr) << c->key;
+          EXPECT_DOUBLE_EQ(profile_value(game.g(), *key), os == OsKind::Android ? c->android : c->windows)
+              << c->key << " = " << c->stored;
+        }
+        repaired = read_file(game.ini_path());
+      }
+      // The write-back mended the file: it reads back the values in memory, and a second
+      // start-up changes nothing.
+      IniFile ini = IniFile::open(dir / "data.ini");
+      for (const Case* c : file)
+        EXPECT_DOUBLE_EQ(ini.read_real(c->section, c->key, -12345), os == OsKind::Android ? c->android : c->windows)
+            << c->key;
+      {
+        Game game(on(os, dir));
+        start_up(game);
+        EXPECT_EQ(read_file(game.ini_path()), repaired);
+      }
+      fs::remove_all(dir);
+    }
+  }
+}
+
+TEST(ProfileFile, RandomBytesStartTheGameAndLeaveACompleteFile) {
+  fs::path dir = fresh_dir("noise");
+  std::mt19937 gen(20240601);
+  std::string noise(6000, '\0');
+  for (char& ch : noise) ch = static_cast<char>(gen());
+  // One good line inside the noise must survive.
+  noise.insert(3000, "\n[Perfil]\nglobal.stars = 9\n");
+  write_file(dir / "data.ini", noise);
+  Game game(in_dir(dir));
+  game.start();
+  EXPECT_EQ(game.g().stars, 9);
+  game.run(117);
+  EXPECT_EQ(game.room(), "rm_menu_principal");
+  IniFile ini = IniFile::open(dir / "data.ini");
+  for (const ProfileKey& key : profile_keys()) EXPECT_TRUE(ini.key_exists(key.section, key.name)) << key.name;
+  EXPECT_EQ(ini.read_real("Perfil", "global.stars", 0), 9);
+  fs::remove_all(dir);
+}
+
+TEST(ProfileFile, AFileFromTheOtherSystemKeepsItsStoredSettings) {
+  fs::path dir = fresh_dir("other");
+  { Game android(on(OsKind::Android, dir)); android.start(); }
+  Game windows(in_dir(dir));
+  windows.start();
+  EXPECT_EQ(windows.g().lowdetail, 1);
+  EXPECT_EQ(windows.g().resolucion, 2);
+  EXPECT_EQ(windows.g().detail, 1);
+  fs::remove_all(dir);
+}
+
+TEST(ProfileFile, SavingAKeyDeletesAndRewritesItAtItsSectionsEnd) {
+  Game game;
+  game.start();
+  game.g().audioreal = 1;
+  game.g().detail = 0;
+  save_profile_keys(game.w(), {"global.audioreal", "global.detail"});
+  IniFile ini = IniFile::open(game.ini_path());
+  std::vector<std::string> keys = ini.keys("Perfil");
+  ASSERT_GE(keys.size(), 2u);
+  EXPECT_EQ(keys[keys.size() - 2], "global.audioreal");
+  EXPECT_EQ(keys.back(), "global.detail");
+  EXPECT_EQ(ini.read_real("Perfil", "global.audioreal", -1), 1);
+  EXPECT_EQ(ini.read_real("Perfil", "global.detail", -1), 0);
+  // Written in place, a key keeps its place.
+  game.g().iconcube[1] = 4;
+  save_profile_keys(game.w(), {"global.iconcube[1]"}, /*delete_first=*/false);
+  EXPECT_EQ(IniFile::open(game.ini_path()).keys("Icons").front(), "global.iconcube[1]");
+}
+
+TEST(ProfileFile, AnUnwritableSaveAreaLeavesTheGameRunningWithOneMessage) {
+  fs::path dir = fresh_dir("unwritable");
+  fs::create_directories(dir / "data.ini");  // the file's place is taken by a directory
+  ::testing::internal::CaptureStderr();
+  {
+    Game game(in_dir(dir));
+    game.start_at_menu();
+    game.g().stars = 5;
+    save_profile_keys(game.w(), {"global.stars"});
+    EXPECT_EQ(game.g().stars, 5);  // memory is the truth for the session
+    EXPECT_EQ(game.g().detail, 2);
+  }
+  std::string err = ::testing::internal::GetCapturedStderr();
+  std::regex message("cannot save [^\\n]*data\\.ini");
+  EXPECT_EQ(std::distance(std::sregex_iterator(err.begin(), err.end(), message), std::sregex_iterator()), 1) << err;
+  EXPECT_NE(err.find("this session only"), std::string::npos);
+  fs::remove_all(dir);
+}
+
+TEST(ProfileFile, ACheckpointReloadKeepsTheProfileAndSettingsLive) {
+  Globals live;
+  Globals saved;
+  saved.velocidadreal = 3;
+  saved.progreslvl[4] = 10;
+  saved.audioreal = 0;
+  live.progreslvl[4] = 55.5;
+  live.winlevel[4] = 1;
+  live.coins[10] = 1;
+  live.stars = 7;
+  live.audioreal = 1;
+  live.resolucion = 3;
+  live.detail = 0;
+  live.admob = 5;
+  live.restore_from_snapshot(saved);
+  EXPECT_EQ(live.velocidadreal, 3);  // the run state comes back
+  EXPECT_EQ(live.progreslvl[4], 55.5);
+  EXPECT_EQ(live.winlevel[4], 1);
+  EXPECT_EQ(live.coins[10], 1);
+  EXPECT_EQ(live.stars, 7);
+  EXPECT_EQ(live.audioreal, 1);
+  EXPECT_EQ(live.resolucion, 3);
+  EXPECT_EQ(live.detail, 0);
+  EXPECT_EQ(live.admob, 5);
+}
+
+}  // namespace
+}  // namespace isles::startup_test
