@@ -1,6 +1,5 @@
 #include "level_play/pause_menu.h"
 
-#include <algorithm>
 #include <array>
 #include <unordered_set>
 

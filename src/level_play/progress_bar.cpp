@@ -11,6 +11,7 @@
 #include "platform/world.h"
 #include "player/completion.h"
 #include "startup/globals.h"
+#include "startup/profile.h"
 #include "startup/touch.h"
 
 namespace isles {
@@ -62,7 +63,8 @@ void ObjBarraDeProgreso::store_best() {
   Globals& g = globals(w);
   int level = g.estoyaqui;
   if (!is_level_id(level)) return;  // challenge stages and other rooms keep no best
-  bool practice = g.practixd[0] != 0;
+  if (g.practixd[0] != 0 && g.practixd[0] != 1) return;
+  bool practice = g.practixd[0] == 1;
   double& best = practice ? g.practlvl[level] : g.progreslvl[level];
   best = raised_best(best, progreso);
 
@@ -72,10 +74,10 @@ void ObjBarraDeProgreso::store_best() {
   // leave the file as it is: skip opening it at all.
   std::string where = std::string(section) + "/" + key;
   if (cache_->key == where && cache_->value == best) return;
-  IniFile ini = IniFile::open(w.save_dir() / "data.ini");
+  IniFile ini = IniFile::open(profile_path(w));
   ini.delete_key(section, key);
   ini.write_real(section, key, best);
-  if (!ini.close()) return;  // not on disk: try again next frame
+  if (!close_profile(w, ini)) return;  // not on disk: try again next frame
   cache_->key = where;
   cache_->value = best;
   ++cache_->writes;

@@ -12,6 +12,7 @@
 #include "platform/world.h"
 #include "player/music.h"
 #include "startup/globals.h"
+#include "startup/profile.h"
 
 namespace isles {
 
@@ -50,13 +51,13 @@ void save_completion(World& w) {
   Globals& g = globals(w);
   int level = g.estoyaqui;
   if (!is_level_id(level)) return;
-  IniFile ini = IniFile::open(w.save_dir() / "data.ini");
+  IniFile ini = IniFile::open(profile_path(w));
   if (g.practixd[0] == 0)
     record_win(g, ini, level);
-  else
+  else if (g.practixd[0] == 1)
     g.practlvl[level] = 100;  // the progress bar writes it while the completion object stands
   record_coins(g, ini);
-  ini.close();
+  close_profile(w, ini);
 }
 
 void destroy_all(World& w, int kind) {
@@ -190,9 +191,9 @@ void on_player_touches_goal(Instance& body, Instance& /*goal*/) {
   }
   Globals& g = globals(w);
   g.challenges[challenge] = 1;
-  IniFile ini = IniFile::open(w.save_dir() / "data.ini");
+  IniFile ini = IniFile::open(profile_path(w));
   rewrite(ini, "Challenges", indexed_key("challenges", challenge), 1);
-  ini.close();
+  close_profile(w, ini);
   w.goto_room("rm_challenges");
 }
 

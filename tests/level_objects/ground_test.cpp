@@ -57,7 +57,7 @@ TEST(Ground, EveryHazardButTheDesertOneCastsABeamAtRoomStart) {
     int beams;
   } cases[] = {{"rm_test", 0, 5}, {"rm_test", 1, 0}, {"rm_menu_principal", 0, 0}};
   for (const Case& c : cases) {
-    LevelApp a({.content = true});
+    LevelApp a;
     a.start(kLevel, [&](Globals& g) { g.lowdetail = c.lowdetail; }, c.room);
     EXPECT_EQ(a.count(kinds::obj_laser), c.beams) << c.room << " lowdetail " << c.lowdetail;
   }

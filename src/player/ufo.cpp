@@ -1,0 +1,63 @@
+#include "player/ufo.h"
+
+#include "player/probes.h"
+#include "startup/globals.h"
+
+namespace isles {
+
+namespace {
+
+constexpr double kGravity = 0.67;  // also after every dash end
+constexpr double kRiseLimit = 25;
+constexpr double kFallLimit = 6;
+constexpr double kHop = 10;
+constexpr double kTiltPerSpeed = 0.6;
+
+}  // namespace
+
+void ObjUfo::creation_steps() {
+  gravity = kGravity;
+  hspeed = shared().speedplay;
+  vspeed = 0;
+  take_view_targets();
+}
+
+void ObjUfo::on_create() {
+  take_own_mask("spr_ufo");
+  creation_steps();
+}
+
+// Only a dash sets a mask: the ufo keeps its own shape until its first dash.
+void ObjUfo::on_begin_step() {
+  Globals& g = shared();
+  if (dash == 1) {
+    dash_steer();
+    use_mask("spr_camara");
+    g.angleplay = dash_angle();
+  } else {
+    limit_vspeed(kRiseLimit, kFallLimit);
+    g.angleplay = kTiltPerSpeed * vspeed * g.directions;
+  }
+  colission_bloques_b(*this);
+  image_yscale = image_xscale;
+}
+
+void ObjUfo::on_step() {
+  clear_dash_guard_on_release();
+  ease_view_size();
+  ensure_cameras();
+  hspeed = run_speed();
+  press_dash_end(kGravity);
+  free_orb_lock_on_press();
+}
+
+// Each button is asked on its own; both give the same hop, so a double press hops once.
+void ObjUfo::on_end_step() {
+  for (int button : {2, 1}) {
+    if (!pressed(button) || touches_orb()) continue;
+    if (gravity_down()) vspeed = -kHop;
+    if (gravity_up()) vspeed = kHop;
+  }
+}
+
+}  // namespace isles
