@@ -57,7 +57,7 @@ void ObjEntralevel::on_create() {
   r = 1;
   alarm[kPlaceAlarm] = kPlaceFrames;
   sp = 0;
-  name_level = "0";
+  name_level.assign(1, '0');  // (not = "0": GCC 12 warns falsely on that at -O2)
   dificultad = 0;
   estrellas = 0;
   orbes = 0;

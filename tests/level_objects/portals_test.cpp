@@ -202,15 +202,24 @@ TEST(Portals, HalosFollowTheDetailButTheExitAlwaysHasOne) {
 }
 
 // The portal particles made in each of `frames` frames.
-std::vector<std::vector<Instance*>> particles_per_frame(LevelApp& a, int frames) {
-  std::vector<std::vector<Instance*>> out;
+// Where each frame's new particles started. Positions, not pointers: particles die and
+// are freed while the run goes on.
+struct Made {
+  double xstart, ystart;
+};
+std::vector<std::vector<Made>> particles_per_frame(LevelApp& a, int frames) {
+  std::vector<std::vector<Made>> out;
   int newest = 0;
   for (int f = 0; f < frames; ++f) {
     a.frames(1);
-    std::vector<Instance*> made;
+    std::vector<Made> made;
+    int newest_now = newest;
     for (Instance* p : a.w().all_of(kinds::obj_particulas_portales))
-      if (p->id > newest) made.push_back(p);
-    for (Instance* p : made) newest = std::max(newest, p->id);
+      if (p->id > newest) {
+        made.push_back({p->xstart, p->ystart});
+        newest_now = std::max(newest_now, p->id);
+      }
+    newest = newest_now;
     out.push_back(made);
   }
   return out;
@@ -236,10 +245,10 @@ TEST(Portals, ExitAndRunRightSprayEveryFrameAheadOfThemselves) {
     for (const auto& made : particles_per_frame(a, 12)) {
       ASSERT_EQ(made.size(), c.sprays ? 1u : 0u) << c.kind << " " << c.particulas;
       if (made.empty()) continue;
-      double dx = (made[0]->xstart - 400) * c.xscale;
+      double dx = (made[0].xstart - 400) * c.xscale;
       EXPECT_GE(dx, 10) << c.kind;
       EXPECT_LE(dx, 70) << c.kind;
-      EXPECT_LE(std::fabs(made[0]->ystart - 200), 70);
+      EXPECT_LE(std::fabs(made[0].ystart - 200), 70);
     }
   }
 }
@@ -256,9 +265,9 @@ TEST(Portals, PlainEmitterSpraysBehindEveryIntervalWhileSeen) {
     total += static_cast<int>(frames[f].size());
     bool due = f == 0 || f == 10 || f == 20;  // first on the next frame, then every 10
     EXPECT_EQ(frames[f].size(), due ? 1u : 0u) << f;
-    for (Instance* p : frames[f]) {
-      EXPECT_GE(400 - p->xstart, 10);
-      EXPECT_LE(400 - p->xstart, 70);
+    for (const Made& p : frames[f]) {
+      EXPECT_GE(400 - p.xstart, 10);
+      EXPECT_LE(400 - p.xstart, 70);
     }
   }
   EXPECT_EQ(total, 3);

@@ -260,6 +260,29 @@ TEST_F(CanvasTest, SpritesScaleMirrorAndTurnAboutTheirOrigin) {
   EXPECT_TRUE(pixel_is(image, 175, 80, kBlack));
 }
 
+// Four columns red, green, blue, white stretched a hundredfold, far past both edges: only
+// what reaches the surface is blitted, and every column still lands where it should.
+TEST_F(CanvasTest, PicturesStretchedPastTheEdgesLandWhereTheyShould) {
+  Image bands(4, 1);
+  const std::uint32_t colours[4] = {rgba(255, 0, 0), rgba(0, 255, 0), rgba(0, 0, 255), rgba(255, 255, 255)};
+  for (int x = 0; x < 4; ++x) bands.at(x, 0) = colours[x];
+  int s = add_sprite("bands", {bands});
+  struct Case {
+    double x, xscale;
+    Colour at[3];  // at surface x 0, 100 and 199, the middles of the columns that show
+  } cases[] = {
+      {-150, 100, {make_colour(0, 255, 0), make_colour(0, 0, 255), make_colour(255, 255, 255)}},
+      {350, -100, {make_colour(255, 255, 255), make_colour(0, 0, 255), make_colour(0, 255, 0)}},
+  };
+  for (const Case& c : cases) {
+    canvas_->begin_frame(setup_);
+    canvas_->sprite(sprite(s), 0, c.x, 0, c.xscale, kH, 0, kWhite, 1);
+    Image image = picture();
+    const int xs[3] = {0, 100, 199};
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(pixel_is(image, xs[i], kH / 2, c.at[i])) << c.xscale;
+  }
+}
+
 TEST_F(CanvasTest, TintAndAlphaApplyOnPlainAndTurnedSprites) {
   int white = add_sprite("white", {solid(20, 20, rgba(255, 255, 255))}, 10, 10);
   canvas_->begin_frame(setup_);

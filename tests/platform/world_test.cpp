@@ -261,28 +261,37 @@ TEST(WorldCollision, RotatedMasksAndScales) {
   EXPECT_TRUE(t.world->place_free(*b, 30, 0));
 }
 
+// Counts into a record that outlives it: a destroyed instance is freed after the frame.
+struct Counts {
+  int steps = 0, destroys = 0, after_own_destroy = 0;
+};
+Counts g_counts;
+
 // Destroys the partner given by `victim` in its step, and itself when told.
 class Killer : public Behaviour<Killer> {
  public:
   int victim = 0;
   bool self = false;
-  int steps_after = 0;
   void on_step() override {
     if (Instance* v = world().find_id(victim)) v->destroy();
     if (self) {
       destroy();
-      ++steps_after;  // the handler runs to its end
+      ++g_counts.after_own_destroy;  // the handler runs to its end
       EXPECT_TRUE(destroyed());
       EXPECT_EQ(world().find_id(id), nullptr);
     }
   }
 };
 
+
 class Counter : public Behaviour<Counter> {
  public:
-  int steps = 0, destroys = 0;
-  void on_step() override { ++steps; }
-  void on_destroy() override { ++destroys; }
+  int steps = 0;
+  void on_step() override {
+    ++steps;
+    ++g_counts.steps;
+  }
+  void on_destroy() override { ++g_counts.destroys; }
 };
 
 class Spawner : public Behaviour<Spawner> {
@@ -307,11 +316,14 @@ TEST(WorldLifecycle, DestructionMidPhaseAndCreationTakesPartFromTheNextPhase) {
   auto* later = static_cast<Counter*>(t.world->create(2, 0, 0));  // after the killer
   killer->victim = later->id;
   killer->self = true;
+  g_counts = {};
+  // Checked inside the frame's end, before the destroyed instances are freed.
   t.world->run_frame();
-  EXPECT_EQ(later->destroys, 1);
-  EXPECT_EQ(later->steps, 0) << "destroyed before its turn in the same phase";
-  EXPECT_EQ(killer->steps_after, 1);
+  EXPECT_EQ(g_counts.destroys, 1);
+  EXPECT_EQ(g_counts.steps, 0) << "destroyed before its turn in the same phase";
   EXPECT_EQ(t.world->count(2), 0);
+  EXPECT_EQ(t.world->count(1), 0);
+  EXPECT_EQ(g_counts.after_own_destroy, 1);
 
   auto* spawner = static_cast<Spawner*>(t.world->create(3, 0, 0));
   t.world->run_frame();

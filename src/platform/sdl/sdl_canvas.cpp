@@ -239,6 +239,29 @@ SDL_FRect SdlCanvas::surface_rect(double left, double top, double right, double 
 
 // --- Textured quads: sprites and text ---------------------------------------------------
 
+// Keeps only the whole texels of an unturned blit that reach the surface, so a picture
+// stretched far past the edges (the ground strip) costs what shows, not what it spans.
+bool SdlCanvas::clip_to_surface(int w, int h, int flip, SDL_Rect& src, SDL_FRect& dst) const {
+  if (dst.w <= 0 || dst.h <= 0) return false;
+  double sx = dst.w / w, sy = dst.h / h;  // surface pixels per texel
+  auto span = [](double start, double per, int count, double limit, int& first, int& last) {
+    first = std::max(0, static_cast<int>(std::floor((0 - start) / per)));
+    last = std::min(count, static_cast<int>(std::ceil((limit - start) / per)));
+    return first < last;
+  };
+  int c0, c1, r0, r1;  // texel columns and rows as they land on the surface, left to right
+  if (!span(dst.x, sx, w, surface_w_, c0, c1) || !span(dst.y, sy, h, surface_h_, r0, r1)) return false;
+  double x = dst.x + c0 * sx, y = dst.y + r0 * sy;
+  // A mirrored axis reads the picture from its far end.
+  src.x = (flip & SDL_FLIP_HORIZONTAL) ? w - c1 : c0;
+  src.y = (flip & SDL_FLIP_VERTICAL) ? h - r1 : r0;
+  src.w = c1 - c0;
+  src.h = r1 - r0;
+  dst = SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(src.w * sx),
+                  static_cast<float>(src.h * sy)};
+  return true;
+}
+
 void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space,
                              Colour tint, double alpha) {
   if (!space_->visible) return;
@@ -278,10 +301,12 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
     }
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture, mod.a);
+    SDL_Rect src{0, 0, w, h};
+    if (turn == 0 && !clip_to_surface(w, h, flip, src, dst)) return;
     if (flip == SDL_FLIP_NONE && turn == 0)
-      SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+      SDL_RenderCopyF(renderer_, texture, &src, &dst);
     else
-      SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, turn, nullptr,
+      SDL_RenderCopyExF(renderer_, texture, &src, &dst, turn, nullptr,
                         static_cast<SDL_RendererFlip>(flip));
     return;
   }

@@ -85,6 +85,7 @@ class SdlCanvas final : public Canvas {
   SpaceMap make_space(const Affine& to_surface) const;
   const FrameTexture* frame_texture(const Sprite& s, int frame) const;
   SDL_FRect surface_rect(double left, double top, double right, double bottom) const;
+  bool clip_to_surface(int w, int h, int flip, SDL_Rect& src, SDL_FRect& dst) const;
   void draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space,
                     Colour tint, double alpha);
   // Polygons take their corners from points_, in the current space.
