@@ -74,7 +74,12 @@ void ObjMoush::step_toward_pointer() {
   }
 }
 
-void ObjFailMoush::on_create() { take_kind_picture(*this); }
+// Its picture gives it the box the moush measures against; it is a steering aid that
+// follows whatever body runs, all level long, so it is not drawn.
+void ObjFailMoush::on_create() {
+  take_kind_picture(*this);
+  visible = false;
+}
 
 void ObjFailMoush::on_step() {
   World& w = world();

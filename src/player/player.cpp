@@ -86,9 +86,16 @@ void ObjPlayer::on_contact(int partner, Instance& other) {
       other.destroy();
       end_dash();
       break;
-    default: answer_level_end_contact(*this, partner, other); break;
+    default:
+      if (answer_pad_orb_contact(*this, partner, other) || answer_portal_contact(*this, partner, other) ||
+          answer_trigger_contact(*this, partner, other) || answer_pickup_contact(*this, partner, other))
+        break;
+      answer_level_end_contact(*this, partner, other);
+      break;
   }
 }
+
+void ObjPlayer::on_pre_draw() { note_outside_room(*this); }
 
 void ObjPlayer::fields(FieldVisitor& v) {
   Instance::fields(v);

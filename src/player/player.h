@@ -2,13 +2,19 @@
 // obj_player, the parent of the twelve mode bodies. Whatever body is alive, the rest of the
 // game reaches it as obj_player, and this class holds what they all share: the dash state,
 // the zoom targets, the contact answers (floor, hazard, practice start marker, dash-end
-// marker), the practice keys and checkpoint alarms, and the dash end on a button release.
+// marker, pads and orbs, portals and the hand-over, triggers, coins, key and door), the
+// practice keys and checkpoint alarms, the dash end on a button release, and the watch
+// for a body that has left the room.
 #include <array>
 #include <cstddef>
 
 #include "level_objects/kind_table.h"
 #include "platform/instance.h"
 #include "player/completion.h"
+#include "player/contacts_pads_orbs.h"
+#include "player/contacts_pickups.h"
+#include "player/contacts_portals.h"
+#include "player/contacts_triggers.h"
 
 namespace isles {
 
@@ -17,12 +23,34 @@ struct Globals;
 // Two lists of partner kinds as one contact list: a body that answers more partners than
 // the parent declares `kContacts = join_kinds(ObjPlayer::kContacts, {...its own...})`.
 template <std::size_t N, std::size_t M>
-constexpr std::array<int, N + M> join_kinds(const std::array<int, N>& a, const int (&b)[M]) {
+constexpr std::array<int, N + M> join_kinds(const std::array<int, N>& a, const std::array<int, M>& b) {
   std::array<int, N + M> out{};
   for (std::size_t i = 0; i < N; ++i) out[i] = a[i];
   for (std::size_t i = 0; i < M; ++i) out[N + i] = b[i];
   return out;
 }
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<int, N + M> join_kinds(const std::array<int, N>& a, const int (&b)[M]) {
+  return join_kinds(a, std::to_array(b));
+}
+
+// Lists of partner kinds as one list, in the order given.
+template <std::size_t... Ns>
+constexpr std::array<int, (Ns + ...)> kind_lists(const int (&... lists)[Ns]) {
+  std::array<int, (Ns + ...)> out{};
+  std::size_t at = 0;
+  auto put = [&](const auto& list) {
+    for (int k : list) out[at++] = k;
+  };
+  (put(lists), ...);
+  return out;
+}
+
+// What the parent answers for every body beyond the floor, hazards and markers: pads and
+// orbs, speed portals and portals, triggers, and the pickups.
+inline constexpr auto kInteractableContacts =
+    kind_lists(kPadOrbContacts, kPortalContacts, kTriggerContacts, kPickupContacts);
 
 inline constexpr std::array<int, 4> kBodyContacts = {kinds::obj_piso_real, kinds::obj_enemigo, kinds::O_SAVE_GAME,
                                                      kinds::tri_dash};
@@ -30,8 +58,9 @@ inline constexpr std::array<int, 4> kBodyContacts = {kinds::obj_piso_real, kinds
 class ObjPlayer : public Behaviour<ObjPlayer> {
  public:
   // Every body answers these: the floor, hazards, the practice start marker, the dash-end
-  // marker, and the level's end and music (answered by the completion code).
-  static constexpr auto kContacts = join_kinds(kBodyContacts, kLevelEndContacts);
+  // marker, the level's end and music (answered by the completion code), and the level's
+  // interactables (answered by the contacts_* code and the hand-over).
+  static constexpr auto kContacts = join_kinds(join_kinds(kBodyContacts, kLevelEndContacts), kInteractableContacts);
 
   // Alarms of the parent and of every body.
   static constexpr int kAlarmCheckpoint = 2;
@@ -51,6 +80,9 @@ class ObjPlayer : public Behaviour<ObjPlayer> {
   void on_key_release(int key) override;
   void on_global_release(int button) override;
   void on_contact(int kind, Instance& other) override;
+  // Runs once a frame after the end step: a body wholly outside the room keeps the camera's
+  // vault alarm wound up. A body that overrides it must call this one too.
+  void on_pre_draw() override;
   // The icon is drawn by the camera, never by the body.
   void on_draw() override {}
   void fields(FieldVisitor& v) override;

@@ -3,6 +3,7 @@
 #include "level_objects/kind_table.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
+#include "player/bodies.h"
 #include "player/completion.h"
 #include "player/control.h"
 #include "player/cube.h"
@@ -12,9 +13,9 @@
 namespace isles {
 
 void register_player(KindRegistry& k) {
-  // The other eleven bodies use the parent's class until they get their own.
   k.set_behaviour<ObjPlayer>(kinds::obj_player);
   k.set_behaviour<ObjCubo>(kinds::obj_cubo);
+  register_mode_bodies(k);
   k.set_behaviour<ObjMuerte>(kinds::obj_muerte);
   // Only the part of the editor's controller that play relies on; the editor extends it.
   k.set_behaviour<ObjControl>(kinds::obj_control);

@@ -51,7 +51,8 @@ TEST_F(Completion, AFirstWinSavesTheLevelItsRewardsAndItsCoins) {
   ASSERT_EQ(ini.keys("Coins").size(), 120u);
   EXPECT_EQ(ini.keys("Coins").front(), coin_key(1));
   for (int i = 1; i <= 120; ++i) {
-    double expected = (i == 97 || i == 99) ? 1 : 0;  // the coins taken in this attempt
+    // 97 and 99 were set in memory above; the script's run picks up coin 98 on its way.
+    double expected = (i >= 97 && i <= 99) ? 1 : 0;
     EXPECT_DOUBLE_EQ(ini.read_real("Coins", coin_key(i), -1), expected) << i;
   }
   EXPECT_NE(std::find(play.started().begin(), play.started().end(), "s_GG"), play.started().end());

@@ -11,15 +11,16 @@ namespace {
 using player_test::Harness;
 using player_test::Options;
 
-// A later body: its own creation steps, its own floor answer and one more partner kind.
+// A later body: its own creation steps, its own floor answer and one more partner kind
+// (the chase monster, which the parent leaves alone).
 class LaterBody final : public Behaviour<LaterBody, ObjPlayer> {
  public:
-  static constexpr auto kContacts = join_kinds(ObjPlayer::kContacts, {kinds::obj_coin});
-  int created = 0, floors = 0, coins = 0;
+  static constexpr auto kContacts = join_kinds(ObjPlayer::kContacts, {kinds::obj_monster_01});
+  int created = 0, floors = 0, monsters = 0;
   void on_create() override { creation_steps(); }
   void on_contact(int partner, Instance& other) override {
-    if (partner == kinds::obj_coin) {
-      ++coins;
+    if (partner == kinds::obj_monster_01) {
+      ++monsters;
       return;
     }
     ObjPlayer::on_contact(partner, other);
@@ -48,10 +49,10 @@ constexpr const char* kRoom =
     "size 4000 2000\n"
     "inst obj_piso_01 0 400 image_xscale=80\n";
 
-TEST(PlayerParent, ABodyWithoutItsOwnClassLandsAndDies) {
+TEST(PlayerParent, TheBareParentLandsAndDies) {
   Harness h;
   h.start(kRoom);
-  Instance* ufo = h.w().create(kinds::obj_ufo, 500, 300);
+  Instance* ufo = h.w().create(kinds::obj_player, 500, 300);
   ufo->sprite_index = h.w().sprites().find("spr_ufo");
   ufo->gravity = 1;
   h.run(40);
@@ -75,10 +76,10 @@ TEST(PlayerParent, ALaterBodyKeepsTheParentsAnswersAndAddsItsOwn) {
   h.run();
   EXPECT_EQ(body->created, 2);
 
-  Instance* coin = h.w().create(kinds::obj_coin, body->x, body->y);
-  coin->sprite_index = h.w().sprites().find("obj_coin");
+  Instance* monster = h.w().create(kinds::obj_monster_01, body->x, body->y);
+  monster->sprite_index = h.w().sprites().find("obj_monster_01");
   h.run();
-  EXPECT_EQ(body->coins, 1);
+  EXPECT_EQ(body->monsters, 1);
 
   body->newdash = 1;
   body->alarm[ObjPlayer::kAlarmDashGuard] = 2;
