@@ -372,7 +372,7 @@ inline constexpr int dialog_button = -10002;
   X(283, obj_selectplayer, kNoKind, "", layer::menu, kPlain)                                       \
   X(284, obj_previewcustom, kNoKind, "", layer::menu, kPlain)                                      \
   X(285, obj_editor, obj_boton_control, "", layer::menu, kPlain)                                   \
-  X(286, spare_286, kNoKind, "", layer::none, kPlain)                                              \
+  X(286, obj_picture, kNoKind, "", layer::none, kPlain)                                              \
   X(287, spare_287, kNoKind, "", layer::none, kPlain)                                              \
   X(288, spare_288, kNoKind, "", layer::none, kPlain)                                              \
   X(289, spare_289, kNoKind, "", layer::none, kPlain)                                              \

@@ -7,6 +7,7 @@
 #include "platform/ini.h"
 #include "platform/system.h"
 #include "platform/world.h"
+#include "player/player.h"
 #include "startup/globals.h"
 
 namespace isles {
@@ -65,6 +66,13 @@ void ObjValoresLvls::on_room_start() {
   }
   reset_display_state(g);
   reset_attempt_state(g);
+  // The body was placed before this reset and took the last attempt's view size as its
+  // zoom targets; it starts this attempt from the start size too.
+  if (auto* body = dynamic_cast<ObjPlayer*>(w.first(kinds::obj_player))) {
+    body->distancia1 = g.distancia1;
+    body->distancia2 = g.distancia2;
+    body->velocidad = g.velocidad;
+  }
   // A challenge's music runs on across its stage rooms.
   if (!(g.challengesestoy > 0)) w.audio().stop_all();
   w.create(kinds::obj_negro, w.view.x, w.view.y);

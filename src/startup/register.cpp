@@ -9,9 +9,8 @@
 
 namespace isles {
 
-// The behaviour-less instances of the start-up, menu and loading rooms that each hold one
-// picture use a kind the table keeps spare.
-inline constexpr int kPictureKind = kinds::spare_286;
+// The instances of the start-up, menu and loading rooms that each hold one picture.
+inline constexpr int kPictureKind = kinds::obj_picture;
 
 void register_startup(KindRegistry& k) {
   k.set_behaviour<ObjIniGeneral>(kinds::obj_ini_general);
