@@ -562,7 +562,8 @@ TEST(CanvasWindow, OpensDrawsPumpsAndResizesWithoutADisplay) {
   system.set_cursor(CursorKind::Sprite, 999);  // no such picture: the default arrow shows
   EXPECT_EQ(system.cursor_sprite(), 999);
 
-  // The view maps to the whole window, whatever size it has now.
+  // The view maps to the whole 400 x 200 surface, which the 320 x 180 window shows scaled by
+  // 0.8 between bars of 10 pixels above and below.
   auto& canvas = static_cast<SdlCanvas&>(window->canvas());
   FrameSetup setup;
   setup.view_w = 200;
@@ -572,10 +573,10 @@ TEST(CanvasWindow, OpensDrawsPumpsAndResizesWithoutADisplay) {
   canvas.sprite(*bank.get(sprite), 0, 50, 0, 1, 1, 0, kGreen, 1);  // origin at x 50
   Image image;
   ASSERT_TRUE(canvas.read_pixels(&image));
-  EXPECT_EQ(image.width, 400);
-  EXPECT_TRUE(pixel_is(image, 300, 150, kRed));
-  EXPECT_TRUE(pixel_is(image, 100, 50, kBlack));
-  EXPECT_TRUE(pixel_is(image, 7, 7, kGreen));  // 8 room units are 16 pixels
+  EXPECT_EQ(image.width, 320) << "the window keeps its size";
+  EXPECT_TRUE(pixel_is(image, 240, 130, kRed));
+  EXPECT_TRUE(pixel_is(image, 80, 50, kBlack));
+  EXPECT_TRUE(pixel_is(image, 5, 15, kGreen));  // 8 room units are 16 surface pixels, 12.8 shown
   canvas.end_frame();
 
   InputState input;

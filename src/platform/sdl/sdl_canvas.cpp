@@ -126,7 +126,9 @@ void SdlCanvas::destroy_textures() {
 void SdlCanvas::read_surface_size() {
   int w = 0;
   int h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+  // With a drawing surface set, SDL scales it to the window: draw in its pixels.
+  SDL_RenderGetLogicalSize(renderer_, &w, &h);
+  if ((w <= 0 || h <= 0) && SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
   surface_w_ = std::max(w, 1);
   surface_h_ = std::max(h, 1);
 }
@@ -535,11 +537,20 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
 
 // --- Reading the picture -----------------------------------------------------------------
 
+// What the output shows, in its own pixels: with a drawing surface scaled into a window,
+// that is the window's picture, letterbox included.
 bool SdlCanvas::read_pixels(Image* out) {
-  read_surface_size();
-  *out = Image(surface_w_, surface_h_);
-  return SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, out->pixels.data(),
-                              surface_w_ * 4) == 0;
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+  if (lw > 0) SDL_RenderSetLogicalSize(renderer_, 0, 0);  // read whole output pixels
+  int w = 0, h = 0;
+  bool ok = SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0;
+  if (ok) {
+    *out = Image(w, h);
+    ok = SDL_RenderReadPixels(renderer_, nullptr, kPixelFormat, out->pixels.data(), w * 4) == 0;
+  }
+  if (lw > 0) SDL_RenderSetLogicalSize(renderer_, lw, lh);
+  return ok;
 }
 
 bool SdlCanvas::save_png(const std::string& path) {

@@ -20,7 +20,7 @@ bool starts_with_nocase(const std::string& s, std::string_view prefix) {
 
 }  // namespace
 
-SdlSystem::SdlSystem(SDL_Window* window) : window_(window) {}
+SdlSystem::SdlSystem(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
 
 SdlSystem::~SdlSystem() {
   SDL_SetCursor(SDL_GetDefaultCursor());  // never leave SDL holding a freed cursor
@@ -45,10 +45,6 @@ void SdlSystem::set_sprites(const SpriteBank* sprites) {
 void SdlSystem::set_fullscreen(bool on) {
   if (on == fullscreen()) return;  // asked every frame by some rooms; avoid mode flicker
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!on && windowed_w_ > 0) {
-    SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
-    windowed_w_ = windowed_h_ = 0;
-  }
 }
 
 bool SdlSystem::fullscreen() const {
@@ -56,24 +52,27 @@ bool SdlSystem::fullscreen() const {
   return (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
+// The drawing surface is the picture's resolution, not the window: the window keeps the
+// size the player gave it and the picture is scaled into it, so a 1920 x 1080 surface never
+// pushes a window past the screen. SDL maps pointer events to the surface for us.
 void SdlSystem::set_surface_size(int w, int h) {
   w = std::clamp(w, 1, kMaxWindowSide);
   h = std::clamp(h, 1, kMaxWindowSide);
-  if (fullscreen()) {
-    windowed_w_ = w;
-    windowed_h_ = h;
-    return;
-  }
-  SDL_SetWindowSize(window_, w, h);
+  if (w == logical_w_ && h == logical_h_) return;
+  if (SDL_RenderSetLogicalSize(renderer_, w, h) != 0) return;
+  logical_w_ = w;
+  logical_h_ = h;
 }
 
 int SdlSystem::surface_width() const {
+  if (logical_w_ > 0) return logical_w_;
   int w = 0;
   SDL_GetWindowSize(window_, &w, nullptr);
   return w;
 }
 
 int SdlSystem::surface_height() const {
+  if (logical_h_ > 0) return logical_h_;
   int h = 0;
   SDL_GetWindowSize(window_, nullptr, &h);
   return h;

@@ -1,6 +1,6 @@
 #pragma once
 // The operating system's services as SDL offers them for one window: full screen, the
-// window's size, the mouse cursor, web pages and yes/no questions.
+// drawing surface's size, the mouse cursor, web pages and yes/no questions.
 #include <SDL.h>
 
 #include <string>
@@ -13,7 +13,7 @@ namespace isles {
 
 class SdlSystem final : public System {
  public:
-  explicit SdlSystem(SDL_Window* window);
+  SdlSystem(SDL_Window* window, SDL_Renderer* renderer);
   ~SdlSystem() override;
   SdlSystem(const SdlSystem&) = delete;
   SdlSystem& operator=(const SdlSystem&) = delete;
@@ -42,12 +42,14 @@ class SdlSystem final : public System {
   void free_cursors();
 
   SDL_Window* window_;
+  SDL_Renderer* renderer_;
   const SpriteBank* sprites_ = nullptr;
   std::unordered_map<int, SDL_Cursor*> cursors_;  // by sprite; null when it cannot be made
   CursorKind cursor_ = CursorKind::Default;
   int cursor_sprite_ = -1;
-  // The windowed size asked for while full screen, applied on the way back.
-  int windowed_w_ = 0, windowed_h_ = 0;
+  // The drawing surface: the picture's size in pixels, scaled (letterboxed) to whatever size
+  // the player gives the window. 0 until the game sets one: the window's own size.
+  int logical_w_ = 0, logical_h_ = 0;
 };
 
 }  // namespace isles

@@ -38,11 +38,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int w, int 
   if (!window->renderer_) return fail("cannot make a renderer");
 
   window->canvas_ = std::make_unique<SdlCanvas>(window->renderer_, fonts);
-  window->system_ = std::make_unique<SdlSystem>(window->window_);
+  window->system_ = std::make_unique<SdlSystem>(window->window_, window->renderer_);
   SdlSystem* system = window->system_.get();
   window->canvas_->set_upload_listener(
       [system](const SpriteBank& bank) { system->set_sprites(&bank); });
-  SDL_GetWindowSize(window->window_, &window->width_, &window->height_);
   SDL_StartTextInput();
   return window;
 }
@@ -60,11 +59,8 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::pump(InputState& input) {
   SDL_Event event;
   for (int n = 0; n < kMaxEventsPerPump && SDL_PollEvent(&event); ++n) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      width_ = event.window.data1;
-      height_ = event.window.data2;
-    }
-    input_.handle(event, width_, height_, input);
+    // Touches come normalised; the surface (not the window) is what positions are in.
+    input_.handle(event, system_->surface_width(), system_->surface_height(), input);
   }
 }
 

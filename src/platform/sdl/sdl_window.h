@@ -44,7 +44,6 @@ class SdlWindow {
   std::unique_ptr<SdlCanvas> canvas_;
   std::unique_ptr<SdlSystem> system_;
   SdlInputPump input_;
-  int width_ = 0, height_ = 0;  // the window's size, kept current by resize events
   bool video_started_ = false;
 };
 
