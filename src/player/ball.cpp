@@ -11,7 +11,6 @@ namespace {
 
 constexpr double kGravity = 1.25;  // at creation and after every dash end
 constexpr double kFallCap = 30;
-constexpr double kDashSpin = 15;
 
 struct StepGravity {
   double step, gravity;
@@ -33,11 +32,8 @@ bool ObjBall::gravity_for_step(double velocidadreal, double& out) {
 }
 
 void ObjBall::creation_steps() {
-  gravity = kGravity;
-  hspeed = shared().speedplay;
-  vspeed = 0;
+  start_motion(kGravity, shared().speedplay);
   cambio = 0;
-  take_view_targets();
 }
 
 void ObjBall::on_create() {
@@ -48,7 +44,7 @@ void ObjBall::on_create() {
 void ObjBall::on_begin_step() {
   if (dash == 1) {
     dash_steer();
-    use_mask("spr_camara");
+    mask_index = pictures().spr_camara;
     dash_spin();
   } else {
     limit_vspeed(kNoLimit, kFallCap);
@@ -57,19 +53,8 @@ void ObjBall::on_begin_step() {
   }
   colission_bloques_b(*this);
   // The dash mask serves the probe only: every contact sees this one.
-  use_mask("spr_valores");
+  mask_index = pictures().spr_valores;
   image_yscale = image_xscale;
-}
-
-void ObjBall::dash_spin() {
-  double& angle = shared().angleplay;
-  if (approx_eq(gravitydash, 270)) {
-    angle -= kDashSpin;
-    if (approx_lt(angle, -360)) angle += 360;
-  } else if (approx_eq(gravitydash, 90)) {
-    angle += kDashSpin;
-    if (approx_gt(angle, 360)) angle -= 360;
-  }
 }
 
 // The icon turns by the distance travelled, one degree per pixel, with no wrap.
@@ -82,13 +67,7 @@ void ObjBall::roll() {
   g.angleplay += clockwise ? -speed() : speed();
 }
 
-void ObjBall::on_step() {
-  clear_dash_guard_on_release();
-  ease_view_size();
-  ensure_cameras();
-  hspeed = run_speed();
-  free_orb_lock_on_press();
-}
+void ObjBall::on_step() { run_step(); }
 
 // While an orb is touched the flip waits: the orb takes the hold instead.
 void ObjBall::on_end_step() {

@@ -23,7 +23,6 @@ class ObjBall final : public Behaviour<ObjBall, BodyFrame> {
   void creation_steps() override;
 
  private:
-  void dash_spin();
   void roll();
 };
 

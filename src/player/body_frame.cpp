@@ -5,17 +5,9 @@
 #include "platform/world.h"
 #include "player/modes.h"
 #include "startup/globals.h"
-#include "startup/touch.h"
 
 namespace isles {
 
-bool BodyFrame::held() const { return held(2) || held(1); }
-bool BodyFrame::pressed() const { return pressed(2) || pressed(1); }
-bool BodyFrame::released() const { return touch_released(world(), 2) || touch_released(world(), 1); }
-bool BodyFrame::held(int button) const { return touch_held(world(), button); }
-bool BodyFrame::pressed(int button) const { return touch_pressed(world(), button); }
-
-bool BodyFrame::touches_orb() const { return !approx_gt(distance_to_object(kinds::par_orbes), 0); }
 bool BodyFrame::touches_pad() const { return !approx_gt(distance_to_object(kinds::par_pads), 0); }
 
 bool BodyFrame::standing() const {
@@ -23,32 +15,20 @@ bool BodyFrame::standing() const {
   return !place_free(x, y + reach) || !place_free(x, y - reach);
 }
 
-int BodyFrame::picture(std::string_view name) const { return world().sprites().find(name); }
-
 void BodyFrame::take_own_mask(std::string_view name) {
-  if (sprite_index == kNoSprite) mask_index = picture(name);
+  if (sprite_index == kNoSprite) mask_index = world().sprites().find(name);
 }
 
-double BodyFrame::run_speed() const {
-  const Globals& g = shared();
-  return step_speed(g.velocidadreal) * g.directions;
+void BodyFrame::start_motion(double strength, double horizontal) {
+  gravity = strength;
+  hspeed = horizontal;
+  vspeed = 0;
+  take_view_targets();
 }
 
-double BodyFrame::dash_angle() const { return angledash * shared().directions; }
-
-void BodyFrame::limit_vspeed(double against, double toward) {
-  double lo = 0, hi = 0;
-  if (gravity_down()) {
-    lo = -against;
-    hi = toward;
-  } else if (gravity_up()) {
-    lo = -toward;
-    hi = against;
-  } else {
-    return;
-  }
-  if (approx_lt(vspeed, lo)) vspeed = lo;
-  if (approx_gt(vspeed, hi)) vspeed = hi;
+void BodyFrame::dash_steer_tilted() {
+  dash_steer();
+  shared().angleplay = angledash * shared().directions;
 }
 
 void BodyFrame::flip_gravity() {
@@ -59,29 +39,22 @@ void BodyFrame::flip_gravity() {
   }
 }
 
-void BodyFrame::clear_dash_guard_on_release() {
-  if (released()) newdash = 0;
+void BodyFrame::step_to_run_speed() {
+  clear_dash_guard_on_release();
+  ease_view_size();
+  ensure_cameras();
+  hspeed = run_speed();
 }
 
-// Both tests run every frame, so a size that cannot meet its target exactly rests at the
-// last value below it.
-void BodyFrame::ease_view_size() {
-  Globals& g = shared();
-  if (approx_lt(g.distancia1, distancia1)) g.distancia1 += velocidad * 1.9;
-  if (approx_gt(g.distancia1, distancia1)) g.distancia1 -= velocidad * 1.9;
-  if (approx_lt(g.distancia2, distancia2)) g.distancia2 += velocidad;
-  if (approx_gt(g.distancia2, distancia2)) g.distancia2 -= velocidad;
+void BodyFrame::run_step() {
+  step_to_run_speed();
+  free_orb_lock_on_press();
 }
 
-void BodyFrame::ensure_cameras() {
-  World& w = world();
-  if (!w.exists(kinds::obj_camara)) w.create(kinds::obj_camara, x, y);
-  if (!w.exists(kinds::obj_camara_new)) w.create(kinds::obj_camara_new, x, y);
-}
-
-// A new press in the air lets the next orb act.
-void BodyFrame::free_orb_lock_on_press() {
-  if (pressed() && airborne()) shared().padya = 0;
+void BodyFrame::run_step_ending_dash(double gravity_after) {
+  step_to_run_speed();
+  press_dash_end(gravity_after);
+  free_orb_lock_on_press();
 }
 
 void BodyFrame::press_dash_end(double gravity_after) {
@@ -99,12 +72,6 @@ void BodyFrame::press_dash_end(double gravity_after) {
     gravitydash = 0;
   }
   if (airborne()) shared().padya = 0;
-}
-
-void BodyFrame::dash_steer() {
-  gravity = 0;
-  gravity_direction = 0;
-  vspeed = -angledash / 5;  // a positive dash angle climbs
 }
 
 }  // namespace isles

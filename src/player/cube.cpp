@@ -7,7 +7,6 @@
 #include "player/modes.h"
 #include "player/probes.h"
 #include "startup/globals.h"
-#include "startup/touch.h"
 
 namespace isles {
 
@@ -15,17 +14,13 @@ namespace {
 
 constexpr double kGravity = 1.25;
 constexpr double kFallCap = 40;
-constexpr double kSpin = 7.2;       // degrees per airborne frame: a turn in 50 frames
-constexpr double kDashSpin = 15;    // degrees per dashing frame
-constexpr double kAirProbe = 12;    // times the size: airborne when this far is free
-constexpr double kGroundProbe = 15;  // times the size: the jump's and the orb lock's test
+constexpr double kSpin = 7.2;     // degrees per airborne frame: a turn in 50 frames
+constexpr double kAirProbe = 12;  // times the size: airborne when this far is free
 constexpr double kJump = 17.5;
-constexpr double kSmallJump = 15;   // at size 0.5
+constexpr double kSmallJump = 15;  // at size 0.5
 
 bool editing(const Globals& g) { return g.leveleditortest == 1; }
 bool normal_play(const Globals& g) { return g.leveleditortest == 2; }
-
-int mask(const World& w, const char* name) { return w.sprites().find(name); }
 
 // The first open window (lo, hi) that holds the angle gives its value.
 struct SnapWindow {
@@ -87,32 +82,19 @@ void ObjCubo::on_begin_step() {
   if (dash == 1) {
     dash_motion();
   } else {
-    cap_fall();
+    limit_vspeed(kNoLimit, kFallCap);
     rotate_and_mask();
   }
   colission_bloques(*this);
   image_yscale = image_xscale;
 }
 
+// All of the speed goes into the horizontal before the dash angle sets the climb.
 void ObjCubo::dash_motion() {
-  double& angle = shared().angleplay;
-  gravity = 0;
-  gravity_direction = 0;
   set_direction(0);
-  vspeed = -angledash / 5;  // a positive dash angle moves up
-  mask_index = mask(world(), "spr_camara");
-  if (approx_eq(gravitydash, 270)) {
-    angle -= kDashSpin;
-    if (approx_lt(angle, -360)) angle += 360;
-  } else if (approx_eq(gravitydash, 90)) {
-    angle += kDashSpin;
-    if (approx_gt(angle, 360)) angle -= 360;
-  }
-}
-
-void ObjCubo::cap_fall() {
-  if (gravity_down() && approx_gt(vspeed, kFallCap)) vspeed = kFallCap;
-  if (gravity_up() && approx_lt(vspeed, -kFallCap)) vspeed = -kFallCap;
+  dash_steer();
+  mask_index = pictures().spr_camara;
+  dash_spin();
 }
 
 void ObjCubo::rotate_and_mask() {
@@ -121,7 +103,8 @@ void ObjCubo::rotate_and_mask() {
   Globals& g = shared();
   double& a = g.angleplay;
   bool right = g.directions >= 0;
-  if (airborne_at(kAirProbe * size())) {
+  bool in_air = airborne_at(kAirProbe * size());
+  if (in_air) {
     // Each gravity side and running direction turns its own way, kept within a turn first.
     if (down && right) {
       if (approx_gt(a, 0)) a = -a;
@@ -140,51 +123,25 @@ void ObjCubo::rotate_and_mask() {
       if (approx_gt(a, 0)) a -= 360;
       a -= kSpin;
     }
-    mask_index = mask(world(), down ? "mask_cubo_270" : "mask_cubo_90");
   } else {
-    mask_index = mask(world(), down ? "mask_cubo_0" : "mask_cubo_0_b");
     bool positive = down != right;  // down running left, or up running right
     a = positive ? snap_positive(a) : snap_negative(a);
   }
+  use_cube_mask(in_air);
 }
 
 // ---- step ----
 
-bool ObjCubo::held() const { return touch_held(world(), 2) || touch_held(world(), 1); }
-
 void ObjCubo::on_step() {
   World& w = world();
   Globals& g = shared();
-  if (touch_released(w, 2) || touch_released(w, 1)) newdash = 0;
+  clear_dash_guard_on_release();
   if (!normal_play(g) && !w.exists(kinds::obj_control)) w.create(kinds::obj_control, x, y);
   if (normal_play(g)) ease_view_size();
-  hspeed = editing(g) ? 0 : step_speed(g.velocidadreal) * g.directions;
+  hspeed = editing(g) ? 0 : run_speed();
   if (editing(g)) return;
   ensure_cameras();
-  release_orb_lock();
-}
-
-// Both tests run every frame, so a size that cannot meet its target exactly rests at the
-// last value below it.
-void ObjCubo::ease_view_size() {
-  Globals& g = shared();
-  if (approx_lt(g.distancia1, distancia1)) g.distancia1 += velocidad * 1.9;
-  if (approx_gt(g.distancia1, distancia1)) g.distancia1 -= velocidad * 1.9;
-  if (approx_lt(g.distancia2, distancia2)) g.distancia2 += velocidad;
-  if (approx_gt(g.distancia2, distancia2)) g.distancia2 -= velocidad;
-}
-
-void ObjCubo::ensure_cameras() {
-  World& w = world();
-  if (!w.exists(kinds::obj_camara)) w.create(kinds::obj_camara, x, y);
-  if (!w.exists(kinds::obj_camara_new)) w.create(kinds::obj_camara_new, x, y);
-}
-
-// A new press in the air lets the next orb act.
-void ObjCubo::release_orb_lock() {
-  World& w = world();
-  bool pressed = touch_pressed(w, 2) || touch_pressed(w, 1);
-  if (pressed && airborne_at(kGroundProbe * size())) shared().padya = 0;
+  free_orb_lock_on_press();
 }
 
 // ---- end step: the jump ----
@@ -192,14 +149,14 @@ void ObjCubo::release_orb_lock() {
 void ObjCubo::on_end_step() {
   Globals& g = shared();
   if (editing(g) || !held()) return;
-  if (!approx_gt(distance_to_object(kinds::par_orbes), 0)) return;  // an orb takes the press
-  if (!grounded_at(kGroundProbe * size())) return;
+  if (touches_orb()) return;  // an orb takes the press
+  if (!grounded()) return;
   // Sizes 1.5 and 2 jump like size 1, so the cube leaves the ground at every size.
   double jump = approx_eq(size(), 0.5) ? kSmallJump : kJump;
   bool down = gravity_down();
   vspeed = down ? -jump : jump;
   g.padya = 1;
-  mask_index = mask(world(), down ? "mask_cubo_270" : "mask_cubo_90");
+  use_cube_mask(true);
 }
 
 }  // namespace isles

@@ -28,12 +28,7 @@ class ObjCubo final : public Behaviour<ObjCubo, ObjPlayer> {
 
  private:
   void dash_motion();
-  void cap_fall();
   void rotate_and_mask();
-  void ease_view_size();
-  void ensure_cameras();
-  void release_orb_lock();
-  bool held() const;
 };
 
 }  // namespace isles

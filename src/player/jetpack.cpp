@@ -18,10 +18,7 @@ constexpr double kTiltPerSpeed = 0.3;
 
 void ObjJetpack::creation_steps() {
   const Globals& g = shared();
-  gravity = kGravity;
-  hspeed = creation_speed(g.velocidadreal) * g.directions;
-  vspeed = 0;
-  take_view_targets();
+  start_motion(kGravity, creation_speed(g.velocidadreal) * g.directions);
 }
 
 // The jetpack keeps its own shape all its life, dashes included.
@@ -33,8 +30,7 @@ void ObjJetpack::on_create() {
 void ObjJetpack::on_begin_step() {
   Globals& g = shared();
   if (dash == 1) {
-    dash_steer();
-    g.angleplay = dash_angle();
+    dash_steer_tilted();
   } else {
     limit_vspeed(kRiseLimit, kFallLimit);
     g.angleplay = kTiltPerSpeed * vspeed * g.directions;
@@ -42,13 +38,7 @@ void ObjJetpack::on_begin_step() {
   colission_bloques_b(*this);
 }
 
-void ObjJetpack::on_step() {
-  clear_dash_guard_on_release();
-  ease_view_size();
-  ensure_cameras();
-  hspeed = run_speed();
-  free_orb_lock_on_press();
-}
+void ObjJetpack::on_step() { run_step(); }
 
 // Nothing while dashing: gravity direction 0 is neither side.
 void ObjJetpack::on_end_step() {

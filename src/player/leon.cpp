@@ -20,10 +20,7 @@ constexpr double kJump = 21;       // at every size
 
 void ObjLeon::creation_steps() {
   const Globals& g = shared();
-  gravity = kGravity;
-  hspeed = leon_speed(g.velocidadreal) * g.directions;
-  vspeed = 0;
-  take_view_targets();
+  start_motion(kGravity, leon_speed(g.velocidadreal) * g.directions);
 }
 
 void ObjLeon::on_create() {
@@ -34,9 +31,8 @@ void ObjLeon::on_create() {
 void ObjLeon::on_begin_step() {
   Globals& g = shared();
   if (dash == 1) {
-    dash_steer();
-    use_mask("spr_camara");
-    g.angleplay = dash_angle();
+    dash_steer_tilted();
+    mask_index = pictures().spr_camara;
   } else {
     limit_vspeed(kNoLimit, kFallCap);
     g.angleplay = 0;
@@ -50,11 +46,7 @@ void ObjLeon::on_begin_step() {
   if (w.count(kinds::obj_muerte) == deaths && held_by_wall()) w.create(kinds::obj_muerte, x, y);
 }
 
-void ObjLeon::choose_mask() {
-  double reach = kAirProbe * size();
-  if (gravity_down()) use_mask(place_free(x, y + reach) ? "mask_cubo_270" : "mask_cubo_0");
-  if (gravity_up()) use_mask(place_free(x, y - reach) ? "mask_cubo_90" : "mask_cubo_0_b");
-}
+void ObjLeon::choose_mask() { use_cube_mask(airborne_at(kAirProbe * size())); }
 
 // The last motion left the body where the step had it, and a whole step ahead is solid.
 bool ObjLeon::held_by_wall() const {
@@ -77,10 +69,9 @@ void ObjLeon::on_end_step() {
   for (int button : {2, 1}) {
     if (!held(button) || touches_orb()) continue;
     if (!grounded()) continue;
-    bool down = gravity_down();
-    vspeed = down ? -kJump : kJump;
+    vspeed = gravity_down() ? -kJump : kJump;
     g.padya = 1;
-    use_mask(down ? "mask_cubo_270" : "mask_cubo_90");
+    use_cube_mask(true);  // grounded, so on one side or the other
   }
 }
 

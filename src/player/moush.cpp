@@ -20,11 +20,8 @@ double pointer_room_y(const World& w) { return w.pointer_y(0, World::Coords::Roo
 // Gravity direction 0: after a creation the portal gives the side at once; after alarm 10
 // it stays 0 until a dash end or a gravity change gives another.
 void ObjMoush::creation_steps() {
-  gravity = 0;
   gravity_direction = 0;
-  hspeed = run_speed();
-  vspeed = 0;
-  take_view_targets();
+  start_motion(0, run_speed());
 }
 
 void ObjMoush::on_create() {

@@ -1,5 +1,6 @@
 #include "player/player.h"
 
+#include "level_objects/kind_table.h"
 #include "platform/input.h"
 #include "platform/math.h"
 #include "platform/system.h"
@@ -7,6 +8,7 @@
 #include "player/checkpoints.h"
 #include "player/modes.h"
 #include "startup/globals.h"
+#include "startup/touch.h"
 
 namespace isles {
 
@@ -32,6 +34,94 @@ void ObjPlayer::take_view_targets() {
   distancia1 = g.distancia1;
   distancia2 = g.distancia2;
   velocidad = g.velocidad;
+}
+
+bool ObjPlayer::held() const { return held(2) || held(1); }
+bool ObjPlayer::pressed() const { return pressed(2) || pressed(1); }
+bool ObjPlayer::released() const { return touch_released(world(), 2) || touch_released(world(), 1); }
+bool ObjPlayer::held(int button) const { return touch_held(world(), button); }
+bool ObjPlayer::pressed(int button) const { return touch_pressed(world(), button); }
+
+bool ObjPlayer::touches_orb() const { return !approx_gt(distance_to_object(kinds::par_orbes), 0); }
+
+double ObjPlayer::run_speed() const {
+  const Globals& g = shared();
+  return step_speed(g.velocidadreal) * g.directions;
+}
+
+void ObjPlayer::limit_vspeed(double against, double toward) {
+  double lo = 0, hi = 0;
+  if (gravity_down()) {
+    lo = -against;
+    hi = toward;
+  } else if (gravity_up()) {
+    lo = -toward;
+    hi = against;
+  } else {
+    return;
+  }
+  if (approx_lt(vspeed, lo)) vspeed = lo;
+  if (approx_gt(vspeed, hi)) vspeed = hi;
+}
+
+void ObjPlayer::dash_steer() {
+  gravity = 0;
+  gravity_direction = 0;
+  vspeed = -angledash / 5;  // a positive dash angle climbs
+}
+
+void ObjPlayer::dash_spin() {
+  static constexpr double kDashSpin = 15;  // degrees per dashing frame
+  double& angle = shared().angleplay;
+  if (approx_eq(gravitydash, 270)) {
+    angle -= kDashSpin;
+    if (approx_lt(angle, -360)) angle += 360;
+  } else if (approx_eq(gravitydash, 90)) {
+    angle += kDashSpin;
+    if (approx_gt(angle, 360)) angle -= 360;
+  }
+}
+
+void ObjPlayer::use_cube_mask(bool in_air) {
+  const BodyPictures& p = pictures();
+  if (gravity_down()) {
+    mask_index = in_air ? p.mask_cubo_270 : p.mask_cubo_0;
+  } else if (gravity_up()) {
+    mask_index = in_air ? p.mask_cubo_90 : p.mask_cubo_0_b;
+  }
+}
+
+void ObjPlayer::clear_dash_guard_on_release() {
+  if (released()) newdash = 0;
+}
+
+// Both tests run every frame, so a size that cannot meet its target exactly rests at the
+// last value below it.
+void ObjPlayer::ease_view_size() {
+  Globals& g = shared();
+  if (approx_lt(g.distancia1, distancia1)) g.distancia1 += velocidad * 1.9;
+  if (approx_gt(g.distancia1, distancia1)) g.distancia1 -= velocidad * 1.9;
+  if (approx_lt(g.distancia2, distancia2)) g.distancia2 += velocidad;
+  if (approx_gt(g.distancia2, distancia2)) g.distancia2 -= velocidad;
+}
+
+void ObjPlayer::ensure_cameras() {
+  World& w = world();
+  if (!w.exists(kinds::obj_camara)) w.create(kinds::obj_camara, x, y);
+  if (!w.exists(kinds::obj_camara_new)) w.create(kinds::obj_camara_new, x, y);
+}
+
+// A new press in the air lets the next orb act.
+void ObjPlayer::free_orb_lock_on_press() {
+  if (pressed() && airborne()) shared().padya = 0;
+}
+
+const BodyPictures& ObjPlayer::pictures() {
+  if (!pictures_found_) {
+    pictures_ = BodyPictures::find(world().sprites());
+    pictures_found_ = true;
+  }
+  return pictures_;
 }
 
 void ObjPlayer::end_dash() {

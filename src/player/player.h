@@ -3,13 +3,15 @@
 // game reaches it as obj_player, and this class holds what they all share: the dash state,
 // the zoom targets, the contact answers (floor, hazard, practice start marker, dash-end
 // marker, pads and orbs, portals and the hand-over, triggers, coins, key and door), the
-// practice keys and checkpoint alarms, the dash end on a button release, and the watch
-// for a body that has left the room.
+// practice keys and checkpoint alarms, the dash end on a button release, the watch for a
+// body that has left the room, and the helpers every body's phases are made of.
 #include <array>
 #include <cstddef>
+#include <limits>
 
 #include "level_objects/kind_table.h"
 #include "platform/instance.h"
+#include "player/body_pictures.h"
 #include "player/completion.h"
 #include "player/contacts_pads_orbs.h"
 #include "player/contacts_pickups.h"
@@ -68,6 +70,10 @@ class ObjPlayer : public Behaviour<ObjPlayer> {
   static constexpr int kAlarmDashGuard = 4;
   static constexpr int kAlarmReinit = 10;
 
+  // Times the size: how far toward gravity a body looks for its ground.
+  static constexpr double kGroundProbe = 15;
+  static constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
   int dash = 0;            // 1 while dashing
   double angledash = 0;    // dash angle from the dash orb, 0 when not dashing
   double gravitydash = 0;  // gravity side of the current or last dash (270, 90 or 0)
@@ -103,11 +109,51 @@ class ObjPlayer : public Behaviour<ObjPlayer> {
   // not. Both are false for any other side, so a dashing body is neither.
   bool airborne_at(double distance) const;
   bool grounded_at(double distance) const;
+  // The place 15 x size toward gravity; both false while dashing (gravity direction 0).
+  bool airborne() const { return airborne_at(kGroundProbe * size()); }
+  bool grounded() const { return grounded_at(kGroundProbe * size()); }
   bool gravity_down() const;
   bool gravity_up() const;
   // Own view targets and easing step from the shared current values.
   void take_view_targets();
   Globals& shared() const;
+
+  // Button 2 or button 1, on any touch point.
+  bool held() const;
+  bool pressed() const;
+  bool released() const;
+  // One button only, for the bodies that act once per button.
+  bool held(int button) const;
+  bool pressed(int button) const;
+  // An orb overlapping (or touching) the body takes the press instead of the body.
+  bool touches_orb() const;
+
+  // The step column for the current step, signed by the running direction.
+  double run_speed() const;
+  // Vertical speed within `against` (away from gravity) and `toward` (with gravity) on
+  // the current gravity side; nothing while dashing.
+  void limit_vspeed(double against, double toward);
+
+  // The dash steering shared by every dash: no gravity, and the dash angle's climb.
+  void dash_steer();
+  // The icon's turn while dashing, by the side of the dash (the cube's and the ball's).
+  void dash_spin();
+  // The cube's masks on the current gravity side: the air shape or the ground shape;
+  // none is set while dashing.
+  void use_cube_mask(bool in_air);
+
+  // The step-phase pieces; each body runs them in the order of its own step.
+  void clear_dash_guard_on_release();
+  void ease_view_size();
+  void ensure_cameras();
+  void free_orb_lock_on_press();
+
+  // This body's pictures, found in the sprite bank at the first call.
+  const BodyPictures& pictures();
+
+ private:
+  BodyPictures pictures_;
+  bool pictures_found_ = false;
 };
 
 }  // namespace isles

@@ -20,12 +20,9 @@ constexpr double kCreationAnimation = 10, kAnimation = 12;
 
 // The creation speed is unsigned: until the first step it only shows in the animation.
 void ObjRobot::creation_steps() {
-  gravity = kGravity;
-  hspeed = creation_speed(shared().velocidadreal);
-  vspeed = 0;
+  start_motion(kGravity, creation_speed(shared().velocidadreal));
   vuela = 0;
   image_speed = hspeed / kCreationAnimation;
-  take_view_targets();
 }
 
 void ObjRobot::on_create() { creation_steps(); }
@@ -42,7 +39,7 @@ void ObjRobot::on_begin_step() {
   Globals& g = shared();
   if (dash == 1) {
     dash_steer();
-    use_mask("spr_camara");
+    mask_index = pictures().spr_camara;
     g.angleplay = -vspeed * g.directions;
   } else {
     g.angleplay = 0;
@@ -55,31 +52,22 @@ void ObjRobot::on_begin_step() {
   colission_bloques(*this);
 }
 
-void ObjRobot::choose_mask() {
-  double reach = kMaskProbe * image_yscale;
-  if (gravity_down()) use_mask(place_free(x, y + reach) ? "mask_cubo_270" : "mask_cubo_0");
-  if (gravity_up()) use_mask(place_free(x, y - reach) ? "mask_cubo_90" : "mask_cubo_0_b");
-}
+void ObjRobot::choose_mask() { use_cube_mask(airborne_at(kMaskProbe * image_yscale)); }
 
 // Standing between two close surfaces shows the walk even in the air; dashing in the air
 // (gravity direction 0) keeps whatever picture it had.
 void ObjRobot::choose_picture() {
+  const BodyPictures& p = pictures();
   if (standing()) {
-    sprite_index = picture("spr_robot");
+    sprite_index = p.spr_robot;
   } else if (gravity_down()) {
-    sprite_index = picture(approx_lt(vspeed, 0) ? "spr_robot_b" : "spr_robot_c");
+    sprite_index = approx_lt(vspeed, 0) ? p.spr_robot_b : p.spr_robot_c;
   } else if (gravity_up()) {
-    sprite_index = picture(approx_gt(vspeed, 0) ? "spr_robot_b" : "spr_robot_c");
+    sprite_index = approx_gt(vspeed, 0) ? p.spr_robot_b : p.spr_robot_c;
   }
 }
 
-void ObjRobot::on_step() {
-  clear_dash_guard_on_release();
-  ease_view_size();
-  ensure_cameras();
-  hspeed = run_speed();
-  free_orb_lock_on_press();
-}
+void ObjRobot::on_step() { run_step(); }
 
 // No dash test: a dash's gravity direction 0 is neither grounded nor a side to boost from.
 void ObjRobot::on_end_step() {

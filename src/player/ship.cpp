@@ -18,12 +18,7 @@ constexpr double kTiltRate = 25;      // degrees per frame at a quarter-turn gap
 
 }  // namespace
 
-void ObjNave::creation_steps() {
-  gravity = kGravity;
-  hspeed = shared().speedplay;
-  vspeed = 0;
-  take_view_targets();
-}
+void ObjNave::creation_steps() { start_motion(kGravity, shared().speedplay); }
 
 void ObjNave::on_create() {
   take_own_mask("spr_nave");
@@ -32,18 +27,16 @@ void ObjNave::on_create() {
 }
 
 void ObjNave::on_begin_step() {
-  Globals& g = shared();
   if (dash == 1) {
-    dash_steer();
-    use_mask("spr_camara");
-    g.angleplay = dash_angle();
+    dash_steer_tilted();
+    mask_index = pictures().spr_camara;
   } else {
     if (approx_lt(vspeed, -kSpeedLimit)) vspeed = -kSpeedLimit;
     if (approx_gt(vspeed, kSpeedLimit)) vspeed = kSpeedLimit;
     tilt();
   }
   colission_bloques_b(*this);
-  use_mask("spr_camara");
+  mask_index = pictures().spr_camara;
   image_yscale = image_xscale;
 }
 
@@ -54,14 +47,7 @@ void ObjNave::tilt() {
   g.angleplay += kTiltRate * dsin(target - g.angleplay);
 }
 
-void ObjNave::on_step() {
-  clear_dash_guard_on_release();
-  ease_view_size();
-  ensure_cameras();
-  hspeed = run_speed();
-  press_dash_end(kGravityAfterDash);
-  free_orb_lock_on_press();
-}
+void ObjNave::on_step() { run_step_ending_dash(kGravityAfterDash); }
 
 // No orb or dash test: while dashing the next begin step takes the strength away again.
 void ObjNave::on_end_step() {

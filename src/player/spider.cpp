@@ -18,12 +18,9 @@ constexpr double kDashTilt = 5;
 }  // namespace
 
 void ObjSpider::creation_steps() {
-  gravity = kGravity;
-  hspeed = shared().speedplay;
-  vspeed = 0;
+  start_motion(kGravity, shared().speedplay);
   cambio = 0;
   spider = 0;
-  take_view_targets();
 }
 
 void ObjSpider::on_create() { creation_steps(); }
@@ -31,7 +28,7 @@ void ObjSpider::on_create() { creation_steps(); }
 // The spider is mirrored vertically while its gravity points up.
 void ObjSpider::on_begin_step() {
   Globals& g = shared();
-  sprite_index = picture(standing() ? "spr_spider" : "spr_spider_b");
+  sprite_index = standing() ? pictures().spr_spider : pictures().spr_spider_b;
   if (dash == 1) {
     dash_steer();
     image_yscale = approx_eq(g.gravedad, 90) ? -size() : size();
@@ -48,13 +45,7 @@ void ObjSpider::on_begin_step() {
   colission_bloques(*this);
 }
 
-void ObjSpider::on_step() {
-  clear_dash_guard_on_release();
-  ease_view_size();
-  ensure_cameras();
-  hspeed = run_speed();
-  free_orb_lock_on_press();
-}
+void ObjSpider::on_step() { run_step(); }
 
 void ObjSpider::on_end_step() {
   if (held() && dash == 0 && !touches_orb() && cambio == 0 && grounded()) {

@@ -27,11 +27,8 @@ double ObjSwing::fall_cap(double speedplay) {
 }
 
 void ObjSwing::creation_steps() {
-  gravity = kGravity;
-  hspeed = shared().speedplay;
-  vspeed = 0;
+  start_motion(kGravity, shared().speedplay);
   cambio = 0;
-  take_view_targets();
 }
 
 void ObjSwing::on_create() {
@@ -43,9 +40,8 @@ void ObjSwing::on_create() {
 void ObjSwing::on_begin_step() {
   Globals& g = shared();
   if (dash == 1) {
-    dash_steer();
-    g.angleplay = dash_angle();
-    use_mask("spr_camara");
+    dash_steer_tilted();
+    mask_index = pictures().spr_camara;
   } else {
     limit_vspeed(kNoLimit, fall_cap(g.speedplay));
     gravity = approx_eq(g.velocidadreal, 3) ? kStepThreeGravity : kGravity;
@@ -55,14 +51,7 @@ void ObjSwing::on_begin_step() {
   colission_bloques_b(*this);
 }
 
-void ObjSwing::on_step() {
-  clear_dash_guard_on_release();
-  ease_view_size();
-  ensure_cameras();
-  hspeed = run_speed();
-  press_dash_end(kGravity);
-  free_orb_lock_on_press();
-}
+void ObjSwing::on_step() { run_step_ending_dash(kGravity); }
 
 // No ground test and no move: the new gravity carries the swing across.
 void ObjSwing::on_end_step() {

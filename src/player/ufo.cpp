@@ -15,12 +15,7 @@ constexpr double kTiltPerSpeed = 0.6;
 
 }  // namespace
 
-void ObjUfo::creation_steps() {
-  gravity = kGravity;
-  hspeed = shared().speedplay;
-  vspeed = 0;
-  take_view_targets();
-}
+void ObjUfo::creation_steps() { start_motion(kGravity, shared().speedplay); }
 
 void ObjUfo::on_create() {
   take_own_mask("spr_ufo");
@@ -31,9 +26,8 @@ void ObjUfo::on_create() {
 void ObjUfo::on_begin_step() {
   Globals& g = shared();
   if (dash == 1) {
-    dash_steer();
-    use_mask("spr_camara");
-    g.angleplay = dash_angle();
+    dash_steer_tilted();
+    mask_index = pictures().spr_camara;
   } else {
     limit_vspeed(kRiseLimit, kFallLimit);
     g.angleplay = kTiltPerSpeed * vspeed * g.directions;
@@ -42,14 +36,7 @@ void ObjUfo::on_begin_step() {
   image_yscale = image_xscale;
 }
 
-void ObjUfo::on_step() {
-  clear_dash_guard_on_release();
-  ease_view_size();
-  ensure_cameras();
-  hspeed = run_speed();
-  press_dash_end(kGravity);
-  free_orb_lock_on_press();
-}
+void ObjUfo::on_step() { run_step_ending_dash(kGravity); }
 
 // Each button is asked on its own; both give the same hop, so a double press hops once.
 void ObjUfo::on_end_step() {

@@ -31,12 +31,9 @@ double ObjVoider::warp_distance(double size) {
 
 void ObjVoider::creation_steps() {
   const Globals& g = shared();
-  gravity = kGravity;
-  hspeed = creation_speed(g.velocidadreal) * g.directions;
-  vspeed = 0;
+  start_motion(kGravity, creation_speed(g.velocidadreal) * g.directions);
   cambio = 0;
   voider = 0;
-  take_view_targets();
 }
 
 void ObjVoider::on_create() { creation_steps(); }
@@ -50,8 +47,7 @@ void ObjVoider::sign_yscale(bool up) {
 void ObjVoider::on_begin_step() {
   Globals& g = shared();
   if (dash == 1) {
-    dash_steer();
-    g.angleplay = dash_angle();
+    dash_steer_tilted();
     if (approx_eq(g.gravedad, 90)) sign_yscale(true);
     if (approx_eq(g.gravedad, 270)) sign_yscale(false);
   }
@@ -64,16 +60,10 @@ void ObjVoider::on_begin_step() {
     g.angleplay = 0;
   }
   colission_bloques(*this);
-  use_mask("spr_valores");
+  mask_index = pictures().spr_valores;
 }
 
-void ObjVoider::on_step() {
-  clear_dash_guard_on_release();
-  ease_view_size();
-  ensure_cameras();
-  hspeed = run_speed();
-  free_orb_lock_on_press();
-}
+void ObjVoider::on_step() { run_step(); }
 
 void ObjVoider::on_end_step() {
   if (held() && dash == 0 && !touches_orb() && cambio == 0) warp();
@@ -90,7 +80,7 @@ void ObjVoider::warp() {
   bool down = gravity_down();
   gravity_direction = down ? 90 : 270;
   y += down ? warp_distance(size()) : -warp_distance(size());
-  use_mask("mask_cubo_270");
+  mask_index = pictures().mask_cubo_270;
   cambio = 1;
   voider = 0;
 }

@@ -41,10 +41,7 @@ void ObjWave::on_create() { creation_steps(); }
 
 void ObjWave::on_begin_step() {
   Globals& g = shared();
-  if (dash == 1) {
-    dash_steer();
-    g.angleplay = dash_angle();
-  }
+  if (dash == 1) dash_steer_tilted();
   image_yscale = image_xscale;
   if (dash == 0) {
     // Caught between an orb and a pad at once the icon is drawn level.
