@@ -38,12 +38,7 @@ class CardFace : public ::testing::Test {
       if (t.text == s) found = &t;
     return found;
   }
-  std::vector<SpriteCall> sprites(const std::string& name) const {
-    std::vector<SpriteCall> out;
-    for (const SpriteCall& s : game.recorder->sprites)
-      if (s.sprite == name) out.push_back(s);
-    return out;
-  }
+  std::vector<SpriteCall> sprites(const std::string& name) const { return game.recorder->sprites_named(name); }
   // The fill bars (the backdrops are black).
   const SpriteCall* bar(Colour tint) const {
     for (const SpriteCall& s : game.recorder->sprites)

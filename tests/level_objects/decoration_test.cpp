@@ -7,9 +7,9 @@
 #include <string>
 
 #include "level_objects/decoration.h"
+#include "level_objects/drawn_level.h"
 #include "level_objects/field_reader.h"
 #include "level_objects/level_app.h"
-#include "recording_canvas.h"
 
 namespace isles {
 namespace {
@@ -271,8 +271,8 @@ TEST(Decoration, SignShowsItsTextAboveItsPicture) {
   DrawnLevel d;
   d.start("inst dec_frozen_05 400 200 hola=\"Jump!\"\ninst dec_frozen_05 700 200\n");
   d.frames(1);
-  EXPECT_EQ(d.canvas.of("dec_frozen_05").size(), 2u);
-  EXPECT_EQ(std::count(d.canvas.texts.begin(), d.canvas.texts.end(), "Jump!"), 31) << "30 outline copies and the text";
+  EXPECT_EQ(d.canvas.sprites_named("dec_frozen_05").size(), 2u);
+  EXPECT_EQ(d.canvas.texts_saying("Jump!").size(), 31u) << "30 outline copies and the text";
   auto signs = d.w().all_of(kinds::dec_frozen_05);
   EXPECT_EQ(dynamic_cast<DecFrozen05*>(signs[1])->hola, "");
 }

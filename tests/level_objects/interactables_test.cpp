@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
+#include "level_objects/drawn_level.h"
 #include "level_objects/field_reader.h"
 #include "level_objects/interactables.h"
 #include "level_objects/level_app.h"
 #include "level_objects/object_setup.h"
-#include "recording_canvas.h"
 
 namespace isles {
 namespace {
@@ -416,8 +416,10 @@ TEST(Interactables, GlowsAndRingsAreDrawnAsTheSettingsAllow) {
     d.start("inst speed_look_x2 100 100\ninst pad_look_rosa 300 100\ninst orb_look_azul 500 100\n"
             "inst obj_portal_ufo 700 100\n");
     d.frames(1);
-    EXPECT_EQ(d.canvas.of("spr_circle").size(), static_cast<std::size_t>(c.circles)) << c.detail << c.particulas;
-    EXPECT_EQ(d.canvas.of("spr_onda").size(), static_cast<std::size_t>(c.rings)) << c.detail << c.particulas;
+    EXPECT_EQ(d.canvas.sprites_named("spr_circle").size(), static_cast<std::size_t>(c.circles))
+        << c.detail << c.particulas;
+    EXPECT_EQ(d.canvas.sprites_named("spr_onda").size(), static_cast<std::size_t>(c.rings))
+        << c.detail << c.particulas;
   }
 }
 
@@ -425,7 +427,7 @@ TEST(Interactables, SpeedPortalRingTakesTheHaloTint) {
   DrawnLevel d;
   d.start("inst speed_look_x4 100 100\n");
   d.frames(1);
-  auto ring = d.canvas.of("spr_onda");
+  auto ring = d.canvas.sprites_named("spr_onda");
   ASSERT_EQ(ring.size(), 1u);
   EXPECT_EQ(ring[0].tint, rgb(255, 0, 0));
   EXPECT_EQ(ring[0].frame, 0);

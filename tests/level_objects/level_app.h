@@ -4,8 +4,6 @@
 // instances. Content (pictures and masks) is made only when a test needs shapes.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +15,7 @@
 #include "platform/room.h"
 #include "platform/world.h"
 #include "startup/globals.h"
+#include "support/headless_game.h"
 
 namespace isles::testing {
 
@@ -31,11 +30,7 @@ struct LevelAppOptions {
 class LevelApp {
  public:
   explicit LevelApp(LevelAppOptions o = {}) {
-    static int serial = 0;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("isles-level-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = fresh_dir("level");
     AppOptions ao;
     ao.save_dir = dir_;
     ao.make_content = o.content;
@@ -86,17 +81,8 @@ class LevelApp {
   int count(int kind) { return w().count(kind); }
 
   // Presses or releases the mouse at a room point (the view as it stands now).
-  void mouse(Button b, bool down, double rx, double ry) {
-    double wx = 0, wy = 0;
-    w().room_to_window(rx, ry, wx, wy);
-    if (down) w().input().button_down(0, b, wx, wy);
-    else w().input().button_up(0, b, wx, wy);
-  }
-  void move_mouse(double rx, double ry) {
-    double wx = 0, wy = 0;
-    w().room_to_window(rx, ry, wx, wy);
-    w().input().move(0, wx, wy);
-  }
+  void mouse(Button b, bool down, double rx, double ry) { mouse_button_at(w(), b, down, rx, ry); }
+  void move_mouse(double rx, double ry) { mouse_move_to(w(), rx, ry); }
 
  private:
   std::filesystem::path dir_;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "level_objects/drawn_level.h"
 #include "level_objects/field_reader.h"
 #include "level_objects/level_app.h"
 #include "level_objects/pickups.h"
-#include "recording_canvas.h"
 
 namespace isles {
 namespace {

@@ -2,16 +2,15 @@
 // particles and halos, and the teleport pairing.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
+#include "level_objects/drawn_level.h"
 #include "level_objects/field_reader.h"
 #include "level_objects/interactables.h"
 #include "level_objects/level_app.h"
 #include "level_objects/portals.h"
-#include "recording_canvas.h"
+#include "support/files.h"
 
 namespace isles {
 namespace {
@@ -61,10 +60,7 @@ Toucher& toucher(LevelApp& a, int frames, std::function<void()> touch) {
 }
 
 std::string fixture(const char* name) {
-  std::ifstream in(std::string(ISLES_SOURCE_DIR) + "/tests/fixtures/objects/" + name);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return testing::read_file(std::filesystem::path(ISLES_SOURCE_DIR) / "tests/fixtures/objects" / name);
 }
 
 // ---------------------------------------------------------------- re-arm
@@ -281,15 +277,15 @@ TEST(Portals, OnlyTheGravityDownPortalDrawsItsPictureAtItsOwnOpacity) {
           "inst obj_portal_wave 700 200 image_alpha=0\n");
   d.frames(1);
   auto frame0 = [&](const char* picture) {
-    for (const auto& c : d.canvas.of(picture))
+    for (const auto& c : d.canvas.sprites_named(picture))
       if (c.frame == 0) return c.alpha;
     return -1.0;
   };
   EXPECT_EQ(frame0("spr_portal_azul"), 0);
   EXPECT_EQ(frame0("spr_portal_rosa"), 1);
   EXPECT_EQ(frame0("spr_por_wave"), 0);
-  EXPECT_EQ(d.canvas.of("spr_por_wave").size(), 1u) << "an invisible plain portal shows no flash picture";
-  EXPECT_EQ(d.canvas.of("spr_portal_rosa").size(), 2u);
+  EXPECT_EQ(d.canvas.sprites_named("spr_por_wave").size(), 1u) << "an invisible plain portal shows no flash picture";
+  EXPECT_EQ(d.canvas.sprites_named("spr_portal_rosa").size(), 2u);
 }
 
 // ---------------------------------------------------------------- teleport pairing

@@ -286,9 +286,9 @@ TEST_P(FrozenPicture, DrawsThePlainIconOfTheModeWhereThePlayerStood) {
   pause->request_pause();
   play.frames(1);
   std::vector<std::string> order;
-  const Drawn* first = nullptr;
-  for (const Drawn& d : play.recorder->drawn) {
-    if (d.overlay || d.sprite.rfind("spr_", 0) != 0) continue;
+  const SpriteCall* first = nullptr;
+  for (const SpriteCall& d : play.recorder->sprites) {
+    if (d.space == Space::Overlay || d.sprite.rfind("spr_", 0) != 0) continue;
     if (std::find(c.sprites.begin(), c.sprites.end(), d.sprite) == c.sprites.end()) continue;
     order.push_back(d.sprite);
     if (!first) first = &d;
@@ -330,7 +330,7 @@ TEST(FrozenPictureOnAndroid, CopiesAndDrawsNothing) {
   Instance* picture = play.w().first(kinds::obj_dibuja_players_pause);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->sprite_index, kNoSprite);
-  for (const Drawn& d : play.recorder->drawn) EXPECT_NE(d.sprite, "spr_cubo");
+  for (const SpriteCall& d : play.recorder->sprites) EXPECT_NE(d.sprite, "spr_cubo");
 }
 
 }  // namespace

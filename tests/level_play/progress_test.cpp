@@ -2,23 +2,16 @@
 // percentages it stores while a death, the pause menu or the completion is on screen.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "level_play/level_rooms.h"
 #include "level_play/pause_menu.h"
 #include "level_play/progress_bar.h"
 #include "rooms_harness.h"
+#include "support/files.h"
 
 namespace isles::level_play_test {
 namespace {
 
-std::string file_text(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::read_file;
 
 TEST(ProgressPercent, IsTheShareOfTheRoomWidthWithinZeroToHundred) {
   struct Case {
@@ -181,7 +174,7 @@ TEST_F(ProgressBar, FrozenFramesWriteOnceAndLeaveTheSameFile) {
     f.write_real("Porcentajes", "global.progreslvl[21]", 40);
     ASSERT_TRUE(f.close());
   }
-  EXPECT_EQ(file_text(play.ini_path()), file_text(reference));
+  EXPECT_EQ(read_file(play.ini_path()), read_file(reference));
 }
 
 TEST_F(ProgressBar, ARisingBestIsWrittenEachTimeItChanges) {

@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/save_area.h"
+#include "support/files.h"
 
 namespace isles {
 namespace {
@@ -25,24 +24,13 @@ using namespace std::string_literals;
 class IniTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("isles_ini_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = isles::testing::fresh_dir("ini");
     file_ = dir_ / "data.ini";
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  void put(const std::string& bytes) const {
-    std::ofstream(file_, std::ios::binary) << bytes;
-  }
-  std::string bytes() const {
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  void put(const std::string& bytes) const { isles::testing::write_file(file_, bytes); }
+  std::string bytes() const { return isles::testing::read_file(file_); }
   std::vector<std::string> dir_entries() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
@@ -157,8 +145,8 @@ TEST_F(IniTest, NamesThatCouldNotBeReadBackAreRefused) {
   };
   auto ini = IniFile::open(file_);
   for (const auto& c : refused) {
-    SCOPED_TRACE(testing::PrintToString(c.section) + " " + testing::PrintToString(c.key) +
-                 " " + testing::PrintToString(c.value));
+    SCOPED_TRACE(::testing::PrintToString(c.section) + " " + ::testing::PrintToString(c.key) +
+                 " " + ::testing::PrintToString(c.value));
     EXPECT_FALSE(ini.write_string(c.section, c.key, c.value));
     if (c.value == "1") {
       EXPECT_FALSE(ini.write_real(c.section, c.key, 1));
@@ -518,7 +506,7 @@ TEST_F(IniTest, SaveAreaAcceptsOnlyPlainFileNames) {
   }
   for (const std::string& name : {"../x"s, "/etc/passwd"s, "a/b"s, ""s, ".."s, "."s, "a\\b"s,
                                  "x.."s, "a\0b"s, "a\nb"s, "a\tb"s, "a\x7f" "b"s}) {
-    SCOPED_TRACE(testing::PrintToString(name));
+    SCOPED_TRACE(::testing::PrintToString(name));
     EXPECT_FALSE(area.path(name).has_value());
     EXPECT_FALSE(area.exists(name));
   }

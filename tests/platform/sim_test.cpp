@@ -11,16 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path temp_dir(const std::string& name) {
-  fs::path d = fs::temp_directory_path() / ("isles-sim-test-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
+using isles::testing::fresh_dir;
 
 int run_sim(const std::string& args) {
   std::string cmd = std::string(ISLES_SIM_PATH) + " " + args + " 2>/dev/null";
@@ -35,7 +32,7 @@ double number_after(const std::string& line, const std::string& key) {
 }
 
 TEST(Sim, TraceShowsTheFixtureBodyFallingAndLanding) {
-  fs::path dir = temp_dir("trace");
+  fs::path dir = fresh_dir("sim-trace");
   fs::path trace = dir / "t.jsonl";
   ASSERT_EQ(run_sim("--room-file tests/fixtures/landing.room --frames 40 --seed 1 --save-dir " + dir.string() +
                     " --trace " + trace.string()),
@@ -54,7 +51,7 @@ TEST(Sim, TraceShowsTheFixtureBodyFallingAndLanding) {
 }
 
 TEST(Sim, TwoRunsWithTheSameSeedAndInputGiveTheSameTrace) {
-  fs::path dir = temp_dir("repeat");
+  fs::path dir = fresh_dir("sim-repeat");
   std::string common = "--room-file tests/fixtures/landing.room --frames 30 --seed 5 --save-dir " + dir.string();
   ASSERT_EQ(run_sim(common + " --trace " + (dir / "a").string()), 0);
   ASSERT_EQ(run_sim(common + " --trace " + (dir / "b").string()), 0);
@@ -65,7 +62,7 @@ TEST(Sim, TwoRunsWithTheSameSeedAndInputGiveTheSameTrace) {
 }
 
 TEST(Sim, ScreenshotShowsTheRoomsInstances) {
-  fs::path dir = temp_dir("shot");
+  fs::path dir = fresh_dir("sim-shot");
   fs::path png = dir / "landing.png";
   ASSERT_EQ(run_sim("--room-file tests/fixtures/landing.room --frames 40 --size 889x500 --save-dir " + dir.string() +
                     " --screenshot 40:" + png.string()),
@@ -86,7 +83,7 @@ TEST(Sim, ScreenshotShowsTheRoomsInstances) {
 }
 
 TEST(Sim, BadOptionsAndFilesFailCleanly) {
-  fs::path dir = temp_dir("bad");
+  fs::path dir = fresh_dir("sim-bad");
   EXPECT_EQ(WEXITSTATUS(run_sim("--frames nope")), 2);
   EXPECT_EQ(WEXITSTATUS(run_sim("--set nosuchvariable=1 --save-dir " + dir.string())), 2);
   EXPECT_EQ(WEXITSTATUS(run_sim("--room-file " + (dir / "missing.room").string() + " --save-dir " + dir.string())), 1);

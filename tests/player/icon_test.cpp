@@ -12,9 +12,9 @@
 namespace isles {
 namespace {
 
-using player_test::DrawCall;
 using player_test::Harness;
 using player_test::Options;
+using player_test::SpriteCall;
 
 constexpr Colour kC1 = 0x0000FF, kC2 = 0x00FF00, kC3 = 0xFF0000, kC4 = 0x00FFFF;
 
@@ -82,15 +82,15 @@ class IconTest : public ::testing::Test {
     return b;
   }
 
-  std::vector<DrawCall> draw() {
-    h.recorder->calls.clear();
+  std::vector<SpriteCall> draw() {
+    h.recorder->sprites.clear();
     draw_player_icon(h.w());
-    return h.recorder->calls;
+    return h.recorder->sprites;
   }
 
-  static std::vector<std::string> names(const std::vector<DrawCall>& calls) {
+  static std::vector<std::string> names(const std::vector<SpriteCall>& calls) {
     std::vector<std::string> out;
-    for (const DrawCall& c : calls) out.push_back(c.sprite);
+    for (const SpriteCall& c : calls) out.push_back(c.sprite);
     return out;
   }
 
@@ -120,7 +120,7 @@ TEST_F(IconTest, TheCubeIsItsFourLayersInTheDisplayedColours) {
 TEST_F(IconTest, RunningLeftMirrorsEveryPicture) {
   body(kinds::obj_cubo, 0, 2);
   h.g().directions = -1;
-  for (const DrawCall& c : draw()) {
+  for (const SpriteCall& c : draw()) {
     EXPECT_DOUBLE_EQ(c.xscale, -0.5);
     EXPECT_DOUBLE_EQ(c.yscale, 0.5);
   }
@@ -301,7 +301,7 @@ TEST_F(IconTest, AWhiteFlashWhitensEveryLayer) {
   body(kinds::obj_cubo, 0);
   Globals& g = h.g();
   g.color1 = g.color2 = g.color3 = g.color4 = kWhite;
-  for (const DrawCall& c : draw()) EXPECT_EQ(c.tint, kWhite);
+  for (const SpriteCall& c : draw()) EXPECT_EQ(c.tint, kWhite);
 }
 
 }  // namespace

@@ -147,9 +147,7 @@ TEST(StartupRoom, TheLoadingBarGrowsUntilFrame116AndTheNoticeIsDrawnInGreen) {
     EXPECT_EQ(bar()->yscale, 0.55);
     EXPECT_EQ(bar()->tint, make_colour(74, 208, 55));
     // The notice: 30 black copies, then the text in green, at 0.7 (1.4 on Android).
-    std::vector<TextCall> notice;
-    for (const TextCall& t : game.recorder->texts)
-      if (t.text == "Please Use Headphones") notice.push_back(t);
+    std::vector<TextCall> notice = game.recorder->texts_saying("Please Use Headphones");
     ASSERT_EQ(notice.size(), 31u);
     EXPECT_EQ(notice.front().style.colour, kBlack);
     EXPECT_EQ(notice.back().style.colour, make_colour(74, 208, 55));

@@ -1,0 +1,16 @@
+#pragma once
+// Files for tests: fresh temporary directories and whole files read or written at once.
+#include <filesystem>
+#include <string>
+
+namespace isles::testing {
+
+// A new, empty directory under the system's temporary directory; `name` tells whose it is.
+std::filesystem::path fresh_dir(const std::string& name);
+
+// The file's bytes; empty when it cannot be read.
+std::string read_file(const std::filesystem::path& p);
+// Replaces the file's bytes.
+void write_file(const std::filesystem::path& p, const std::string& bytes);
+
+}  // namespace isles::testing
