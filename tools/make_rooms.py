@@ -142,6 +142,11 @@ TAKE_OFF = 90        # a jump starts this far before a spike or a platform
 HOLD = 3             # frames a jump is held (released long before landing)
 TALL = 40            # triggers and the level end reach from y -1000 to 1000
 BLOCK = 50
+# Room width past the level end: just past it, so the bar (x / room width) reads near 100 % at
+# the finish, with room for the camera's lead of 150 px. The first view is centred on the
+# starting cube, where the view's follow puts it, so the fade covers the screen from frame 1.
+END_MARGIN = 175
+BACKDROP = "background 0 sprite=bg_level visible=1 tiled=1"  # takes the level colour
 
 # Three patterns of hazards, taken in turn; each item is (what, x from the pattern's start).
 PATTERNS = [
@@ -176,7 +181,9 @@ class Level:
         self.trigger_xs = [300 + 120 * i for i in range(len(triggers))]
         last = max([PATTERN_START + PATTERN_LENGTH] + [x + 200 for x in self.trigger_xs])
         self.end_x = last + 200
-        self.width = self.end_x + 700
+        # The progress bar reads x / room width: ending just past the end marker makes the
+        # finish read about 100 %.
+        self.width = self.end_x + END_MARGIN
 
     def jump_before(self, x):
         self.jumps.append(round((x - TAKE_OFF - CUBE_START) / SPEED))
@@ -198,7 +205,8 @@ class Level:
 
     def room_text(self):
         lines = [f"# {self.name}: a short cube level made by tools/make_rooms.py (do not edit by hand).",
-                 f"size {self.width} 1000", "view 0 179 889 500"]
+                 f"size {self.width} 1000", f"view {CUBE_START - 889 / 2:g} {CUBE_Y - 500 / 2:g} 889 500",
+                 BACKDROP]
         if self.code:
             lines.append(f"code {self.code}")
         lines += [inst("obj_valores_lvls", 0, 0), inst("obj_piso_real", -1000, FLOOR),

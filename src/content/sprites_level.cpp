@@ -21,11 +21,12 @@ std::vector<Canvas> one(Canvas c) { return std::vector<Canvas>{std::move(c)}; }
 // --- solid ground and blocks: 50 x 50, origin at the top-left corner of their grid cell.
 
 Canvas ground_tile() {
-  // Uniform across: the ground strip is this tile stretched 500 times wide.
+  // Uniform across: the ground strip is this tile stretched 500 times wide. Light and
+  // neutral, because the floors and the loading bar take their colour from a tint.
   Canvas c(50, 50);
-  c.fill(rect(0, 0, 50, 50), linear(Vec{0, 0}, col(40, 70, 160), Vec{0, 50}, col(8, 12, 40)));
-  c.fill(rect(0, 0, 50, 3), solid(grey(1.f, 0.95f)));
-  c.fill(rect(0, 3, 50, 8), linear(Vec{0, 3}, col(150, 200, 255, 0.6f), Vec{0, 8}, col(150, 200, 255, 0.f)));
+  c.fill(rect(0, 0, 50, 50), linear(Vec{0, 0}, grey(0.92f), Vec{0, 50}, grey(0.55f)));
+  c.fill(rect(0, 0, 50, 3), solid(grey(1.f)));
+  c.fill(rect(0, 3, 50, 8), linear(Vec{0, 3}, grey(1.f, 0.7f), Vec{0, 8}, grey(1.f, 0.f)));
   return c;
 }
 

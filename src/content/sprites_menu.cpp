@@ -65,6 +65,15 @@ Sprite centred(std::string name, std::vector<Canvas> frames) {
   return make_sprite(std::move(name), frames, ox, oy);
 }
 
+// The two practice checkpoint buttons share one anchor point: each origin puts its picture to
+// one side of it (side -1 left, 1 right), with a small gap so the touch areas never overlap.
+Sprite beside_anchor(std::string name, Canvas picture, int side) {
+  constexpr double kGap = 16;  // picture pixels: 8 on screen at the buttons' rest scale of 0.5
+  double ox = side < 0 ? picture.width() + kGap : -kGap;
+  double oy = picture.height() / 2.0;
+  return make_sprite(std::move(name), one(std::move(picture)), ox, oy);
+}
+
 Canvas star_picture(int size) {
   Canvas c(size, size);
   Shape s = star(Vec{size / 2.0, size * 0.53}, size * 0.46, size * 0.2, 5);
@@ -395,8 +404,8 @@ void menu_jobs(std::vector<Job>& jobs) {
                             centred("S_PLAY2", one(button(260, 260, Plate::Round, col(40, 230, 110), Glyph::Play))),
                             centred("S_MENU_VUELVE", one(button(220, 220, Plate::Round, col(255, 60, 90), Glyph::Exit))),
                             centred("S_RESET", one(button(220, 220, Plate::Round, col(255, 170, 30), Glyph::Restart))),
-                            centred("spr_pone_diamante", one(button(150, 150, Plate::Round, col(40, 230, 110), Glyph::Diamond))),
-                            centred("spr_quita_diamante", one(button(150, 150, Plate::Round, col(255, 60, 90), Glyph::Cross)))};
+                            beside_anchor("spr_pone_diamante", button(150, 150, Plate::Round, col(40, 230, 110), Glyph::Diamond), -1),
+                            beside_anchor("spr_quita_diamante", button(150, 150, Plate::Round, col(255, 60, 90), Glyph::Cross), 1)};
     return out;
   });
   // Overlays, quit dialog, vault, loading pictures, cursors.

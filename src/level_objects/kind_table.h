@@ -152,7 +152,7 @@ inline constexpr int dialog_button = -10002;
   X(81, obj_valores_lvls, kNoKind, "", layer::none, kPlain)                                        \
   X(82, obj_barra_de_progreso, kNoKind, "", layer::hud, kPlain)                                    \
   X(83, obj_gg, kNoKind, "", layer::hud, kPlain)                                                   \
-  X(84, obj_meta_challenge, kNoKind, "", layer::object, kPlain)                                    \
+  X(84, obj_meta_challenge, kNoKind, "", layer::object, kHidden)                                   \
   X(85, obj_fail_moush, kNoKind, "", layer::object, kPlain)                                        \
   X(86, obj_enemigo, kNoKind, "spr_enemigo", layer::hazard, kPlain)                                \
   X(87, obj_camara, kNoKind, "", layer::player, kPlain)                                            \
@@ -398,7 +398,7 @@ inline constexpr int dialog_button = -10002;
   X(306, spare_306, kNoKind, "", layer::none, kPlain)                                              \
   X(307, tri_dash, kNoKind, "", layer::object, kHidden)                                            \
   X(308, object282, kNoKind, "", layer::menu, kPlain)                                              \
-  X(309, obj_meta, kNoKind, "", layer::object, kPlain)                                             \
+  X(309, obj_meta, kNoKind, "", layer::object, kHidden)                                            \
   X(310, obj_rayito_xd, kNoKind, "", layer::flash, kPlain)                                         \
   X(311, obj_lluvia, kNoKind, "", layer::rain, kPlain)
 

@@ -235,10 +235,14 @@ TEST(Camera, LeavesTheActivationAloneWhileThePlayerIsFarFromTheView) {
 }
 
 TEST(Camera, ButtonsAndTheAnchorStayAwakeWhileTheViewHangsBelowTheRoom) {
-  CameraLevel c(with_pause_button(), "size 20000 500\n", [](Globals& g) { g.freefly = 1; });
-  c.body->y = 1400;  // far below the room's bottom; the view follows it down
+  // Zoomed out to a view three times the room's height: the view hangs far below the room.
+  CameraLevel c(with_pause_button(), "size 20000 500\n", [](Globals& g) {
+    g.freefly = 1;
+    g.distancia1 = 2667;
+    g.distancia2 = 1500;
+  });
   c.a.frames(120);
-  ASSERT_GT(c.a.w().view.y, 500);
+  ASSERT_GT(c.a.w().view.y + c.a.w().view.h, 500 + 528);
   EXPECT_EQ(c.a.count(kinds::O_PAUSE), 1);
   int pause_buttons = 0;
   for (Instance* i : c.a.w().everything()) pause_buttons += i->kind == kinds::O_PAUSE;

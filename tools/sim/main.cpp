@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -73,6 +74,22 @@ class SharedSetter final : public FieldVisitor {
   Value value_;
 };
 
+// A directory of its own under the system's temporary directory, removed with everything
+// in it when the run ends.
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "isles-sim-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) path = made;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+};
+
 // Frames per second of `frames` frames in a generated room.
 double bench_fps(double length, bool draw, std::uint64_t frames) {
   AppOptions ao;
@@ -82,7 +99,8 @@ double bench_fps(double length, bool draw, std::uint64_t frames) {
   ao.make_content = draw;
   ao.seeded = true;
   ao.extra_kinds = fixture::register_fixture_kinds;
-  ao.save_dir = std::filesystem::temp_directory_path() / "isles-bench";
+  TempDir save;
+  ao.save_dir = save.path;
   std::string error;
   auto app = App::create(ao, &error);
   if (!app) return 0;
@@ -172,8 +190,19 @@ int main(int argc, char** argv) {
   ao.seeded = o.seed.has_value();
   ao.seed = o.seed.value_or(0);
   ao.extra_kinds = fixture::register_fixture_kinds;
-  if (!o.save_dir.empty()) ao.save_dir = o.save_dir;
-  else ao.save_dir = std::filesystem::temp_directory_path() / "isles-sim-save";
+  // Without --save-dir every run gets a fresh save area of its own, removed at the end, so
+  // runs never see each other's progress.
+  std::optional<TempDir> temp_save;
+  if (!o.save_dir.empty()) {
+    ao.save_dir = o.save_dir;
+  } else {
+    temp_save.emplace();
+    if (temp_save->path.empty()) {
+      std::fprintf(stderr, "isles-sim: cannot make a temporary save directory\n");
+      return 1;
+    }
+    ao.save_dir = temp_save->path;
+  }
   std::string error;
   auto app = App::create(ao, &error);
   if (!app) {
