@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using isles::testing::fresh_dir;
+using isles::testing::ScopedDir;
 
 int run_sim(const std::string& args) {
   std::string cmd = std::string(ISLES_SIM_PATH) + " " + args + " 2>/dev/null";
@@ -32,7 +32,8 @@ double number_after(const std::string& line, const std::string& key) {
 }
 
 TEST(Sim, TraceShowsTheFixtureBodyFallingAndLanding) {
-  fs::path dir = fresh_dir("sim-trace");
+  ScopedDir scoped("sim-trace");
+  const fs::path& dir = scoped.path;
   fs::path trace = dir / "t.jsonl";
   ASSERT_EQ(run_sim("--room-file tests/fixtures/landing.room --frames 40 --seed 1 --save-dir " + dir.string() +
                     " --trace " + trace.string()),
@@ -51,7 +52,8 @@ TEST(Sim, TraceShowsTheFixtureBodyFallingAndLanding) {
 }
 
 TEST(Sim, TwoRunsWithTheSameSeedAndInputGiveTheSameTrace) {
-  fs::path dir = fresh_dir("sim-repeat");
+  ScopedDir scoped("sim-repeat");
+  const fs::path& dir = scoped.path;
   std::string common = "--room-file tests/fixtures/landing.room --frames 30 --seed 5 --save-dir " + dir.string();
   ASSERT_EQ(run_sim(common + " --trace " + (dir / "a").string()), 0);
   ASSERT_EQ(run_sim(common + " --trace " + (dir / "b").string()), 0);
@@ -62,7 +64,8 @@ TEST(Sim, TwoRunsWithTheSameSeedAndInputGiveTheSameTrace) {
 }
 
 TEST(Sim, ScreenshotShowsTheRoomsInstances) {
-  fs::path dir = fresh_dir("sim-shot");
+  ScopedDir scoped("sim-shot");
+  const fs::path& dir = scoped.path;
   fs::path png = dir / "landing.png";
   ASSERT_EQ(run_sim("--room-file tests/fixtures/landing.room --frames 40 --size 889x500 --save-dir " + dir.string() +
                     " --screenshot 40:" + png.string()),
@@ -83,7 +86,8 @@ TEST(Sim, ScreenshotShowsTheRoomsInstances) {
 }
 
 TEST(Sim, BadOptionsAndFilesFailCleanly) {
-  fs::path dir = fresh_dir("sim-bad");
+  ScopedDir scoped("sim-bad");
+  const fs::path& dir = scoped.path;
   EXPECT_EQ(WEXITSTATUS(run_sim("--frames nope")), 2);
   EXPECT_EQ(WEXITSTATUS(run_sim("--set nosuchvariable=1 --save-dir " + dir.string())), 2);
   EXPECT_EQ(WEXITSTATUS(run_sim("--room-file " + (dir / "missing.room").string() + " --save-dir " + dir.string())), 1);
