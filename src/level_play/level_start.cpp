@@ -24,24 +24,8 @@ void reset_display_state(Globals& g) {
 }
 
 void reset_attempt_state(Globals& g) {
-  g.viewanglexd = 0;
+  reset_run_state(g);
   g.savereal = 0;
-  g.key = 0;
-  g.freefly = 0;
-  g.distancia1 = 889;
-  g.distancia2 = 500;
-  g.velocidad = 1;
-  g.velocidadreal = 1;
-  g.playing = 0;
-  g.gravedad = 270;
-  g.angleplay = 0;
-  g.speedplay = 8.5;
-  g.padya = 0;
-  g.flip = 0;
-  g.directions = 1;
-  g.xxx = 1;
-  g.duales = 0;
-  g.gravedadwave = 1;
   g.r = g.g = g.b = 0;
   g.v = 0;
 }

@@ -134,4 +134,24 @@ void Globals::restore_from_snapshot(const SharedState& saved) {
   keep_profile_and_settings(live_player, *this);
 }
 
+void reset_run_state(Globals& g) {
+  g.distancia1 = 889;
+  g.distancia2 = 500;
+  g.velocidad = 1;
+  g.velocidadreal = 1;
+  g.playing = 0;
+  g.gravedad = 270;
+  g.angleplay = 0;
+  g.speedplay = 8.5;
+  g.padya = 0;
+  g.flip = 0;
+  g.directions = 1;
+  g.xxx = 1;
+  g.duales = 0;
+  g.gravedadwave = 1;
+  g.viewanglexd = 0;
+  g.key = 0;
+  g.freefly = 0;
+}
+
 }  // namespace isles

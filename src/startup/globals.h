@@ -106,6 +106,11 @@ struct Globals final : SharedState {
 // The game's shared variables as the world holds them.
 inline Globals& globals(World& w) { return static_cast<Globals&>(*w.shared()); }
 
+// The run state's values at the start of an attempt — mode, speed, gravity, size of view,
+// mirror, direction, rotation code, key and free flight — as both the start-up and every
+// level start give them.
+void reset_run_state(Globals& g);
+
 // Copies the profile and the settings from `live` into `to` (a checkpoint reload keeps them).
 void keep_profile_and_settings(const Globals& live, Globals& to);
 

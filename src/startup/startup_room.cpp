@@ -100,23 +100,7 @@ void ObjPicture::fields(FieldVisitor& v) {
 void set_first_values(Globals& g, OsKind os, Random& random) {
   const bool android = os == OsKind::Android;
   // Run state.
-  g.distancia1 = 889;
-  g.distancia2 = 500;
-  g.velocidad = 1;
-  g.velocidadreal = 1;
-  g.playing = 0;
-  g.gravedad = 270;
-  g.angleplay = 0;
-  g.speedplay = 8.5;
-  g.padya = 0;
-  g.flip = 0;
-  g.directions = 1;
-  g.xxx = 1;
-  g.duales = 0;
-  g.gravedadwave = 1;
-  g.viewanglexd = 0;
-  g.key = 0;
-  g.freefly = 0;
+  reset_run_state(g);
   g.savereal = -1;
   g.blancos = 1;
   g.resplaya = 0;
