@@ -7,10 +7,10 @@
 
 #include "app/subsystems.h"
 #include "content/content.h"
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_window.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -1,26 +1,14 @@
 #pragma once
 // What each subsystem adds to the game: behaviour classes for its kinds and room codes.
-// Each subsystem defines its two functions in its own directory.
+#include "startup/register.h"
+#include "player/register.h"
+#include "level_objects/register.h"
+#include "level_play/register.h"
+#include "frontend/register.h"
+#include "garage/register.h"
+#include "editor/register.h"
+
 namespace isles {
-
-class KindRegistry;
-class World;
-
-void register_startup(KindRegistry& kinds);
-void register_player(KindRegistry& kinds);
-void register_level_objects(KindRegistry& kinds);
-void register_level_play(KindRegistry& kinds);
-void register_frontend(KindRegistry& kinds);
-void register_garage(KindRegistry& kinds);
-void register_editor(KindRegistry& kinds);
-
-void register_startup_rooms(World& world);
-void register_player_rooms(World& world);
-void register_level_objects_rooms(World& world);
-void register_level_play_rooms(World& world);
-void register_frontend_rooms(World& world);
-void register_garage_rooms(World& world);
-void register_editor_rooms(World& world);
 
 inline void register_all_behaviours(KindRegistry& kinds) {
   register_startup(kinds);

@@ -1,5 +1,5 @@
 // The kinds and room codes this subsystem adds to the game.
-#include "app/subsystems.h"
+#include "editor/register.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
 

@@ -8,8 +8,9 @@
 #include "platform/image.h"
 #include "platform/math.h"
 #include "platform/system.h"
-#include "startup/globals.h"
-#include "startup/touch.h"
+#include "game/globals.h"
+#include "game/outlined_text.h"
+#include "game/touch.h"
 
 namespace isles {
 

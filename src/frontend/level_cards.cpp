@@ -1,17 +1,17 @@
 #include "frontend/level_cards.h"
 
 #include "frontend/card_face.h"
-#include "frontend/fade.h"
+#include "game/fade.h"
 #include "frontend/island_carousel.h"
 #include "frontend/level_table.h"
-#include "frontend/press_bounce.h"
-#include "level_objects/kind_table.h"
+#include "game/press_bounce.h"
+#include "game/kind_table.h"
 #include "level_play/level_start.h"
 #include "platform/audio.h"
 #include "platform/image.h"
 #include "platform/math.h"
 #include "platform/sound.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "frontend/fade.h"
+#include "game/fade.h"
 #include "platform/system.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 #include "startup/settings.h"
 
 namespace isles {

@@ -3,8 +3,8 @@
 // or two after its release; the game itself stays on the menu.
 #include <optional>
 
-#include "frontend/link_pages.h"
-#include "frontend/press_bounce.h"
+#include "game/link_pages.h"
+#include "game/press_bounce.h"
 
 namespace isles {
 

@@ -1,10 +1,10 @@
 #include "frontend/menu_buttons.h"
 
-#include "frontend/fade.h"
+#include "game/fade.h"
 #include "frontend/quit_dialog.h"
 #include "platform/input.h"
 #include "platform/system.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 #include "startup/settings.h"
 
 namespace isles {

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's buttons (play, garage, challenges, editor, vault padlock, quit), its title
 // decoration, and the back button that the other menu rooms share.
-#include "frontend/press_bounce.h"
+#include "game/press_bounce.h"
 
 namespace isles {
 

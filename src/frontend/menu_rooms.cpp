@@ -1,10 +1,10 @@
 #include "frontend/menu_rooms.h"
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/audio.h"
 #include "platform/sound.h"
 #include "platform/system.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 #include "startup/settings.h"
 
 namespace isles {

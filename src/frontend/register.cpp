@@ -1,14 +1,15 @@
 // The kinds and room codes this subsystem adds to the game.
-#include "app/subsystems.h"
-#include "frontend/fade.h"
+#include "frontend/register.h"
+#include "game/fade.h"
 #include "frontend/island_carousel.h"
 #include "frontend/level_cards.h"
 #include "frontend/links.h"
 #include "frontend/menu_buttons.h"
 #include "frontend/menu_rooms.h"
-#include "frontend/press_bounce.h"
+#include "game/press_bounce.h"
 #include "frontend/quit_dialog.h"
-#include "level_objects/kind_table.h"
+#include "frontend/settings_buttons.h"
+#include "game/kind_table.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
 
@@ -28,6 +29,9 @@ void register_frontend(KindRegistry& k) {
   k.set_behaviour<ObjMenuPrincipal>(kinds::obj_menu_principal);
   k.set_behaviour<ObjMdetail1>(kinds::obj_mdetail_1);
   k.set_behaviour<ObjQuitgame>(kinds::obj_quitgame);
+  k.set_behaviour<ObjExtras>(kinds::obj_extras);
+  k.set_behaviour<BotonParticulas>(kinds::boton_particulas);
+  k.set_behaviour<BotonLowDetail>(kinds::boton_low_detail);
   k.set_behaviour<ObjQuitChoice>(kinds::obj_cancel_exit);
   k.set_behaviour<ObjQuitChoice>(kinds::obj_exit_option);
   k.set_behaviour<ObjRedes>(kinds::obj_redes);

@@ -1,6 +1,6 @@
 #include "level_objects/chase.h"
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "level_objects/level_look.h"
 #include "platform/world.h"
 

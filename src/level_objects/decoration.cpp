@@ -7,8 +7,9 @@
 #include "level_objects/object_setup.h"
 #include "platform/font.h"
 #include "platform/world.h"
-#include "startup/globals.h"
-#include "startup/touch.h"
+#include "game/globals.h"
+#include "game/outlined_text.h"
+#include "game/touch.h"
 
 namespace isles {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/instance.h"
 
 namespace isles {

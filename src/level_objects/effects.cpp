@@ -1,13 +1,13 @@
 #include "level_objects/effects.h"
 
-#include "level_objects/field_reader.h"
-#include "level_objects/kind_table.h"
+#include "game/field_reader.h"
+#include "game/kind_table.h"
 #include "level_objects/level_look.h"
 #include "platform/system.h"
 #include "platform/world.h"
 #include "player/player.h"
-#include "startup/touch.h"
-#include "startup/globals.h"
+#include "game/touch.h"
+#include "game/globals.h"
 
 namespace isles {
 

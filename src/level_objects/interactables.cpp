@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "level_objects/halo.h"
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "level_objects/object_setup.h"
 #include "level_objects/particles.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -2,7 +2,7 @@
 
 #include "level_objects/level_look.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

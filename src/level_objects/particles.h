@@ -2,7 +2,7 @@
 // The short-lived particles of the level: those of orbs, speed portals, pads and portals,
 // the player's trail and the ambient specks of the view. None touches the player; only the
 // portal particle has contacts of its own.
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/instance.h"
 
 namespace isles {

@@ -3,7 +3,7 @@
 #include "level_objects/level_look.h"
 #include "level_objects/object_setup.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -1,7 +1,7 @@
 #include "level_objects/portals.h"
 
-#include "level_objects/field_reader.h"
-#include "level_objects/kind_table.h"
+#include "game/field_reader.h"
+#include "game/kind_table.h"
 #include "level_objects/object_setup.h"
 #include "platform/world.h"
 

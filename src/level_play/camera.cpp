@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "level_objects/particles.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
 #include "player/icon.h"
 #include "player/player.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -1,12 +1,12 @@
 #include "level_play/frozen_player.h"
 
-#include "level_objects/field_reader.h"
-#include "level_objects/kind_table.h"
+#include "game/field_reader.h"
+#include "game/kind_table.h"
 #include "platform/kinds.h"
 #include "platform/math.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -7,7 +7,7 @@
 #include "level_play/loading_screen.h"
 #include "level_play/pause_menu.h"
 #include "level_play/progress_bar.h"
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
 

@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
-#include "startup/globals.h"
-#include "startup/touch.h"
+#include "game/globals.h"
+#include "game/outlined_text.h"
+#include "game/touch.h"
 
 namespace isles {
 

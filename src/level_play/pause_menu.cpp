@@ -3,14 +3,14 @@
 #include <array>
 #include <unordered_set>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "level_play/in_level_button.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/kinds.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -6,8 +6,8 @@
 #include "platform/world.h"
 #include "player/death.h"
 #include "player/player.h"
-#include "startup/globals.h"
-#include "startup/touch.h"
+#include "game/globals.h"
+#include "game/touch.h"
 
 namespace isles {
 

@@ -3,7 +3,7 @@
 // start lays, the marker left at each checkpoint, the remover that flies back to take the
 // newest marker, and the two on-screen buttons (drawn and touchable on Android only) that ask
 // the player to place or remove a checkpoint.
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/instance.h"
 
 namespace isles {

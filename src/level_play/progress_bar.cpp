@@ -4,15 +4,16 @@
 #include <cmath>
 #include <string>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/font.h"
 #include "platform/ini.h"
 #include "platform/system.h"
 #include "platform/world.h"
 #include "player/completion.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 #include "startup/profile.h"
-#include "startup/touch.h"
+#include "game/outlined_text.h"
+#include "game/touch.h"
 
 namespace isles {
 

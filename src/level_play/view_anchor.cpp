@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/world.h"
 
 namespace isles {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "level_objects/level_look.h"
 #include "platform/audio.h"
 #include "platform/ini.h"
@@ -11,7 +11,7 @@
 #include "platform/sound.h"
 #include "platform/world.h"
 #include "player/music.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 #include "startup/profile.h"
 
 namespace isles {

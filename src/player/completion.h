@@ -7,7 +7,7 @@
 // stage, records the challenge and returns to the challenges screen.
 #include <string_view>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/instance.h"
 
 namespace isles {

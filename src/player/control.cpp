@@ -1,8 +1,8 @@
 #include "player/control.h"
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -1,13 +1,13 @@
 #include "player/death.h"
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/audio.h"
 #include "platform/image.h"
 #include "platform/sound.h"
 #include "platform/system.h"
 #include "platform/world.h"
 #include "player/checkpoints.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -1,13 +1,13 @@
 #include "player/handover.h"
 
 #include "level_objects/interactables.h"
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/world.h"
-#include "player/contacts_portals.h"
-#include "player/contacts_shared.h"
+#include "player/contacts/portals.h"
+#include "player/contacts/shared.h"
 #include "player/modes.h"
 #include "player/player.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "level_objects/field_reader.h"
-#include "level_objects/kind_table.h"
+#include "game/field_reader.h"
+#include "game/kind_table.h"
 #include "platform/math.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/math.h"
 
 namespace isles {

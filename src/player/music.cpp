@@ -5,7 +5,7 @@
 #include "platform/audio.h"
 #include "platform/sound.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -9,14 +9,14 @@
 #include <cstddef>
 #include <limits>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/instance.h"
-#include "player/body_pictures.h"
+#include "player/bodies/body_pictures.h"
 #include "player/completion.h"
-#include "player/contacts_pads_orbs.h"
-#include "player/contacts_pickups.h"
-#include "player/contacts_portals.h"
-#include "player/contacts_triggers.h"
+#include "player/contacts/pads_orbs.h"
+#include "player/contacts/pickups.h"
+#include "player/contacts/portals.h"
+#include "player/contacts/triggers.h"
 
 namespace isles {
 

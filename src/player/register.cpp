@@ -1,12 +1,12 @@
 // The kinds and room codes this subsystem adds to the game.
-#include "app/subsystems.h"
-#include "level_objects/kind_table.h"
+#include "player/register.h"
+#include "game/kind_table.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
-#include "player/bodies.h"
+#include "player/bodies/bodies.h"
 #include "player/completion.h"
 #include "player/control.h"
-#include "player/cube.h"
+#include "player/bodies/cube.h"
 #include "player/death.h"
 #include "player/player.h"
 

@@ -11,7 +11,7 @@
 #include "platform/ini.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

@@ -1,6 +1,6 @@
 // The kinds and room codes this subsystem adds to the game.
-#include "app/subsystems.h"
-#include "level_objects/kind_table.h"
+#include "startup/register.h"
+#include "game/kind_table.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
 #include "startup/loading_room.h"
@@ -16,9 +16,6 @@ void register_startup(KindRegistry& k) {
   k.set_behaviour<ObjIniGeneral>(kinds::obj_ini_general);
   k.set_behaviour<ObjSlidergroove>(kinds::obj_slidergroove);
   k.set_behaviour<ObjChangeTexture>(kinds::obj_change_texture);
-  k.set_behaviour<ObjExtras>(kinds::obj_extras);
-  k.set_behaviour<BotonParticulas>(kinds::boton_particulas);
-  k.set_behaviour<BotonLowDetail>(kinds::boton_low_detail);
   k.set_behaviour<ObjCargaEspecial>(kinds::obj_carga_especial);
   k.set_behaviour<ObjPicture>(kPictureKind);
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The settings: the tables that give them their meaning, the settings object that applies
+// The settings: the tables that give them their meaning, and the settings object that applies
 // them every frame (background tint, menu music, drawing-surface size) and doubles as the
-// texture-pack button, and the buttons that change and save them.
+// texture-pack button. The other settings buttons are in frontend/settings_buttons.h.
 #include <optional>
 #include <span>
 #include <string_view>
 
-#include "frontend/press_bounce.h"
+#include "game/press_bounce.h"
 #include "platform/math.h"
 #include "platform/world.h"
 
@@ -61,7 +61,7 @@ void start_menu_music(World& w);
 // Sizes the drawing surface by `resolucion` (a value outside 0..3 changes nothing).
 void apply_resolution(World& w);
 
-// ---- the settings object and the settings buttons ----
+// ---- the settings object (also the texture-pack button) ----
 
 // obj_change_texture.
 class ObjChangeTexture final : public Behaviour<ObjChangeTexture, ObjBotonControl> {
@@ -78,43 +78,6 @@ class ObjChangeTexture final : public Behaviour<ObjChangeTexture, ObjBotonContro
  protected:
   void release() override;
   void act() override;  // the pack step, one frame after a release
-};
-
-// obj_extras: `extra` 1 sound, 2 store page, 3 detail, 4 resolution, 5 full screen.
-class ObjExtras final : public Behaviour<ObjExtras, ObjBotonControl> {
- public:
-  static constexpr int kActFrames = 2;
-  int extra = 1;
-
-  void on_begin_step() override;
-  void on_draw() override;
-  void fields(FieldVisitor& v) override;
-
- protected:
-  void release() override;
-  void act() override;
-
- private:
-  void draw_labels();
-};
-
-// boton_particulas (switches particles on) and boton_low_detail (toggles low detail).
-class BotonParticulas final : public Behaviour<BotonParticulas, ObjBotonControl> {
- public:
-  void on_begin_step() override;
-
- protected:
-  void release() override;
-  void act() override;
-};
-
-class BotonLowDetail final : public Behaviour<BotonLowDetail, ObjBotonControl> {
- public:
-  void on_begin_step() override;
-
- protected:
-  void release() override;
-  void act() override;
 };
 
 }  // namespace isles

@@ -2,13 +2,14 @@
 
 #include <random>
 
-#include "frontend/fade.h"
-#include "frontend/press_bounce.h"
-#include "level_objects/kind_table.h"
+#include "game/fade.h"
+#include "game/press_bounce.h"
+#include "game/kind_table.h"
 #include "platform/font.h"
 #include "startup/profile.h"
 #include "startup/settings.h"
-#include "startup/touch.h"
+#include "game/outlined_text.h"
+#include "game/touch.h"
 
 namespace isles {
 

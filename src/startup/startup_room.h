@@ -8,7 +8,7 @@
 #include "platform/instance.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 

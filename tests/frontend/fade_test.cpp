@@ -1,10 +1,10 @@
 // The fade overlay: full fades take 20 frames, the dim level is met from both sides, a fade
 // ends clear despite rounding, and targets outside 0, 0.5 and 1 leave it as it is.
-#include "frontend/fade.h"
+#include "game/fade.h"
 
 #include <gtest/gtest.h>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "startup/game.h"
 
 namespace isles::startup_test {

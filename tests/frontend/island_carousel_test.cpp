@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "frontend/fade.h"
-#include "frontend/press_bounce.h"
-#include "level_objects/kind_table.h"
+#include "game/fade.h"
+#include "game/press_bounce.h"
+#include "game/kind_table.h"
 #include "platform/audio.h"
 #include "platform/sound.h"
 #include "startup/game.h"

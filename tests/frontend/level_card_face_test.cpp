@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frontend/level_cards.h"
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/ini.h"
 #include "startup/game.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/fade.h"
+#include "game/fade.h"
 #include "frontend/level_cards.h"
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/headless/input_script.h"
 #include "startup/game.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "frontend/fade.h"
+#include "game/fade.h"
 #include "frontend/island_carousel.h"
-#include "frontend/press_bounce.h"
-#include "level_objects/kind_table.h"
+#include "game/press_bounce.h"
+#include "game/kind_table.h"
 #include "platform/audio.h"
 #include "platform/ini.h"
 #include "platform/sound.h"

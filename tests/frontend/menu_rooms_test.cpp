@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/audio.h"
 #include "startup/game.h"
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <regex>
 
-#include "frontend/fade.h"
-#include "frontend/press_bounce.h"
-#include "level_objects/kind_table.h"
+#include "game/fade.h"
+#include "game/press_bounce.h"
+#include "game/kind_table.h"
 #include "startup/game.h"
 
 namespace isles::startup_test {

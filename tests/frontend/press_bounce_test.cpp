@@ -1,11 +1,11 @@
 // The press bounce of the four size sets, frame by frame, and the shared menu button's
 // press, leave and release.
-#include "frontend/press_bounce.h"
+#include "game/press_bounce.h"
 
 #include <gtest/gtest.h>
 
-#include "frontend/fade.h"
-#include "level_objects/kind_table.h"
+#include "game/fade.h"
+#include "game/kind_table.h"
 #include "startup/game.h"
 
 namespace isles::startup_test {

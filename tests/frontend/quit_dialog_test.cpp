@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/fade.h"
+#include "game/fade.h"
 #include "frontend/menu_buttons.h"
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "startup/game.h"
 
 namespace isles::startup_test {

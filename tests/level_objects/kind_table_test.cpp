@@ -1,4 +1,4 @@
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 
 #include <gtest/gtest.h>
 

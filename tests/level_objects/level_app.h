@@ -10,11 +10,11 @@
 #include <string>
 
 #include "app/app.h"
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/headless/fixture_kinds.h"
 #include "platform/room.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 #include "support/headless_game.h"
 
 namespace isles::testing {

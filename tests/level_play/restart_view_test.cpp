@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include "app/app.h"
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "player/player.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 
 namespace isles {
 namespace {

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/audio.h"
 #include "platform/headless/input_script.h"
 #include "platform/ini.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 #include "support/headless_game.h"
 #include "support/recording_canvas.h"
 #include "support/shared_content.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "level_objects/field_reader.h"
+#include "game/field_reader.h"
 #include "level_play/loading_screen.h"
 #include "player/completion.h"
 #include "rooms_harness.h"

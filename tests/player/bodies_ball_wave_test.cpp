@@ -4,11 +4,10 @@
 
 #include <cmath>
 
-#include "player/ball.h"
+#include "player/bodies/bodies.h"
 #include "player/bodies_support.h"
 #include "player/harness.h"
 #include "player/modes.h"
-#include "player/wave.h"
 
 namespace isles {
 namespace {

@@ -7,9 +7,7 @@
 #include "player/bodies_support.h"
 #include "player/harness.h"
 #include "player/modes.h"
-#include "player/robot.h"
-#include "player/spider.h"
-#include "player/swing.h"
+#include "player/bodies/bodies.h"
 
 namespace isles {
 namespace {

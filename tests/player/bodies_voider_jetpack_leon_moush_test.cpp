@@ -8,8 +8,7 @@
 #include "player/bodies_support.h"
 #include "player/harness.h"
 #include "player/modes.h"
-#include "player/moush.h"
-#include "player/voider.h"
+#include "player/bodies/bodies.h"
 
 namespace isles {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "level_objects/interactables.h"
-#include "player/contacts_pads_orbs.h"
+#include "player/contacts/pads_orbs.h"
 #include "player/contacts_support.h"
 
 namespace isles {

@@ -3,7 +3,7 @@
 
 #include "level_objects/pickups.h"
 #include "level_play/camera.h"
-#include "player/contacts_pickups.h"
+#include "player/contacts/pickups.h"
 #include "player/contacts_support.h"
 
 namespace isles {

@@ -6,7 +6,7 @@
 
 #include "level_objects/interactables.h"
 #include "level_objects/portals.h"
-#include "player/contacts_portals.h"
+#include "player/contacts/portals.h"
 #include "player/contacts_support.h"
 #include "player/modes.h"
 

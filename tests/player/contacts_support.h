@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "player/harness.h"
 #include "player/player.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "player/cube.h"
+#include "player/bodies/cube.h"
 #include "player/harness.h"
 #include "player/modes.h"
 

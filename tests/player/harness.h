@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/subsystems.h"
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/input.h"
 #include "platform/kinds.h"
 #include "platform/system.h"
 #include "platform/world.h"
 #include "player/player.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 #include "support/headless_game.h"
 #include "support/recording_canvas.h"
 

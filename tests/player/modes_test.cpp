@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/kinds.h"
 #include "player/modes.h"
 

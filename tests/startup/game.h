@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/canvas.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 #include "support/headless_game.h"
 #include "support/recording_canvas.h"
 

@@ -1,7 +1,7 @@
 // The loading room's background by texture pack and sound, and the picture walker.
 #include <gtest/gtest.h>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/audio.h"
 #include "startup/game.h"
 #include "startup/settings.h"

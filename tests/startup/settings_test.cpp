@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/fade.h"
-#include "level_objects/kind_table.h"
+#include "game/fade.h"
+#include "game/kind_table.h"
 #include "platform/ini.h"
 #include "startup/game.h"
 #include "startup/profile.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "platform/ini.h"
 #include "startup/game.h"
 #include "startup/startup_room.h"

@@ -1,5 +1,6 @@
 // The touch tests over the ten pointer devices, and the outlined text.
-#include "startup/touch.h"
+#include "game/outlined_text.h"
+#include "game/touch.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "level_objects/kind_table.h"
+#include "game/kind_table.h"
 #include "support/shared_content.h"
 
 namespace isles::testing {

@@ -23,7 +23,7 @@
 #include "platform/sound.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "startup/globals.h"
+#include "game/globals.h"
 #include "support/files.h"
 #include "support/recording_canvas.h"
 

@@ -1,0 +1,40 @@
+#include "game/fade.h"
+
+#include "game/kind_table.h"
+#include "platform/math.h"
+#include "game/globals.h"
+
+namespace isles {
+
+void ObjNegro::on_create() {
+  if (sprite_index == kNoSprite) sprite_index = world().sprites().find("obj_negro");
+  image_alpha = 1;  // every new layer starts black
+}
+
+double fade_toward(double opacity, double target) {
+  if (approx_eq(target, 0.5)) {
+    // Both tests run in one step, so the dim level is met from either side.
+    if (approx_lt(opacity, 0.5)) opacity += ObjNegro::kStep;
+    if (approx_gt(opacity, 0.5)) opacity -= ObjNegro::kStep;
+  } else if (approx_eq(target, 1)) {
+    if (approx_lt(opacity, 1)) opacity += ObjNegro::kStep;
+  } else if (approx_eq(target, 0)) {
+    if (approx_gt(opacity, 0)) opacity -= ObjNegro::kStep;
+  }
+  return opacity;
+}
+
+void ObjNegro::on_step() {
+  image_xscale = kXScale;
+  image_yscale = kYScale;
+  image_alpha = fade_toward(image_alpha, globals(world()).negrito);
+}
+
+double overlay_opacity(const World& w) {
+  const Instance* layer = w.first(kinds::obj_negro);
+  return layer ? layer->image_alpha : 0;
+}
+
+bool overlay_clear(const World& w) { return approx_eq(overlay_opacity(w), 0); }
+
+}  // namespace isles

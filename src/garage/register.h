@@ -1,0 +1,11 @@
+#pragma once
+// What this subsystem adds to the game: behaviour classes for its kinds and its room codes.
+namespace isles {
+
+class KindRegistry;
+class World;
+
+void register_garage(KindRegistry& kinds);
+void register_garage_rooms(World& world);
+
+}  // namespace isles
