@@ -69,8 +69,8 @@ double lay_out(World& w, ModeRow& row, double top) {
 
 void draw_mode_bars(World& w, const CardLook& c, int id) {
   const Globals& g = globals(w);
-  ModeRow rows[2] = {{"Normal Mode", percent_text(g.progreslvl[id]), bar_fraction(g.progreslvl[id]), kNormalGreen},
-                     {"Practice Mode", percent_text(g.practlvl[id]), bar_fraction(g.practlvl[id]), kPracticeCyan}};
+  ModeRow rows[2] = {{"Normal Mode", percent_text(g.profile.progreslvl[id]), bar_fraction(g.profile.progreslvl[id]), kNormalGreen},
+                     {"Practice Mode", percent_text(g.profile.practlvl[id]), bar_fraction(g.profile.practlvl[id]), kPracticeCyan}};
   lay_out(w, rows[1], lay_out(w, rows[0], c.y + kModesTop));
   const int bar = w.sprites().find("spr_bar_porcent");
   const double left = c.x - kBarHalf;
@@ -97,12 +97,12 @@ void draw_card_items(World& w, const CardLook& c, int id) {
   const int coin = w.sprites().find("spr_monedas");
   for (int slot = 3; slot >= 1; --slot) {
     const Offset place = kCoins[slot - 1];
-    const int flag = g.coins[coin_key(id, slot)] == 1 ? 1 : 0;
+    const int flag = g.profile.coins[coin_key(id, slot)] == 1 ? 1 : 0;
     w.draw_sprite(coin, flag, at_x(place), at_y(place), 0.85 * s, 0.85 * s);
   }
   const double shift = c.is_level >= 3 ? kWideOrbsShift * s : 0;
   w.draw_sprite(w.sprites().find("spr_orbes"), 0, at_x(kOrb) + shift, at_y(kOrb), 0.6 * s, 0.6 * s);
-  outlined(w, at_x(kOrbsText) + shift, at_y(kOrbsText), orbs_text(c.orbes, g.winlevel[id]), 3, 0.45 * s);
+  outlined(w, at_x(kOrbsText) + shift, at_y(kOrbsText), orbs_text(c.orbes, g.profile.winlevel[id]), 3, 0.45 * s);
   w.draw_sprite(w.sprites().find("spr_dificultades"), c.dificultad, at_x(kDifficulty), at_y(kDifficulty), 0.95 * s,
                 0.95 * s);
   const bool fifth = c.is_level == 5;
@@ -146,7 +146,7 @@ std::string percent_text(double percent) {
 }
 
 void draw_card_face(World& w, const CardLook& card) {
-  const int isla = globals(w).isla;
+  const int isla = globals(w).level.isla;
   if (!card_in_window(isla, card.x)) return;
   const FaceKind kind = face_kind(isla, card.is_level);
   if (kind == FaceKind::Nothing) return;

@@ -80,8 +80,8 @@ void ObjMovelevel::show_state() {
   const Globals& g = globals(w);
   image_index = v == 0 ? 1 : 0;
   bool hidden = false;
-  if (in_room(w, kCardsRoom)) hidden = v == 0 ? g.levelstart < 2 : g.levelstart > (g.isla == 5 ? 4 : 3);
-  else if (in_room(w, kIslandsRoom)) hidden = v == 0 ? g.levelstarts < 2 : g.levelstarts > 8;
+  if (in_room(w, kCardsRoom)) hidden = v == 0 ? g.level.levelstart < 2 : g.level.levelstart > (g.level.isla == 5 ? 4 : 3);
+  else if (in_room(w, kIslandsRoom)) hidden = v == 0 ? g.level.levelstarts < 2 : g.level.levelstarts > 8;
   else return;
   image_alpha = hidden ? 0 : 1;
 }
@@ -91,12 +91,12 @@ void ObjMovelevel::keep_in_bounds() {
   Globals& g = globals(w);
   const double centre = w.room_width / 2;
   if (in_room(w, kCardsRoom)) {
-    const int last_page = g.isla == 5 ? 5 : 4;
-    g.xpos = std::clamp(g.xpos, centre - kPageWidth * (last_page - 1), centre);
-    g.levelstart = std::clamp(g.levelstart, 1, 5);
+    const int last_page = g.level.isla == 5 ? 5 : 4;
+    g.level.xpos = std::clamp(g.level.xpos, centre - kPageWidth * (last_page - 1), centre);
+    g.level.levelstart = std::clamp(g.level.levelstart, 1, 5);
   } else if (in_room(w, kIslandsRoom)) {
-    g.xxpos = std::clamp(g.xxpos, centre - kPageWidth * (kIslandCards - 1), centre);
-    g.levelstarts = std::max(g.levelstarts, 1);
+    g.level.xxpos = std::clamp(g.level.xxpos, centre - kPageWidth * (kIslandCards - 1), centre);
+    g.level.levelstarts = std::max(g.level.levelstarts, 1);
   }
 }
 
@@ -136,11 +136,11 @@ void ObjMovelevel::turn_page() {
   Globals& g = globals(w);
   const int step = v == 0 ? -1 : 1;
   if (in_room(w, kCardsRoom)) {
-    g.levelstart += step;
-    g.xpos -= step * kPageWidth;
+    g.level.levelstart += step;
+    g.level.xpos -= step * kPageWidth;
   } else if (in_room(w, kIslandsRoom)) {
-    g.levelstarts += step;
-    g.xxpos -= step * kPageWidth;
+    g.level.levelstarts += step;
+    g.level.xxpos -= step * kPageWidth;
   }
 }
 
@@ -177,7 +177,7 @@ void ObjBolitaNiveles::on_begin_step() {
     return;
   }
   const Globals& g = globals(world());
-  const int current = d.islands ? g.levelstarts : g.levelstart;
+  const int current = d.islands ? g.level.levelstarts : g.level.levelstart;
   image_alpha = current == d.page ? 1 : kDimDot;
 }
 
@@ -185,12 +185,12 @@ void ObjBolitaNiveles::on_begin_step() {
 
 void badge_music_rule(World& w) {
   const Globals& g = globals(w);
-  if (g.audioreal != 0) return;
+  if (g.profile.audioreal != 0) return;
   stop_named(w, "s_Practica");
   stop_named(w, "Sweet_Dreams");
   for (std::string_view song : level_song_names()) stop_named(w, song);
-  if (g.audiomenu == 1) start_menu_music(w);
-  else if (g.audiomenu == 0) stop_named(w, "s_Menu");
+  if (g.session.audiomenu == 1) start_menu_music(w);
+  else if (g.session.audiomenu == 0) stop_named(w, "s_Menu");
 }
 
 void ObjInfoLevel::on_create() {
@@ -211,13 +211,13 @@ void ObjInfoLevel::on_draw() {
   };
   if (in_room(w, kCardsRoom)) {
     use_card_text_style(w);
-    draw_text_outline(w, kCaptionX, kCaptionY, island_caption(g.isla), 2, kBlack, 30, 0.55, 0.55, 0);
-    const int id = level_id(g.isla, g.levelstart);
-    draw_frame(id >= 1 && id <= kLevelCount && g.winlevel[id] == 1 ? 1 : 0);
+    draw_text_outline(w, kCaptionX, kCaptionY, island_caption(g.level.isla), 2, kBlack, 30, 0.55, 0.55, 0);
+    const int id = level_id(g.level.isla, g.level.levelstart);
+    draw_frame(id >= 1 && id <= kLevelCount && g.profile.winlevel[id] == 1 ? 1 : 0);
     return;
   }
   draw_frame(0);
-  if (island_card_complete(g, g.levelstarts)) draw_frame(1);
+  if (island_card_complete(g, g.level.levelstarts)) draw_frame(1);
 }
 
 }  // namespace isles

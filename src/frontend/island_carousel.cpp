@@ -76,7 +76,7 @@ const IslandCardInfo* island_card_info(int card) {
 bool island_card_complete(const Globals& g, int card) {
   const IslandCardInfo* info = island_card_info(card);
   if (!info || info->levels.empty()) return false;
-  return std::all_of(info->levels.begin(), info->levels.end(), [&g](int id) { return g.winlevel[id] == 1; });
+  return std::all_of(info->levels.begin(), info->levels.end(), [&g](int id) { return g.profile.winlevel[id] == 1; });
 }
 
 std::string_view island_caption(int isla) {
@@ -88,7 +88,7 @@ std::string_view island_caption(int isla) {
 
 void ObjEntraIsla::on_create() {
   y = kY;
-  globals(world()).xxpos = world().room_width / 2;
+  globals(world()).level.xxpos = world().room_width / 2;
   sp = 0;
   yy = 0;
   ypaso = 1;
@@ -100,7 +100,7 @@ void ObjEntraIsla::on_create() {
   alarm[kPlaceAlarm] = kPlaceFrames;
 }
 
-double ObjEntraIsla::slot_x() const { return globals(world()).xxpos + kPageWidth * (r - 1); }
+double ObjEntraIsla::slot_x() const { return globals(world()).level.xxpos + kPageWidth * (r - 1); }
 
 void ObjEntraIsla::bob() {
   // The turn at the top happens in the frame that reaches it, the one at the bottom a frame
@@ -129,10 +129,10 @@ void ObjEntraIsla::on_alarm(int index) {
   const IslandCardInfo* info = island_card_info(is_level);
   if (!info || !info->open()) return;
   Globals& g = globals(world());
-  g.savereal = -1;
-  g.practixd[0] = 0;
-  g.negrito = 0;
-  g.isla = info->island;
+  g.run.savereal = -1;
+  g.level.practixd[0] = 0;
+  g.session.negrito = 0;
+  g.level.isla = info->island;
   world().goto_room(std::string(kCardsRoom));  // the menu music plays on
 }
 
@@ -160,7 +160,7 @@ void ObjEntraIsla::on_pointer_released(int button) {
   ahora = 1;
   const IslandCardInfo* info = island_card_info(is_level);
   if (!info || !info->open() || !pointer_in_entry_window(w.mouse_x())) return;
-  globals(w).negrito = 1;
+  globals(w).session.negrito = 1;
   alarm[kEnterAlarm] = kEnterFrames;
 }
 

@@ -38,7 +38,7 @@ bool give_card_row(ObjEntralevel& card, int slot, int isla) {
 }
 
 void assign_level_cards(World& w) {
-  const int isla = globals(w).isla;
+  const int isla = globals(w).level.isla;
   int slot = 0;
   for (Instance* i : w.all_of(kinds::obj_entralevel)) {
     if (++slot > kCardsPerIsland) break;  // a room with more cards leaves the rest as made
@@ -53,7 +53,7 @@ void ObjEntralevel::on_create() {
   ahora = 1;
   paso = 0;
   y = kY;
-  globals(world()).xpos = world().room_width / 2;
+  globals(world()).level.xpos = world().room_width / 2;
   r = 1;
   alarm[kPlaceAlarm] = kPlaceFrames;
   sp = 0;
@@ -66,7 +66,7 @@ void ObjEntralevel::on_create() {
   image_xscale = image_yscale = 1;
 }
 
-double ObjEntralevel::target_x() const { return globals(world()).xpos + kPageWidth * (r - 1); }
+double ObjEntralevel::target_x() const { return globals(world()).level.xpos + kPageWidth * (r - 1); }
 
 void ObjEntralevel::on_step() {
   bounce_step(*this, paso, kCardBounce);
@@ -116,26 +116,26 @@ void ObjEntralevel::on_pointer_released(int button) {
 void ObjEntralevel::start_entry() {
   World& w = world();
   Globals& g = globals(w);
-  g.negrito = 1;
-  g.audiomenu = 0;  // the badge's music rule stops s_Menu
+  g.session.negrito = 1;
+  g.session.audiomenu = 0;  // the badge's music rule stops s_Menu
   const int start = w.sounds().find("s_Play");
   // s_Play guards itself: a start sound already playing is not doubled.
-  if (g.audioreal == 0 && start >= 0 && !w.audio().is_playing(start)) w.audio().play(start, false, 0);
+  if (g.profile.audioreal == 0 && start >= 0 && !w.audio().is_playing(start)) w.audio().play(start, false, 0);
   alarm[kEnterAlarm] = kEnterFrames;
 }
 
 void ObjEntralevel::enter_level() {
   World& w = world();
   Globals& g = globals(w);
-  if (g.isla >= 1 && g.isla <= kIslandCount) {
-    g.savereal = -1;  // the level start makes it 0
-    g.practixd[0] = 0;
-    g.negrito = 0;
-    g.orbesaqui = orbes;
-    g.starsaqui = estrellas;
-    g.estoyaqui = level_id(g.isla, is_level);
-    g.audiomenu = 1;
-    if (const LevelRow* row = level_row(g.isla, is_level); row && row->has_card()) w.goto_room(std::string(row->room));
+  if (g.level.isla >= 1 && g.level.isla <= kIslandCount) {
+    g.run.savereal = -1;  // the level start makes it 0
+    g.level.practixd[0] = 0;
+    g.session.negrito = 0;
+    g.level.orbesaqui = orbes;
+    g.level.starsaqui = estrellas;
+    g.level.estoyaqui = level_id(g.level.isla, is_level);
+    g.session.audiomenu = 1;
+    if (const LevelRow* row = level_row(g.level.isla, is_level); row && row->has_card()) w.goto_room(std::string(row->room));
   }
   // The change of room waits for the frame's end, so the selector itself is kept, with the
   // backdrop alarm waiting in it for the return.

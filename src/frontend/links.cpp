@@ -72,7 +72,7 @@ void ObjSpamZorvan::fields(FieldVisitor& v) {
 
 // ---- obj_channels: the page is chosen by the pack when the countdown ends
 
-void ObjChannels::on_begin_step() { image_index = pack_frame(globals(world()).texturepack); }
+void ObjChannels::on_begin_step() { image_index = pack_frame(globals(world()).profile.texturepack); }
 void ObjChannels::on_draw() {
   World& w = world();
   draw_frame(image_index);
@@ -82,7 +82,7 @@ void ObjChannels::release() {
   if (overlay_clear(world())) bounce_release();
   alarm[kCountdown] = kQuickOpen;
 }
-void ObjChannels::act() { open(world(), channel_page(globals(world()).texturepack)); }
+void ObjChannels::act() { open(world(), channel_page(globals(world()).profile.texturepack)); }
 
 // ---- obj_soundtracks and obj_more_games
 

@@ -12,13 +12,13 @@ namespace isles {
 template <class Self>
 void PackButton<Self>::on_draw() {
   const Globals& g = globals(this->world());
-  this->draw_frame(pack_frame(g.texturepack), g.alpha);
+  this->draw_frame(pack_frame(g.profile.texturepack), g.session.alpha);
 }
 
 void ObjPlayLocalLevels::act() {
   Globals& g = globals(world());
-  g.negrito = 0;
-  g.leveleditortest = 2;  // normal play
+  g.session.negrito = 0;
+  g.editor.leveleditortest = 2;  // normal play
   world().goto_room("rm_islas");
 }
 
@@ -34,8 +34,8 @@ void ObjEditor::release() {
 
 void ObjEditor::act() {
   Globals& g = globals(world());
-  g.leveleditortest = 1;  // editing
-  g.estoyaqui = 0;
+  g.editor.leveleditortest = 1;  // editing
+  g.level.estoyaqui = 0;
   world().goto_room("rm_editorlvls");
 }
 
@@ -51,10 +51,10 @@ void ObjCandadoChallenges::release() {
 
 void ObjCandadoChallenges::act() {
   World& w = world();
-  if (w.room_name() == "rm_menu_principal" && globals(w).challenges[10] == 1) w.goto_room("rm_vaults");
+  if (w.room_name() == "rm_menu_principal" && globals(w).profile.challenges[10] == 1) w.goto_room("rm_vaults");
 }
 
-void ObjCandadoChallenges::on_draw() { draw_frame(globals(world()).challenges[10] == 1 ? 1 : 0); }
+void ObjCandadoChallenges::on_draw() { draw_frame(globals(world()).profile.challenges[10] == 1 ? 1 : 0); }
 
 void ObjExitGame::release() {
   if (!overlay_clear(world())) return;
@@ -81,13 +81,13 @@ void ObjMenuPrincipal::act() {
   const std::string& room = w.room_name();
   Globals& g = globals(w);
   if (room == "rm_level_selector") {
-    g.negrito = 0;
+    g.session.negrito = 0;
     w.set_room_persistent(false);  // built anew on the next visit
     w.goto_room("rm_islas");
   } else if (room == "rm_vaults" || room == "rm_icons" || room == "rm_islas" || room == "rm_challenges" ||
              room == "rm_editorlvls") {
     // rm_editorlvls: a way back until the editor's own exit button stands there.
-    g.negrito = 0;
+    g.session.negrito = 0;
     w.goto_room("rm_menu_principal");
   }
 }
@@ -99,7 +99,7 @@ void ObjMdetail1::on_create() {
 
 void ObjMdetail1::on_draw() {
   const Globals& g = globals(world());
-  world().draw_sprite(sprite_index, pack_frame(g.texturepack), x, y, image_xscale, image_yscale, 0, kWhite, g.alpha);
+  world().draw_sprite(sprite_index, pack_frame(g.profile.texturepack), x, y, image_xscale, image_yscale, 0, kWhite, g.session.alpha);
 }
 
 }  // namespace isles

@@ -23,9 +23,9 @@ void blacken_backgrounds(World& w) {
 
 void enter_menu_room(World& w) {
   Globals& g = globals(w);
-  g.estoyaqui = 0;
-  g.challengesestoy = 0;
-  g.negrito = 0;
+  g.level.estoyaqui = 0;
+  g.level.challengesestoy = 0;
+  g.session.negrito = 0;
   w.create(kinds::obj_negro, 0, 0);
   start_menu_music(w);
 }
@@ -33,29 +33,29 @@ void enter_menu_room(World& w) {
 void enter_main_menu(World& w) {
   Globals& g = globals(w);
   // Applied at every entry, so the setting holds even if the window was changed meanwhile.
-  if (g.screen == 0) w.system().set_fullscreen(true);
-  else if (g.screen == 1) w.system().set_fullscreen(false);
-  g.leveleditortest = 0;
-  g.audiomenu = 1;
+  if (g.profile.screen == 0) w.system().set_fullscreen(true);
+  else if (g.profile.screen == 1) w.system().set_fullscreen(false);
+  g.editor.leveleditortest = 0;
+  g.session.audiomenu = 1;
   enter_menu_room(w);
 }
 
 void enter_islands(World& w) {
-  globals(w).levelstarts = 1;
+  globals(w).level.levelstarts = 1;
   blacken_backgrounds(w);
   enter_menu_room(w);
 }
 
 void enter_level_selector(World& w) {
-  globals(w).levelstart = 1;
+  globals(w).level.levelstart = 1;
   blacken_backgrounds(w);
   enter_menu_room(w);
 }
 
 void enter_challenges(World& w) {
   Globals& g = globals(w);
-  g.levelstart = 1;
-  g.audiomenu = 1;
+  g.level.levelstart = 1;
+  g.session.audiomenu = 1;
   // Before the menu music starts, so the two never overlap.
   int dreams = w.sounds().find("Sweet_Dreams");
   if (dreams >= 0) w.audio().stop(dreams);
@@ -64,15 +64,15 @@ void enter_challenges(World& w) {
 }
 
 void enter_vault(World& w) {
-  globals(w).levelstart = 1;
+  globals(w).level.levelstart = 1;
   blacken_backgrounds(w);
   enter_menu_room(w);
 }
 
 void enter_garage(World& w) {
   Globals& g = globals(w);
-  g.levelstart = 1;
-  g.audiomenu = 1;
+  g.level.levelstart = 1;
+  g.session.audiomenu = 1;
   w.backgrounds[0].blend = kGarageGrey;
   enter_menu_room(w);
 }

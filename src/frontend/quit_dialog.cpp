@@ -30,7 +30,7 @@ bool shrink_until(double& scale, double bound, double step) {
 }  // namespace
 
 void open_quit_dialog(World& w) {
-  globals(w).negrito = 0.5;
+  globals(w).session.negrito = 0.5;
   w.create(kinds::obj_quitgame, kDialogX, kDialogY);
 }
 
@@ -57,7 +57,7 @@ void ObjQuitgame::on_step() {
   }
   if (go == 4 && grow_until(s, 1.2, 0.05)) go = 5;
   if (go == 5 && shrink_until(s, 0, 0.1)) {
-    globals(world()).negrito = 0;
+    globals(world()).session.negrito = 0;
     destroy();
   }
   if (go == 6 && grow_until(s, 1.2, 0.05)) go = 7;

@@ -27,8 +27,8 @@ constexpr int kLabelCopies = 30;
 void ObjExtras::on_begin_step() {
   World& w = world();
   const Globals& g = globals(w);
-  sprite_index = w.sprites().find(texture_pack_look(g.texturepack).extras_sheet);
-  if (extra == 1) image_index = g.audioreal == 0 ? 0 : 1;
+  sprite_index = w.sprites().find(texture_pack_look(g.profile.texturepack).extras_sheet);
+  if (extra == 1) image_index = g.profile.audioreal == 0 ? 0 : 1;
   else if (extra >= 2 && extra <= 5) image_index = extra;
 }
 
@@ -43,32 +43,32 @@ void ObjExtras::act() {
   Globals& g = globals(w);
   switch (extra) {
     case 1:
-      if (g.audioreal != 0 && g.audioreal != 1) return;
-      g.audioreal = 1 - g.audioreal;
+      if (g.profile.audioreal != 0 && g.profile.audioreal != 1) return;
+      g.profile.audioreal = 1 - g.profile.audioreal;
       save_profile_keys(w, {"global.audioreal"});
       break;
     case 2:
       w.system().open_url(std::string(link_address(LinkPage::developer_store)));
       break;
     case 3: {
-      std::optional<DetailPreset> now = detail_preset(g.detail);
+      std::optional<DetailPreset> now = detail_preset(g.profile.detail);
       if (!now) return;
-      g.detail = now->next;
-      const DetailPreset next = *detail_preset(g.detail);
-      g.particulas = next.particulas;
-      g.lowdetail = next.lowdetail;
+      g.profile.detail = now->next;
+      const DetailPreset next = *detail_preset(g.profile.detail);
+      g.profile.particulas = next.particulas;
+      g.profile.lowdetail = next.lowdetail;
       save_profile_keys(w, {"global.particulas", "global.lowdetail", "global.detail"});
       break;
     }
     case 4:
-      if (!resolution_of(g.resolucion)) return;
-      g.resolucion = (g.resolucion + 1) % 4;
+      if (!resolution_of(g.profile.resolucion)) return;
+      g.profile.resolucion = (g.profile.resolucion + 1) % 4;
       save_profile_keys(w, {"global.resolucion"});
       break;
     case 5:
-      if (g.screen != 0 && g.screen != 1) return;
-      w.system().set_fullscreen(g.screen == 1);
-      g.screen = 1 - g.screen;
+      if (g.profile.screen != 0 && g.profile.screen != 1) return;
+      w.system().set_fullscreen(g.profile.screen == 1);
+      g.profile.screen = 1 - g.profile.screen;
       save_profile_keys(w, {"global.screen"});
       break;
     default:
@@ -93,14 +93,14 @@ void ObjExtras::draw_labels() {
   if (extra == 3) {
     static constexpr std::array<Label, 3> kDetail = {Label{"Low", -58, 0.7}, Label{"Basic", -50, 0.5},
                                                      Label{"High", -55, 0.6}};
-    if (g.detail < 0 || g.detail > 2) return;
-    upper = kDetail[static_cast<std::size_t>(g.detail)];
+    if (g.profile.detail < 0 || g.profile.detail > 2) return;
+    upper = kDetail[static_cast<std::size_t>(g.profile.detail)];
     lower = "Detail";
   } else {
     static constexpr std::array<double, 4> kOffsets = {-58, -50, -55, -55};
-    std::optional<Resolution> r = resolution_of(g.resolucion);
+    std::optional<Resolution> r = resolution_of(g.profile.resolucion);
     if (!r) return;
-    upper = Label{r->label, kOffsets[static_cast<std::size_t>(g.resolucion)], 0.6};
+    upper = Label{r->label, kOffsets[static_cast<std::size_t>(g.profile.resolucion)], 0.6};
     lower = "Pixels";
   }
   const double s = image_xscale;  // the labels bounce with the button
@@ -120,7 +120,7 @@ void ObjExtras::fields(FieldVisitor& v) {
 
 // ---------------------------------------------------------------- single-setting buttons
 
-void BotonParticulas::on_begin_step() { image_index = globals(world()).particulas == 0 ? 1 : 0; }
+void BotonParticulas::on_begin_step() { image_index = globals(world()).profile.particulas == 0 ? 1 : 0; }
 
 void BotonParticulas::release() {
   if (overlay_clear(world())) bounce_release();
@@ -129,12 +129,12 @@ void BotonParticulas::release() {
 
 void BotonParticulas::act() {
   Globals& g = globals(world());
-  if (g.particulas != 1) return;  // this button only switches particles on
-  g.particulas = 0;
+  if (g.profile.particulas != 1) return;  // this button only switches particles on
+  g.profile.particulas = 0;
   save_profile_keys(world(), {"global.particulas"});
 }
 
-void BotonLowDetail::on_begin_step() { image_index = globals(world()).lowdetail == 0 ? 1 : 0; }
+void BotonLowDetail::on_begin_step() { image_index = globals(world()).profile.lowdetail == 0 ? 1 : 0; }
 
 void BotonLowDetail::release() {
   if (overlay_clear(world())) bounce_release();
@@ -143,8 +143,8 @@ void BotonLowDetail::release() {
 
 void BotonLowDetail::act() {
   Globals& g = globals(world());
-  if (g.lowdetail != 0 && g.lowdetail != 1) return;
-  g.lowdetail = 1 - g.lowdetail;
+  if (g.profile.lowdetail != 0 && g.profile.lowdetail != 1) return;
+  g.profile.lowdetail = 1 - g.profile.lowdetail;
   save_profile_keys(world(), {"global.lowdetail"});
 }
 

@@ -27,7 +27,7 @@ double fade_toward(double opacity, double target) {
 void ObjNegro::on_step() {
   image_xscale = kXScale;
   image_yscale = kYScale;
-  image_alpha = fade_toward(image_alpha, globals(world()).negrito);
+  image_alpha = fade_toward(image_alpha, globals(world()).session.negrito);
 }
 
 double overlay_opacity(const World& w) {

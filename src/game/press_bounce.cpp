@@ -68,7 +68,7 @@ void ObjBotonControl::release() { leave_through_black(); }
 
 void ObjBotonControl::leave_through_black() {
   if (!overlay_clear(world())) return;
-  globals(world()).negrito = 1;
+  globals(world()).session.negrito = 1;
   alarm[kCountdown] = kLeaveFrames;
   bounce_release();  // the overlay only darkens at its own step, so it is still clear here
 }

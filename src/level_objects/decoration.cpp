@@ -64,7 +64,7 @@ constexpr int kLitFrame = 1;
 // The y scale takes the x scale's size and keeps its own sign.
 void match_y_size(Instance& i) { i.image_yscale = std::copysign(std::fabs(i.image_xscale), i.image_yscale); }
 
-double speed_step(World& w) { return globals(w).velocidadreal; }
+double speed_step(World& w) { return globals(w).run.velocidadreal; }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void Decoracion::on_create() {
   if (!row) return;
   Globals& g = globals(w);
   // Gone before its first frame: the rest of its creation would show nothing.
-  if (decoration_gone(row->gone, g.detail, g.lowdetail)) {
+  if (decoration_gone(row->gone, g.profile.detail, g.profile.lowdetail)) {
     destroy();
     return;
   }
@@ -157,7 +157,7 @@ void DecDesert01::on_create() {
   image_speed = 0;
 }
 
-void DecDesert01::on_end_step() { image_index = globals(world()).secuencias; }
+void DecDesert01::on_end_step() { image_index = globals(world()).run.secuencias; }
 
 void DecStiky09::on_create() {
   Decoracion::on_create();
@@ -283,7 +283,7 @@ void DecoNormal07::on_step() {
 
 void DecoNormal07::on_contact(int, Instance&) { image_index = kLitFrame; }
 
-double DecoNormal07::beam_scale() const { return globals(world()).isla == 2 ? kIsland2BeamScale : 1; }
+double DecoNormal07::beam_scale() const { return globals(world()).level.isla == 2 ? kIsland2BeamScale : 1; }
 
 void DecoNormal07::fields(FieldVisitor& v) {
   Behaviour::fields(v);

@@ -35,8 +35,8 @@ void ObjFlama::on_step() {
 void ObjFlama::on_draw() {
   World& w = world();
   const Globals& g = globals(w);
-  Colour tint = kind == kinds::obj_flama ? g.pcolor1 : kWhite;  // the saved colour: no white flash
-  double d = g.directions;
+  Colour tint = kind == kinds::obj_flama ? g.profile.pcolor1 : kWhite;  // the saved colour: no white flash
+  double d = g.run.directions;
   if (Instance* body = w.first(kinds::obj_player)) {
     auto* p = dynamic_cast<ObjPlayer*>(body);
     double e = p ? p->angledash : 0;
@@ -77,7 +77,7 @@ void OWaveLine::on_create() {
     return;
   }
   linea = 0;
-  x = wave->x - kNearEndBehind * wave->image_xscale * globals(w).directions;
+  x = wave->x - kNearEndBehind * wave->image_xscale * globals(w).run.directions;
   y = wave->y;
   xx = x;
   yy = y;
@@ -103,7 +103,7 @@ void OWaveLine::on_draw() {
   if (!wave) return;
   double s = wave->image_xscale;
   if (linea == 0) {
-    xx = wave->x + kFarEndAhead * s * globals(w).directions;
+    xx = wave->x + kFarEndAhead * s * globals(w).run.directions;
     yy = wave->y;
   }
   double width = w.random().choose({15.0, 14.0, 13.0, 12.0}) * s;

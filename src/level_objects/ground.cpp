@@ -16,7 +16,7 @@ constexpr double kGridStep = 50;
 constexpr double kGroundXScale = 500, kGroundYScale = 10;
 constexpr int kLeftButton = 0, kRightButton = 1;
 
-bool editing(World& w) { return globals(w).leveleditortest == 1; }
+bool editing(World& w) { return globals(w).editor.leveleditortest == 1; }
 bool level_list_open(World& w) { return w.exists(kinds::obj_levels); }
 
 }  // namespace
@@ -97,7 +97,7 @@ bool ObjEnemigo::has_base_picture() const { return shows_picture(*this, "spr_ene
 
 void ObjEnemigo::on_room_start() {
   World& w = world();
-  if (w.room_name() == "rm_menu_principal" || globals(w).lowdetail == 1) return;
+  if (w.room_name() == "rm_menu_principal" || globals(w).profile.lowdetail == 1) return;
   w.create(kinds::obj_laser, x, y);
 }
 
@@ -132,7 +132,7 @@ void ObjEnemigoAnimado::on_create() {
   ObjEnemigo::on_create();
   image_speed = 0.3;
   // On island 5 this hazard stands in front of the floors.
-  if (kind == kinds::obj_enemigo_02 && globals(world()).isla == 5) depth = 0;
+  if (kind == kinds::obj_enemigo_02 && globals(world()).level.isla == 5) depth = 0;
 }
 
 void EneDesert01::on_room_start() { image_speed = 0.25; }

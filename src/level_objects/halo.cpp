@@ -20,7 +20,7 @@ void DecoNormal00::on_create() {
 
 void DecoNormal00::on_alarm(int index) {
   if (index != kAlarmRing) return;
-  if (globals(world()).detail == kBasicDetail || fake != 1) return;
+  if (globals(world()).profile.detail == kBasicDetail || fake != 1) return;
   if (Instance* ring = world().create(kinds::obj_deco_retro_02, x, y)) {
     ring->image_blend = image_blend;
     ring->image_xscale = ring->image_yscale = kRingScale;
@@ -36,7 +36,7 @@ void DecoNormal00::fields(FieldVisitor& v) {
 void ObjDecoRetro02::on_create() {
   take_kind_picture(*this);
   // The rest of the creation still runs; the ring is simply gone.
-  if (globals(world()).lowdetail == 1) destroy();
+  if (globals(world()).profile.lowdetail == 1) destroy();
   fake = 0;
 }
 

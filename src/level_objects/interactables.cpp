@@ -300,7 +300,7 @@ void ParOrbes::on_alarm(int index) {
       padya = 0;
       break;
     case kAlarmFlash:
-      globals(world()).blancos = 1;
+      globals(world()).run.blancos = 1;
       break;
     default:
       break;
@@ -389,7 +389,7 @@ void ParPortales::on_alarm(int index) {
       ya = 0;
       break;
     case kAlarmFlash:
-      globals(world()).blancos = 1;
+      globals(world()).run.blancos = 1;
       break;
     default:
       break;

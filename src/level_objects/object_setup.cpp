@@ -15,11 +15,11 @@ std::string_view picture_name(const Instance& inst) {
   return {};
 }
 
-bool detail_low(World& w) { return globals(w).detail == 0; }
-bool detail_high(World& w) { return globals(w).detail == 2; }
-bool particles_on(World& w) { return globals(w).particulas == 0; }
-bool low_detail_on(World& w) { return globals(w).lowdetail == 1; }
-int particle_interval(World& w) { return std::max(1, globals(w).intpart); }
+bool detail_low(World& w) { return globals(w).profile.detail == 0; }
+bool detail_high(World& w) { return globals(w).profile.detail == 2; }
+bool particles_on(World& w) { return globals(w).profile.particulas == 0; }
+bool low_detail_on(World& w) { return globals(w).profile.lowdetail == 1; }
+int particle_interval(World& w) { return std::max(1, globals(w).session.intpart); }
 
 int make_halo(World& w, double x, double y, double xscale, double yscale, Colour tint) {
   Instance* halo = w.create(kinds::deco_normal_00, x, y);

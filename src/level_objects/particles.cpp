@@ -130,7 +130,7 @@ void ObjParticulaPlayer::on_create() {
   image_blend = r.whole(2) < 2 ? level_colour(w) : kWhite;  // the level colour two times in three
   image_alpha = r.choose({1.0, 0.9, 0.8});
   long long heading = r.whole(8);  // eight directions or, one time in nine, none
-  if (heading < 8) motion_set(static_cast<double>(heading) * 45, globals(w).velocidadreal * image_xscale + 1);
+  if (heading < 8) motion_set(static_cast<double>(heading) * 45, globals(w).run.velocidadreal * image_xscale + 1);
 }
 
 void ObjParticulaPlayer::on_step() {

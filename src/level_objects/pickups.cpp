@@ -25,7 +25,7 @@ int coin_flag_index(int level, int coin) {
 
 // ---------------------------------------------------------------- coin
 
-int ObjCoin::flag_index() const { return coin_flag_index(globals(world()).estoyaqui, coin); }
+int ObjCoin::flag_index() const { return coin_flag_index(globals(world()).level.estoyaqui, coin); }
 
 void ObjCoin::on_create() {
   take_kind_picture(*this);
@@ -35,7 +35,7 @@ void ObjCoin::on_create() {
 
 void ObjCoin::on_step() {
   int flag = flag_index();
-  if (flag != 0 && globals(world()).coins[flag] == 1) destroy();
+  if (flag != 0 && globals(world()).profile.coins[flag] == 1) destroy();
 }
 
 void ObjCoin::on_alarm(int index) {
@@ -45,7 +45,7 @@ void ObjCoin::on_alarm(int index) {
 
 void ObjCoin::on_destroy() {
   // Memory only: the completion writes every flag, a level start reads them back.
-  if (int flag = flag_index()) globals(world()).coins[flag] = 1;
+  if (int flag = flag_index()) globals(world()).profile.coins[flag] = 1;
   pickup_burst(world(), x, y);
 }
 
@@ -73,7 +73,7 @@ void ObjPuerta::on_create() {
   ya = 0;
 }
 
-void ObjPuerta::on_step() { image_index = globals(world()).key == 1 ? 1 : 0; }
+void ObjPuerta::on_step() { image_index = globals(world()).run.key == 1 ? 1 : 0; }
 
 void ObjPuerta::fields(FieldVisitor& v) {
   Behaviour::fields(v);

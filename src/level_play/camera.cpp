@@ -26,7 +26,7 @@ constexpr double kFlashToWhite = 0.3, kFlashBack = 0.15;
 constexpr double kGlowStep = 0.05, kGlowTop = 0.3;
 constexpr double kMirrorStep = 0.05;
 
-bool normal_play(World& w) { return globals(w).leveleditortest == 2; }
+bool normal_play(World& w) { return globals(w).editor.leveleditortest == 2; }
 
 int channel_toward(int a, int b, double f) {
   double v = a + (b - a) * f;
@@ -67,8 +67,8 @@ void ObjCamara::on_create() {
   const Globals& g = globals(world());
   transicion = 0;
   velocidad = 0;
-  if (g.lowdetail == 0) alarm[kAlarmBeams] = kFirstBeamAfter;
-  if (g.particulas == 0) {
+  if (g.profile.lowdetail == 0) alarm[kAlarmBeams] = kFirstBeamAfter;
+  if (g.profile.particulas == 0) {
     alarm[kAlarmSpecks] = kFirstParticleAfter;
     alarm[kAlarmTrail] = kFirstParticleAfter;
   }
@@ -81,15 +81,15 @@ void ObjCamara::on_begin_step() {
   Globals& g = globals(w);
   if (normal_play(w)) {
     turn_view();
-    w.view.w = g.distancia1;
-    w.view.h = g.distancia2;
+    w.view.w = g.run.distancia1;
+    w.view.h = g.run.distancia2;
   }
   tint_backgrounds();
   make_dash_effects();
   if (normal_play(w) && !w.exists(kinds::obj_barra_de_progreso))
     create_if_defined(w, kinds::obj_barra_de_progreso, x, y);
-  g.secuencias = g.secuencias < kSequenceTop ? g.secuencias + 1 : 0;
-  if (g.particulas == 0) {
+  g.run.secuencias = g.run.secuencias < kSequenceTop ? g.run.secuencias + 1 : 0;
+  if (g.profile.particulas == 0) {
     ease_displayed_colours();
     pulse_glow();
   }
@@ -97,16 +97,16 @@ void ObjCamara::on_begin_step() {
 
 void ObjCamara::turn_view() {
   World& w = world();
-  w.view.angle = turned_view_angle(w.view.angle, globals(w).viewanglexd, velocidad);
+  w.view.angle = turned_view_angle(w.view.angle, globals(w).run.viewanglexd, velocidad);
 }
 
 void ObjCamara::tint_backgrounds() {
   World& w = world();
   const Globals& g = globals(w);
-  Colour target = make_colour(channel_of(g.r), channel_of(g.g), channel_of(g.b));
-  Colour level = mix_toward(w.backgrounds[0].blend, target, g.v);
+  Colour target = make_colour(channel_of(g.run.r), channel_of(g.run.g), channel_of(g.run.b));
+  Colour level = mix_toward(w.backgrounds[0].blend, target, g.run.v);
   w.backgrounds[0].blend = level;
-  w.backgrounds[1].blend = g.isla == 2 ? kWhite : level;
+  w.backgrounds[1].blend = g.level.isla == 2 ? kWhite : level;
   for (int layer = 2; layer <= 6; ++layer) w.backgrounds[layer].blend = level;
 }
 
@@ -115,7 +115,7 @@ void ObjCamara::make_dash_effects() {
   auto* body = dynamic_cast<ObjPlayer*>(w.first(kinds::obj_player));
   if (!body || body->dash != 1) return;
   double px = body->x;
-  if (body->kind == kinds::obj_nave) px += kShipDashAhead * body->image_xscale * globals(w).directions;
+  if (body->kind == kinds::obj_nave) px += kShipDashAhead * body->image_xscale * globals(w).run.directions;
   double py = body->y + w.random().real_range(-kDashTrailSpread, kDashTrailSpread) * body->image_yscale;
   w.create(kinds::obj_particula_player, px, py);
   if (!w.exists(kinds::obj_flama)) w.create(kinds::obj_flama, x, y);
@@ -124,23 +124,23 @@ void ObjCamara::make_dash_effects() {
 
 void ObjCamara::ease_displayed_colours() {
   Globals& g = globals(world());
-  if (g.blancos == 0) {
-    for (Colour* c : {&g.color4, &g.color3, &g.color2, &g.color1}) *c = mix_toward(*c, kWhite, kFlashToWhite);
-  } else if (g.blancos == 1) {
-    g.color4 = mix_toward(g.color4, g.pcolor4, kFlashBack);
-    g.color3 = mix_toward(g.color3, g.pcolor3, kFlashBack);
-    g.color2 = mix_toward(g.color2, g.pcolor2, kFlashBack);
-    g.color1 = mix_toward(g.color1, g.pcolor1, kFlashBack);
+  if (g.run.blancos == 0) {
+    for (Colour* c : {&g.run.color4, &g.run.color3, &g.run.color2, &g.run.color1}) *c = mix_toward(*c, kWhite, kFlashToWhite);
+  } else if (g.run.blancos == 1) {
+    g.run.color4 = mix_toward(g.run.color4, g.profile.pcolor4, kFlashBack);
+    g.run.color3 = mix_toward(g.run.color3, g.profile.pcolor3, kFlashBack);
+    g.run.color2 = mix_toward(g.run.color2, g.profile.pcolor2, kFlashBack);
+    g.run.color1 = mix_toward(g.run.color1, g.profile.pcolor1, kFlashBack);
   }
 }
 
 void ObjCamara::pulse_glow() {
   Globals& g = globals(world());
-  if (g.resplaya == 0) {
-    if (approx_gt(g.alphares, 0)) g.alphares -= kGlowStep;
-  } else if (g.resplaya == 1) {
-    if (approx_lt(g.alphares, kGlowTop)) g.alphares += kGlowStep;
-    else g.resplaya = 0;
+  if (g.run.resplaya == 0) {
+    if (approx_gt(g.run.alphares, 0)) g.run.alphares -= kGlowStep;
+  } else if (g.run.resplaya == 1) {
+    if (approx_lt(g.run.alphares, kGlowTop)) g.run.alphares += kGlowStep;
+    else g.run.resplaya = 0;
   }
 }
 
@@ -160,13 +160,13 @@ void ObjCamara::follow_player() {
   if (!body) return;
   x = body->x + transicion;
   // In the other modes the height changes only where a mode portal or teleport sets it.
-  bool follows_height = globals(w).freefly == 1 || body->kind == kinds::obj_cubo ||
+  bool follows_height = globals(w).run.freefly == 1 || body->kind == kinds::obj_cubo ||
                         body->kind == kinds::obj_robot || body->kind == kinds::obj_leon;
   if (follows_height) y = body->y;
 }
 
 void ObjCamara::move_lead() {
-  int d = globals(world()).directions;
+  int d = globals(world()).run.directions;
   if (d == 1 && approx_lt(transicion, kMaxLead)) transicion += kLeadStep;
   else if (d == -1 && approx_gt(transicion, -kMaxLead)) transicion -= kLeadStep;
 }
@@ -201,13 +201,13 @@ void ObjCamara::on_alarm(int index) {
       alarm[kAlarmBeams] = kBeamEvery;
       return;
     case kAlarmTrail:
-      if (g.particulas == 0) make_trail_particle();
-      alarm[kAlarmTrail] = g.intpart;
+      if (g.profile.particulas == 0) make_trail_particle();
+      alarm[kAlarmTrail] = g.session.intpart;
       return;
     case kAlarmSpecks:
-      if (g.particulas != 0) return;
+      if (g.profile.particulas != 0) return;
       make_speck();
-      alarm[kAlarmSpecks] = 5 * g.intpart;
+      alarm[kAlarmSpecks] = 5 * g.session.intpart;
       return;
     case kAlarmVault:
       if (!w.exists(kinds::obj_player)) w.goto_room("rm_vaults");
@@ -231,7 +231,7 @@ void ObjCamara::make_trail_particle() {
   if (!body) return;
   double px = 0, py = 0;
   if (trail_particle_place(body->kind, body->x, body->y, body->image_yscale, body->gravity_direction,
-                           globals(w).directions, px, py))
+                           globals(w).run.directions, px, py))
     w.create(kinds::obj_particula_player, px, py);
 }
 
@@ -272,12 +272,12 @@ void ObjCamara::make_speck() {
 void ObjCamara::on_pre_draw() {
   World& w = world();
   Globals& g = globals(w);
-  if (g.flip == 1) {
-    if (approx_gt(g.xxx, -1)) g.xxx -= kMirrorStep;
-  } else if (g.flip == 0) {
-    if (approx_lt(g.xxx, 1)) g.xxx += kMirrorStep;
+  if (g.run.flip == 1) {
+    if (approx_gt(g.run.xxx, -1)) g.run.xxx -= kMirrorStep;
+  } else if (g.run.flip == 0) {
+    if (approx_lt(g.run.xxx, 1)) g.run.xxx += kMirrorStep;
   }
-  w.view.h_factor *= g.xxx;
+  w.view.h_factor *= g.run.xxx;
 }
 
 void ObjCamara::on_draw() { draw_player_icon(world()); }

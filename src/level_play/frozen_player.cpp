@@ -41,7 +41,7 @@ bool ObjDibujaPlayersPause::up() const {
   return !down() && (approx_eq(gravity_direction, 90) || approx_eq(gravitydash, 90));
 }
 
-int ObjDibujaPlayersPause::slot(int k) const { return globals(world()).iconcube[k]; }
+int ObjDibujaPlayersPause::slot(int k) const { return globals(world()).profile.iconcube[k]; }
 
 void ObjDibujaPlayersPause::put(const char* sprite, double frame, double px, double py, double xs, double ys,
                                 double angle) {
@@ -52,13 +52,13 @@ void ObjDibujaPlayersPause::put(const char* sprite, double frame, double px, dou
 void ObjDibujaPlayersPause::on_draw() {
   World& w = world();
   const Globals& g = globals(w);
-  if (w.system().os() != OsKind::Windows || g.duales != 0) return;
-  draw_mode(g.playing);
+  if (w.system().os() != OsKind::Windows || g.run.duales != 0) return;
+  draw_mode(g.run.playing);
 }
 
 void ObjDibujaPlayersPause::draw_mode(int playing) {
   const Globals& g = globals(world());
-  double d = g.directions, a = g.angleplay;
+  double d = g.run.directions, a = g.run.angleplay;
   double sx = image_xscale, sy = image_yscale;
   switch (playing) {
     case 0: put("spr_cubo", slot(1), x, y, 0.25 * sx * d, 0.25 * sy, a); break;

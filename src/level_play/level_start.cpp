@@ -12,30 +12,12 @@
 
 namespace isles {
 
-void reset_display_state(Globals& g) {
-  g.blancos = 1;
-  g.resplaya = 0;
-  g.color4 = g.pcolor4;
-  g.color3 = g.pcolor3;
-  g.color2 = g.pcolor2;
-  g.color1 = g.pcolor1;
-  g.alphares = 0;
-  g.secuencias = 0;
-}
-
-void reset_attempt_state(Globals& g) {
-  reset_run_state(g);
-  g.savereal = 0;
-  g.r = g.g = g.b = 0;
-  g.v = 0;
-}
-
 void read_coin_flags(World& w) {
   Globals& g = globals(w);
   IniFile ini = IniFile::open(w.save_dir() / "data.ini");
   for (int i = 1; i <= 120; ++i) {
     double flag = ini.read_real("Coins", "global.coins[" + std::to_string(i) + "]", 0);
-    g.coins[i] = approx_eq(flag, 1) ? 1 : 0;  // anything but a set flag counts as not taken
+    g.profile.coins[i] = approx_eq(flag, 1) ? 1 : 0;  // anything but a set flag counts as not taken
   }
   ini.close();
 }
@@ -44,21 +26,20 @@ void ObjValoresLvls::on_room_start() {
   World& w = world();
   Globals& g = globals(w);
   w.system().ad_load();  // does nothing where no advertising service exists
-  if (g.practixd[0] == 1) {
+  if (g.level.practixd[0] == 1) {
     // Touching it saves checkpoint "1" at the level's beginning.
     if (Instance* body = w.first(kinds::obj_player)) w.create(kinds::O_SAVE_GAME, body->x, body->y);
   }
-  reset_display_state(g);
-  reset_attempt_state(g);
+  g.run = RunState::at_level_start(g.profile);
   // The body was placed before this reset and took the last attempt's view size as its
   // zoom targets; it starts this attempt from the start size too.
   if (auto* body = dynamic_cast<ObjPlayer*>(w.first(kinds::obj_player))) {
-    body->distancia1 = g.distancia1;
-    body->distancia2 = g.distancia2;
-    body->velocidad = g.velocidad;
+    body->distancia1 = g.run.distancia1;
+    body->distancia2 = g.run.distancia2;
+    body->velocidad = g.run.velocidad;
   }
   // A challenge's music runs on across its stage rooms.
-  if (!(g.challengesestoy > 0)) w.audio().stop_all();
+  if (!(g.level.challengesestoy > 0)) w.audio().stop_all();
   w.create(kinds::obj_negro, w.view.x, w.view.y);
   w.backgrounds[0].blend = kBlack;
   w.backgrounds[1].blend = kBlack;

@@ -47,12 +47,12 @@ void Object282::on_alarm(int index) {
   World& w = world();
   Globals& g = globals(w);
   if (index == kAlarmDarken) {
-    g.negrito = 1;
+    g.session.negrito = 1;
   } else if (index == kAlarmEnter) {
     // The level id holds the place on the island here, and is left so.
-    std::string_view room = loading_room(g.isla, g.estoyaqui);
+    std::string_view room = loading_room(g.level.isla, g.level.estoyaqui);
     if (!room.empty()) w.goto_room(std::string(room));
-    g.negrito = 0;
+    g.session.negrito = 0;
   }
 }
 

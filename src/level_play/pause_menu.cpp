@@ -61,7 +61,7 @@ void wake_only(World& w, const std::vector<int>& ids) {
 // ---------------------------------------------------------------- O_PAUSE
 
 void ObjPause::on_create() {
-  globals(world()).pause = 0;  // every level room starts unpaused
+  globals(world()).session.pause = 0;  // every level room starts unpaused
   set_scale(kRestScale);
 }
 
@@ -74,7 +74,7 @@ void ObjPause::on_step() {
 
 void ObjPause::keep_practice_buttons() {
   World& w = world();
-  if (globals(w).practixd[0] != 1) return;
+  if (globals(w).level.practixd[0] != 1) return;
   for (int kind : {kinds::obj_pone_diamante, kinds::obj_quita_diamante})
     if (!w.exists(kind)) w.create(kind, x, y);
 }
@@ -126,12 +126,12 @@ std::vector<int> ObjPause::put_to_sleep(bool with_player) {
 void ObjPause::request_pause() {
   World& w = world();
   Globals& g = globals(w);
-  if (g.pause != 0) return;
+  if (g.session.pause != 0) return;
   set_scale(kPressedScale);
   bool player = w.exists(kinds::obj_player);
   if (!player && !w.exists(kinds::obj_muerte)) return;  // the level is complete: nothing to pause
   if (player) w.create(kinds::obj_dibuja_players_pause, x, y);
-  g.pause = 1;
+  g.session.pause = 1;
   std::vector<int> slept = put_to_sleep(player);
   w.create(kinds::P_CAPA_XD, x, y);
   if (auto* resume = dynamic_cast<PPlay*>(w.create(kinds::P_PLAY, x, y))) resume->asleep = std::move(slept);
@@ -225,7 +225,7 @@ void PPlay::on_step() {
 
 void PPlay::on_pre_draw() {
   // The camera, which applies the mirror, sleeps: keep a mirrored view mirrored.
-  world().view.h_factor *= globals(world()).xxx;
+  world().view.h_factor *= globals(world()).run.xxx;
 }
 
 void PPlay::on_key_release(int key) {
@@ -242,8 +242,8 @@ void PPlay::resume() {
   World& w = world();
   Globals& g = globals(w);
   w.system().ad_load();
-  if (g.pause == 1) {
-    g.pause = 0;
+  if (g.session.pause == 1) {
+    g.session.pause = 0;
     // Wake what the pause put to sleep. A death that was under way when the menu opened
     // keeps its body and cameras frozen, so the dead player cannot run on.
     wake_only(w, asleep);
@@ -265,7 +265,7 @@ void PMenu::on_key_release(int key) {
 void PMenu::leave() {
   snap_to_rest();
   World& w = world();
-  w.goto_room(globals(w).challengesestoy > 0 ? "rm_challenges" : "rm_level_selector");
+  w.goto_room(globals(w).level.challengesestoy > 0 ? "rm_challenges" : "rm_level_selector");
 }
 
 // P_RESET
@@ -278,17 +278,17 @@ void PReset::on_alarm(int index) {
 
 // P_PRATICE
 
-int PPratice::frame() const { return globals(world()).practixd[0] == 1 ? 1 : 0; }
+int PPratice::frame() const { return globals(world()).level.practixd[0] == 1 ? 1 : 0; }
 
 void PPratice::toggle() {
   World& w = world();
   Globals& g = globals(w);
-  if (g.challengesestoy != 0) return;  // a challenge is played as it is
-  if (g.practixd[0] == 0)
-    g.practixd[0] = 1;
-  else if (g.practixd[0] == 1)
-    g.practixd[0] = 0;
-  g.savereal = 0;
+  if (g.level.challengesestoy != 0) return;  // a challenge is played as it is
+  if (g.level.practixd[0] == 0)
+    g.level.practixd[0] = 1;
+  else if (g.level.practixd[0] == 1)
+    g.level.practixd[0] = 0;
+  g.run.savereal = 0;
   w.restart_room();
 }
 

@@ -28,7 +28,7 @@ void ObjDeboradiamante::on_create() {
   take_kind_picture(*this);
   image_xscale = 1;
   image_yscale = kRemoverYScale;  // meets markers at any height near the player
-  hspeed = globals(world()).directions == -1 ? kRemoverSpeed : -kRemoverSpeed;
+  hspeed = globals(world()).run.directions == -1 ? kRemoverSpeed : -kRemoverSpeed;
 }
 
 void ObjDeboradiamante::on_contact(int, Instance& marker) {

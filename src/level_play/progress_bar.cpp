@@ -62,11 +62,11 @@ void ObjBarraDeProgreso::follow_player() {
 void ObjBarraDeProgreso::store_best() {
   World& w = world();
   Globals& g = globals(w);
-  int level = g.estoyaqui;
+  int level = g.level.estoyaqui;
   if (!is_level_id(level)) return;  // challenge stages and other rooms keep no best
-  if (g.practixd[0] != 0 && g.practixd[0] != 1) return;
-  bool practice = g.practixd[0] == 1;
-  double& best = practice ? g.practlvl[level] : g.progreslvl[level];
+  if (g.level.practixd[0] != 0 && g.level.practixd[0] != 1) return;
+  bool practice = g.level.practixd[0] == 1;
+  double& best = practice ? g.profile.practlvl[level] : g.profile.progreslvl[level];
   best = raised_best(best, progreso);
 
   const char* section = practice ? "Practice" : "Porcentajes";
@@ -89,9 +89,9 @@ void ObjBarraDeProgreso::on_draw() {
   World& w = world();
   const Globals& g = globals(w);
   Instance* camera = w.first(kinds::obj_camara);
-  if (g.particulas != 0 || !camera) return;
+  if (g.profile.particulas != 0 || !camera) return;
   w.draw_sprite(w.sprites().find("spr_resplandor"), 0, camera->x, camera->y, 20, 20, 0, w.backgrounds[0].blend,
-                g.alphares);
+                g.run.alphares);
 }
 
 void ObjBarraDeProgreso::on_draw_gui() {

@@ -29,33 +29,33 @@ void rewrite(IniFile& ini, std::string_view section, const std::string& key, dou
 
 // Normal mode: the won flag and the rewards, which count only at the first win.
 void record_win(Globals& g, IniFile& ini, int level) {
-  if (g.winlevel[level] == 0) {
-    g.stars += g.starsaqui;
-    g.orbes += g.orbesaqui;
+  if (g.profile.winlevel[level] == 0) {
+    g.profile.stars += g.level.starsaqui;
+    g.profile.orbes += g.level.orbesaqui;
   }
-  g.progreslvl[level] = 100;
-  g.winlevel[level] = 1;
+  g.profile.progreslvl[level] = 100;
+  g.profile.winlevel[level] = 1;
   rewrite(ini, "Niveles", indexed_key("winlevel", level), 1);
-  rewrite(ini, "Perfil", "global.stars", g.stars);
-  rewrite(ini, "Perfil", "global.orbes", g.orbes);
+  rewrite(ini, "Perfil", "global.stars", g.profile.stars);
+  rewrite(ini, "Perfil", "global.orbes", g.profile.orbes);
 }
 
 // Coins taken in this attempt become permanent only here; every flag is written again.
 void record_coins(const Globals& g, IniFile& ini) {
   for (int i = 1; i <= 120; ++i) ini.delete_key("Coins", indexed_key("coins", i));
-  for (int i = 1; i <= 120; ++i) ini.write_real("Coins", indexed_key("coins", i), g.coins[i]);
+  for (int i = 1; i <= 120; ++i) ini.write_real("Coins", indexed_key("coins", i), g.profile.coins[i]);
 }
 
 // A level id without profile entries earns nothing and touches neither memory nor file.
 void save_completion(World& w) {
   Globals& g = globals(w);
-  int level = g.estoyaqui;
+  int level = g.level.estoyaqui;
   if (!is_level_id(level)) return;
   IniFile ini = IniFile::open(profile_path(w));
-  if (g.practixd[0] == 0)
+  if (g.level.practixd[0] == 0)
     record_win(g, ini, level);
-  else if (g.practixd[0] == 1)
-    g.practlvl[level] = 100;  // the progress bar writes it while the completion object stands
+  else if (g.level.practixd[0] == 1)
+    g.profile.practlvl[level] = 100;  // the progress bar writes it while the completion object stands
   record_coins(g, ini);
   close_profile(w, ini);
 }
@@ -96,7 +96,7 @@ void ObjGg::on_alarm(int index) {
     alv = 1;
   } else if (index == kAlarmReturn) {
     world().goto_room("rm_level_selector");
-    globals(world()).negrito = 0;
+    globals(world()).session.negrito = 0;
   }
 }
 
@@ -163,7 +163,7 @@ void on_player_touches_gg(Instance& body, Instance& gg) {
   World& w = body.world();
   save_completion(w);
   if (auto* done = dynamic_cast<ObjGg*>(&gg)) done->take_over_from(body);
-  if (globals(w).audioreal == 0) play_once(w, "s_GG", 2);  // the level's song plays on
+  if (globals(w).profile.audioreal == 0) play_once(w, "s_GG", 2);  // the level's song plays on
   destroy_all(w, kinds::obj_camara);
   destroy_all(w, kinds::obj_camara_new);
   destroy_all(w, kinds::obj_fail_moush);
@@ -190,7 +190,7 @@ void on_player_touches_goal(Instance& body, Instance& /*goal*/) {
     return;
   }
   Globals& g = globals(w);
-  g.challenges[challenge] = 1;
+  g.profile.challenges[challenge] = 1;
   IniFile ini = IniFile::open(profile_path(w));
   rewrite(ini, "Challenges", indexed_key("challenges", challenge), 1);
   close_profile(w, ini);

@@ -31,7 +31,7 @@ void ObjControl::end_test() {
   if (Instance* player = w.first(kinds::obj_player)) {
     x = kControlParkX;
     y = kControlParkY;
-    globals(w).leveleditortest = 1;
+    globals(w).editor.leveleditortest = 1;
     player->alarm[kAlarmCubeReinit] = 1;
     player->x = kPlayerParkX;
     player->y = kPlayerParkY;

@@ -28,7 +28,7 @@ constexpr int kFrozenKinds[] = {kinds::obj_camara_new, kinds::obj_camara,      k
 void ObjMuerte::on_create() {
   World& w = world();
   Globals& g = globals(w);
-  if (g.leveleditortest != 2) {
+  if (g.editor.leveleditortest != 2) {
     // In the editor a death only ends the test: the controller takes the player back.
     destroy();
     w.each(kinds::obj_control, [](Instance& c) { c.alarm[1] = 1; });
@@ -43,9 +43,9 @@ void ObjMuerte::on_create() {
   } else {
     alarm[kAlarmRestart] = kRestartDelay;
     // A challenge keeps its music looping through deaths.
-    if (g.challengesestoy == 0) w.audio().stop_all();
+    if (g.level.challengesestoy == 0) w.audio().stop_all();
     int sound = w.sounds().find("s_Muerte");
-    if (g.audioreal == 0 && sound >= 0) w.audio().play(sound, false, 10);
+    if (g.profile.audioreal == 0 && sound >= 0) w.audio().play(sound, false, 10);
   }
   count_for_advertising();
 }
@@ -60,9 +60,9 @@ void ObjMuerte::count_for_advertising() {
   if (w.system().os() != OsKind::Android) return;
   Globals& g = globals(w);
   w.system().ad_load();
-  g.admob += 1;
-  if (g.admob > kDeathsPerAdvert) {
-    g.admob = 0;
+  g.session.admob += 1;
+  if (g.session.admob > kDeathsPerAdvert) {
+    g.session.admob = 0;
     w.system().ad_show();
   }
 }
@@ -84,10 +84,10 @@ void ObjMuerte::on_alarm(int index) {
 // Decorations that follow `secuencias` keep moving at half rate while the camera sleeps.
 void ObjMuerte::on_step() {
   Globals& g = globals(world());
-  if (g.secuencias < 30) {
-    g.secuencias += 0.5;
+  if (g.run.secuencias < 30) {
+    g.run.secuencias += 0.5;
   } else {
-    g.secuencias = 0;
+    g.run.secuencias = 0;
   }
 }
 
@@ -99,7 +99,7 @@ void ObjMuerte::on_animation_end() {
 }
 
 // A mirrored level stays mirrored while the camera sleeps.
-void ObjMuerte::on_pre_draw() { world().view.h_factor *= globals(world()).xxx; }
+void ObjMuerte::on_pre_draw() { world().view.h_factor *= globals(world()).run.xxx; }
 
 void ObjMuerte::on_key_release(int key) {
   if (key == 'X') remove_checkpoint(*this);

@@ -49,14 +49,14 @@ double side_into_wave(const ObjPlayer& old) {
 
 void give_gravity(const ObjPlayer& old, Instance& next, const ModeRow& to) {
   Globals& g = globals(old.world());
-  if (g.playing == kWaveMode || to.portal_kind == kinds::obj_portal_moush) {
+  if (g.run.playing == kWaveMode || to.portal_kind == kinds::obj_portal_moush) {
     // The wave keeps its side in gravedadwave, and the moush always takes it from there.
-    next.gravity_direction = side_of_wave(g.gravedadwave);
+    next.gravity_direction = side_of_wave(g.run.gravedadwave);
   } else if (to.playing == kWaveMode) {
     // The wave runs without gravity: its side becomes its input state instead.
     double side = side_into_wave(old);
-    g.gravedad = side;
-    g.gravedadwave = side_down(side) ? 1 : -1;
+    g.run.gravedad = side;
+    g.run.gravedadwave = side_down(side) ? 1 : -1;
   } else {
     next.gravity_direction = old.gravity_direction;
   }
@@ -81,9 +81,9 @@ void hand_over(ObjPlayer& old, const ModeRow& to, ParPortales& portal) {
     give_gravity(old, *made, to);
     if (auto* next = dynamic_cast<ObjPlayer*>(made)) give_dash_state(old, *next);
   }
-  g.playing = to.playing;
+  g.run.playing = to.playing;
   portal_flash(w, portal.x, portal.y, mode_portal_flash(portal.kind));
-  g.blancos = 0;
+  g.run.blancos = 0;
   portal.alarm[ParPortales::kAlarmFlash] = ParPortales::kFlashFrames;
   old.destroy();
 }
@@ -100,10 +100,10 @@ Colour mode_portal_flash(int portal_kind) {
 
 void touch_mode_portal(ObjPlayer& body, ParPortales& portal) {
   Globals& g = globals(body.world());
-  g.resplaya = 1;
+  g.run.resplaya = 1;
   if (portal.ya != 0) return;
   const ModeRow* to = mode_of_portal(portal.kind);
-  if (to && g.playing != to->playing) hand_over(body, *to, portal);
+  if (to && g.run.playing != to->playing) hand_over(body, *to, portal);
   // The old body is gone by now; its handler still latches the portal.
   latch_portal(portal, ParPortales::kLongRearmFrames);
 }

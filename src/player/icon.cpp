@@ -40,10 +40,10 @@ int sprite(World& w, const std::string& name) { return w.sprites().find(name); }
 
 Colour layer_colour(const Globals& g, int layer) {
   switch (layer) {
-    case 1: return g.color1;
-    case 2: return g.color2;
-    case 3: return g.color3;
-    default: return g.color4;
+    case 1: return g.run.color1;
+    case 2: return g.run.color2;
+    case 3: return g.run.color3;
+    default: return g.run.color4;
   }
 }
 
@@ -59,7 +59,7 @@ void draw_layers(World& w, const Globals& g, const std::string& base, double fra
   for (int layer : kLayerOrder) draw_layer(w, g, base, layer, frame, p);
 }
 
-double slot(const Globals& g, int n) { return g.iconcube[n]; }
+double slot(const Globals& g, int n) { return g.profile.iconcube[n]; }
 
 // A layered picture at the body, k times the size, mirrored by the direction.
 Pose at_body(const Frame& f, double k, int side = 1) {
@@ -107,7 +107,7 @@ void draw_robot(const Frame& f) {
   }
   if (side == 0) return;
   Pose p = at_body(f, 0.25, side);
-  f.w.draw_sprite(f.body.sprite_index, f.body.image_index, p.x, p.y, p.xscale, p.yscale, angle, f.g.color1, 1);
+  f.w.draw_sprite(f.body.sprite_index, f.body.image_index, p.x, p.y, p.xscale, p.yscale, angle, f.g.run.color1, 1);
 }
 
 // The spider and the voider carry the gravity side in the sign of their own y scale.
@@ -115,7 +115,7 @@ void draw_spider(const Frame& f) {
   if (!approx_eq(read_number(f.body, "spider", 0), 0)) return;
   Pose p = at_body(f, 0.25);
   p.yscale = 0.25 * f.body.image_yscale;
-  f.w.draw_sprite(f.body.sprite_index, f.body.image_index, p.x, p.y, p.xscale, p.yscale, p.angle, f.g.color1, 1);
+  f.w.draw_sprite(f.body.sprite_index, f.body.image_index, p.x, p.y, p.xscale, p.yscale, p.angle, f.g.run.color1, 1);
 }
 
 void draw_voider(const Frame& f) {
@@ -150,7 +150,7 @@ void draw_leon(const Frame& f) {
   bool airborne = f.body.place_free(f.body.x, f.body.y + 12 * f.s * gs);
   double frame = airborne ? kLeapFrame : f.body.image_index;
   f.w.draw_sprite(sprite(f.w, "spr_leon"), frame, f.body.x, f.body.y + 8 * f.s * gs, 0.2 * f.s * f.d,
-                  0.2 * f.s * gs, f.a, f.g.color1, 1);
+                  0.2 * f.s * gs, f.a, f.g.run.color1, 1);
   f.body.image_speed = airborne ? 0 : f.body.speed() / 30;
 }
 
@@ -159,7 +159,7 @@ void draw_moush(const Frame& f) {
   Pose p = at_body(f, 0.25);
   f.w.draw_sprite(sprite(f.w, "spr_moush"), 0, p.x, p.y, p.xscale, p.yscale, f.a, kWhite, 1);
   double k = 0.15;
-  f.w.draw_sprite(sprite(f.w, "spr_cubo"), f.g.texturepack - 1, p.x, p.y, k * f.s * f.d, k * f.s, 0, kWhite, 1);
+  f.w.draw_sprite(sprite(f.w, "spr_cubo"), f.g.profile.texturepack - 1, p.x, p.y, k * f.s * f.d, k * f.s, 0, kWhite, 1);
 }
 
 // The body a mode's row draws from: its own kind for the four rows that read body-specific
@@ -178,18 +178,18 @@ int body_kind_for(int playing) {
 
 void draw_player_icon(World& w) {
   Globals& g = globals(w);
-  if (g.duales != 0 || !w.exists(kinds::obj_player)) return;
-  Instance* body = w.first(body_kind_for(g.playing));
+  if (g.run.duales != 0 || !w.exists(kinds::obj_player)) return;
+  Instance* body = w.first(body_kind_for(g.run.playing));
   if (!body) return;
   Frame f{w,
           g,
           *body,
-          static_cast<double>(g.directions),
+          static_cast<double>(g.run.directions),
           body->image_xscale,
-          g.angleplay,
+          g.run.angleplay,
           body->gravity_direction,
           read_number(*body, "gravitydash", 0)};
-  switch (g.playing) {
+  switch (g.run.playing) {
     case 0: draw_simple(f, "spr_cubo", 1, 0.25); break;
     case 5: draw_ship(f); break;
     case 15: draw_simple(f, "spr_ball", 3, 0.3); break;

@@ -76,16 +76,16 @@ std::string_view level_song(std::string_view room) {
 void on_player_touches_music(Instance& body, Instance& trigger) {
   World& w = body.world();
   const Globals& g = globals(w);
-  if (g.audioreal != 0) return;  // sound off: nothing plays and the trigger stays
-  if (g.practixd[0] == 1) {
+  if (g.profile.audioreal != 0) return;  // sound off: nothing plays and the trigger stays
+  if (g.level.practixd[0] == 1) {
     // The trigger stays, so the practice track is started again should it ever stop.
     keep_looping(w, "s_Practica");
     return;
   }
-  if (g.practixd[0] != 0) return;
+  if (g.level.practixd[0] != 0) return;
   std::string_view song = level_song(w.room_name());
   if (!song.empty()) w.audio().play(w.sounds().find(song), false, kMusicPriority);
-  if (g.challengesestoy > 0) {
+  if (g.level.challengesestoy > 0) {
     w.audio().stop(w.sounds().find("s_Menu"));
     keep_looping(w, "Sweet_Dreams");
   }

@@ -31,9 +31,9 @@ bool ObjPlayer::grounded_at(double distance) const {
 
 void ObjPlayer::take_view_targets() {
   const Globals& g = shared();
-  distancia1 = g.distancia1;
-  distancia2 = g.distancia2;
-  velocidad = g.velocidad;
+  distancia1 = g.run.distancia1;
+  distancia2 = g.run.distancia2;
+  velocidad = g.run.velocidad;
 }
 
 bool ObjPlayer::held() const { return held(2) || held(1); }
@@ -46,7 +46,7 @@ bool ObjPlayer::touches_orb() const { return !approx_gt(distance_to_object(kinds
 
 double ObjPlayer::run_speed() const {
   const Globals& g = shared();
-  return step_speed(g.velocidadreal) * g.directions;
+  return step_speed(g.run.velocidadreal) * g.run.directions;
 }
 
 void ObjPlayer::limit_vspeed(double against, double toward) {
@@ -72,7 +72,7 @@ void ObjPlayer::dash_steer() {
 
 void ObjPlayer::dash_spin() {
   static constexpr double kDashSpin = 15;  // degrees per dashing frame
-  double& angle = shared().angleplay;
+  double& angle = shared().run.angleplay;
   if (approx_eq(gravitydash, 270)) {
     angle -= kDashSpin;
     if (approx_lt(angle, -360)) angle += 360;
@@ -99,10 +99,10 @@ void ObjPlayer::clear_dash_guard_on_release() {
 // last value below it.
 void ObjPlayer::ease_view_size() {
   Globals& g = shared();
-  if (approx_lt(g.distancia1, distancia1)) g.distancia1 += velocidad * 1.9;
-  if (approx_gt(g.distancia1, distancia1)) g.distancia1 -= velocidad * 1.9;
-  if (approx_lt(g.distancia2, distancia2)) g.distancia2 += velocidad;
-  if (approx_gt(g.distancia2, distancia2)) g.distancia2 -= velocidad;
+  if (approx_lt(g.run.distancia1, distancia1)) g.run.distancia1 += velocidad * 1.9;
+  if (approx_gt(g.run.distancia1, distancia1)) g.run.distancia1 -= velocidad * 1.9;
+  if (approx_lt(g.run.distancia2, distancia2)) g.run.distancia2 += velocidad;
+  if (approx_gt(g.run.distancia2, distancia2)) g.run.distancia2 -= velocidad;
 }
 
 void ObjPlayer::ensure_cameras() {
@@ -113,7 +113,7 @@ void ObjPlayer::ensure_cameras() {
 
 // A new press in the air lets the next orb act.
 void ObjPlayer::free_orb_lock_on_press() {
-  if (pressed() && airborne()) shared().padya = 0;
+  if (pressed() && airborne()) shared().run.padya = 0;
 }
 
 const BodyPictures& ObjPlayer::pictures() {
@@ -130,8 +130,8 @@ void ObjPlayer::end_dash() {
   angledash = 0;
   newdash = 0;
   if (const ModeRow* row = mode_by_body(kind)) gravity = row->gravity_after_dash;
-  gravity_direction = g.gravedad;
-  hspeed = creation_speed(g.velocidadreal) * g.directions;
+  gravity_direction = g.run.gravedad;
+  hspeed = creation_speed(g.run.velocidadreal) * g.run.directions;
   // All of the speed goes into the horizontal until the next step sets it again.
   set_direction(0);
   take_view_targets();

@@ -20,11 +20,11 @@ void die_at(Instance& body) { body.world().create(kinds::obj_muerte, body.x, bod
 // The forward point, or false when the step or the gravity side is outside the rules.
 bool forward_point(Instance& body, double& fx) {
   const Globals& g = globals(body.world());
-  const SpeedStep* step = speed_step(g.velocidadreal);
+  const SpeedStep* step = speed_step(g.run.velocidadreal);
   double dir = body.gravity_direction;
   bool known_side = approx_eq(dir, 270) || approx_eq(dir, 90) || approx_eq(dir, 0);
   if (!step || !known_side) return false;
-  fx = body.x + g.directions * step->reach;
+  fx = body.x + g.run.directions * step->reach;
   return true;
 }
 

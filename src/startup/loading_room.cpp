@@ -26,13 +26,13 @@ void enter_loading_room(World& w) {
   w.create(kinds::obj_negro, 0, 0);  // follows the fade target as it stands
   w.backgrounds[0].blend = kBlack;
   w.backgrounds[1].blend = kBlack;
-  if (g.audioreal != 0) return;  // sound off: the pack stays and both layers stay black
+  if (g.profile.audioreal != 0) return;  // sound off: the pack stays and both layers stay black
   int menu = w.sounds().find("s_Menu");
   if (menu >= 0) w.audio().stop(menu);
-  if (g.texturepack < 11) {
-    g.texturepack = static_cast<int>(w.random().whole_range(1, kRandomPacks));  // not saved
-    w.backgrounds[0].blend = loading_room_colour(g.texturepack);
-  } else if (g.texturepack == 11) {
+  if (g.profile.texturepack < 11) {
+    g.profile.texturepack = static_cast<int>(w.random().whole_range(1, kRandomPacks));  // not saved
+    w.backgrounds[0].blend = loading_room_colour(g.profile.texturepack);
+  } else if (g.profile.texturepack == 11) {
     w.backgrounds[0].blend = loading_room_colour(11);
   }
 }

@@ -81,25 +81,25 @@ const ProfileKey* find_profile_key(std::string_view name) {
 double profile_value(const Globals& g, const ProfileKey& key) {
   const int i = key.index;
   switch (key.var) {
-    case ProfileVar::pcolor1: return g.pcolor1;
-    case ProfileVar::pcolor2: return g.pcolor2;
-    case ProfileVar::pcolor3: return g.pcolor3;
-    case ProfileVar::pcolor4: return g.pcolor4;
-    case ProfileVar::challenges: return g.challenges[i];
-    case ProfileVar::winlevel: return g.winlevel[i];
-    case ProfileVar::progreslvl: return g.progreslvl[i];
-    case ProfileVar::practlvl: return g.practlvl[i];
-    case ProfileVar::coins: return g.coins[i];
-    case ProfileVar::stars: return g.stars;
-    case ProfileVar::orbes: return g.orbes;
-    case ProfileVar::audioreal: return g.audioreal;
-    case ProfileVar::detail: return g.detail;
-    case ProfileVar::screen: return g.screen;
-    case ProfileVar::resolucion: return g.resolucion;
-    case ProfileVar::particulas: return g.particulas;
-    case ProfileVar::lowdetail: return g.lowdetail;
-    case ProfileVar::texturepack: return g.texturepack;
-    case ProfileVar::iconcube: return g.iconcube[i];
+    case ProfileVar::pcolor1: return g.profile.pcolor1;
+    case ProfileVar::pcolor2: return g.profile.pcolor2;
+    case ProfileVar::pcolor3: return g.profile.pcolor3;
+    case ProfileVar::pcolor4: return g.profile.pcolor4;
+    case ProfileVar::challenges: return g.profile.challenges[i];
+    case ProfileVar::winlevel: return g.profile.winlevel[i];
+    case ProfileVar::progreslvl: return g.profile.progreslvl[i];
+    case ProfileVar::practlvl: return g.profile.practlvl[i];
+    case ProfileVar::coins: return g.profile.coins[i];
+    case ProfileVar::stars: return g.profile.stars;
+    case ProfileVar::orbes: return g.profile.orbes;
+    case ProfileVar::audioreal: return g.profile.audioreal;
+    case ProfileVar::detail: return g.profile.detail;
+    case ProfileVar::screen: return g.profile.screen;
+    case ProfileVar::resolucion: return g.profile.resolucion;
+    case ProfileVar::particulas: return g.profile.particulas;
+    case ProfileVar::lowdetail: return g.profile.lowdetail;
+    case ProfileVar::texturepack: return g.profile.texturepack;
+    case ProfileVar::iconcube: return g.profile.iconcube[i];
   }
   return 0;
 }
@@ -109,25 +109,25 @@ void set_profile_value(Globals& g, const ProfileKey& key, double value) {
   // Callers pass repaired values, so the whole-number variables receive whole numbers.
   const int whole = fits_int(value) ? static_cast<int>(value) : 0;
   switch (key.var) {
-    case ProfileVar::pcolor1: g.pcolor1 = whole; break;
-    case ProfileVar::pcolor2: g.pcolor2 = whole; break;
-    case ProfileVar::pcolor3: g.pcolor3 = whole; break;
-    case ProfileVar::pcolor4: g.pcolor4 = whole; break;
-    case ProfileVar::challenges: g.challenges[i] = whole; break;
-    case ProfileVar::winlevel: g.winlevel[i] = whole; break;
-    case ProfileVar::progreslvl: g.progreslvl[i] = value; break;
-    case ProfileVar::practlvl: g.practlvl[i] = value; break;
-    case ProfileVar::coins: g.coins[i] = whole; break;
-    case ProfileVar::stars: g.stars = value; break;
-    case ProfileVar::orbes: g.orbes = value; break;
-    case ProfileVar::audioreal: g.audioreal = whole; break;
-    case ProfileVar::detail: g.detail = whole; break;
-    case ProfileVar::screen: g.screen = whole; break;
-    case ProfileVar::resolucion: g.resolucion = whole; break;
-    case ProfileVar::particulas: g.particulas = whole; break;
-    case ProfileVar::lowdetail: g.lowdetail = whole; break;
-    case ProfileVar::texturepack: g.texturepack = whole; break;
-    case ProfileVar::iconcube: g.iconcube[i] = whole; break;
+    case ProfileVar::pcolor1: g.profile.pcolor1 = whole; break;
+    case ProfileVar::pcolor2: g.profile.pcolor2 = whole; break;
+    case ProfileVar::pcolor3: g.profile.pcolor3 = whole; break;
+    case ProfileVar::pcolor4: g.profile.pcolor4 = whole; break;
+    case ProfileVar::challenges: g.profile.challenges[i] = whole; break;
+    case ProfileVar::winlevel: g.profile.winlevel[i] = whole; break;
+    case ProfileVar::progreslvl: g.profile.progreslvl[i] = value; break;
+    case ProfileVar::practlvl: g.profile.practlvl[i] = value; break;
+    case ProfileVar::coins: g.profile.coins[i] = whole; break;
+    case ProfileVar::stars: g.profile.stars = value; break;
+    case ProfileVar::orbes: g.profile.orbes = value; break;
+    case ProfileVar::audioreal: g.profile.audioreal = whole; break;
+    case ProfileVar::detail: g.profile.detail = whole; break;
+    case ProfileVar::screen: g.profile.screen = whole; break;
+    case ProfileVar::resolucion: g.profile.resolucion = whole; break;
+    case ProfileVar::particulas: g.profile.particulas = whole; break;
+    case ProfileVar::lowdetail: g.profile.lowdetail = whole; break;
+    case ProfileVar::texturepack: g.profile.texturepack = whole; break;
+    case ProfileVar::iconcube: g.profile.iconcube[i] = whole; break;
   }
 }
 
@@ -176,10 +176,10 @@ bool close_profile(World& w, IniFile& ini) {
   std::string error;
   if (ini.close(&error)) return true;
   Globals& g = globals(w);
-  if (!g.save_failure_reported) {
+  if (!g.profile.save_failure_reported) {
     std::fprintf(stderr, "isles: %s; the game goes on, but progress and settings are kept for this session only\n",
                  error.c_str());
-    g.save_failure_reported = true;
+    g.profile.save_failure_reported = true;
   }
   return false;
 }

@@ -92,18 +92,18 @@ Colour ease_colour(Colour a, Colour b, double f) {
 }
 
 void start_menu_music(World& w) {
-  if (globals(w).audioreal != 0) return;
+  if (globals(w).profile.audioreal != 0) return;
   int menu = w.sounds().find("s_Menu");
   if (menu >= 0 && !w.audio().is_playing(menu)) w.audio().play(menu, true, 0);
 }
 
 void apply_menu_music_rule(World& w) {
   const Globals& g = globals(w);
-  if (g.audioreal != 0) {
+  if (g.profile.audioreal != 0) {
     w.audio().stop_all();
     return;
   }
-  if (g.audiomenu != 1) return;  // a level or challenge start is fading out
+  if (g.session.audiomenu != 1) return;  // a level or challenge start is fading out
   stop_sound(w, "s_Practica");
   stop_sound(w, "Sweet_Dreams");
   for (std::string_view song : kLevelSongs) stop_sound(w, song);
@@ -111,7 +111,7 @@ void apply_menu_music_rule(World& w) {
 }
 
 void apply_resolution(World& w) {
-  std::optional<Resolution> r = resolution_of(globals(w).resolucion);
+  std::optional<Resolution> r = resolution_of(globals(w).profile.resolucion);
   if (!r) return;
   System& s = w.system();
   // Only a change is passed on, so a window is not asked to resize every frame.
@@ -128,7 +128,7 @@ void ObjChangeTexture::on_create() {
 
 void ObjChangeTexture::on_begin_step() {
   World& w = world();
-  const TexturePackLook& look = texture_pack_look(globals(w).texturepack);
+  const TexturePackLook& look = texture_pack_look(globals(w).profile.texturepack);
   w.backgrounds[0].blend = ease_colour(w.backgrounds[0].blend, look.menu_tint, look.merge);
   w.backgrounds[1].blend = w.backgrounds[0].blend;
   apply_menu_music_rule(w);
@@ -141,8 +141,8 @@ void ObjChangeTexture::on_alarm(int index) {
     return;
   }
   Globals& g = globals(world());
-  if (g.texturepack >= 11) return;  // the chain stops until the button leaves pack 11
-  g.texturepack = static_cast<int>(world().random().whole_range(1, kRandomPacks));
+  if (g.profile.texturepack >= 11) return;  // the chain stops until the button leaves pack 11
+  g.profile.texturepack = static_cast<int>(world().random().whole_range(1, kRandomPacks));
   alarm[kRepick] = kRepickFrames;
 }
 
@@ -161,17 +161,17 @@ void ObjChangeTexture::release() {
 
 void ObjChangeTexture::act() {
   Globals& g = globals(world());
-  if (g.texturepack < 11) {
-    g.texturepack = 12;
-  } else if (g.texturepack == 12) {
-    g.texturepack = 11;
-  } else if (g.texturepack == 11) {
-    g.texturepack = static_cast<int>(world().random().whole_range(1, kRandomPacks));
+  if (g.profile.texturepack < 11) {
+    g.profile.texturepack = 12;
+  } else if (g.profile.texturepack == 12) {
+    g.profile.texturepack = 11;
+  } else if (g.profile.texturepack == 11) {
+    g.profile.texturepack = static_cast<int>(world().random().whole_range(1, kRandomPacks));
     alarm[kRepick] = kRepickFrames;  // back on the random packs: the re-pick chain restarts
   }
   save_profile_keys(world(), {"global.texturepack"});
 }
 
-void ObjChangeTexture::on_draw() { draw_frame(pack_frame(globals(world()).texturepack)); }
+void ObjChangeTexture::on_draw() { draw_frame(pack_frame(globals(world()).profile.texturepack)); }
 
 }  // namespace isles

@@ -35,8 +35,8 @@ void ObjIniGeneral::on_alarm(int index) {
   if (index != kApplyScreen) return;
   World& w = world();
   const Globals& g = globals(w);
-  if (g.screen == 0) w.system().set_fullscreen(true);
-  else if (g.screen == 1) w.system().set_fullscreen(false);
+  if (g.profile.screen == 0) w.system().set_fullscreen(true);
+  else if (g.profile.screen == 1) w.system().set_fullscreen(false);
   start_menu_music(w);
 }
 
@@ -60,7 +60,7 @@ void ObjSlidergroove::on_create() {
 void ObjSlidergroove::on_game_start() {
   World& w = world();
   seed_afresh(w);
-  globals(w).admob = 0;
+  globals(w).session.admob = 0;
   if (w.system().os() == OsKind::Android) w.system().ad_init(kAdUnit, kAdApp);
 }
 
@@ -100,33 +100,27 @@ void ObjPicture::fields(FieldVisitor& v) {
 
 void set_first_values(Globals& g, OsKind os, Random& random) {
   const bool android = os == OsKind::Android;
-  // Run state.
-  reset_run_state(g);
-  g.savereal = -1;
-  g.blancos = 1;
-  g.resplaya = 0;
-  g.color1 = g.color2 = g.color3 = g.color4 = kWhite;
-  g.secuencias = 0;
+  g.run = RunState{};
   // Level identity.
-  g.estoyaqui = 0;
-  g.isla = 1;
-  g.challengesestoy = 0;
-  g.practixd[0] = 0;
-  g.levelstarts = 1;
+  g.level.estoyaqui = 0;
+  g.level.isla = 1;
+  g.level.challengesestoy = 0;
+  g.level.practixd[0] = 0;
+  g.level.levelstarts = 1;
   // Editor mode.
-  g.leveleditortest = 1;
-  g.pagina = 1;
-  g.borrar = 0;
+  g.editor.leveleditortest = 1;
+  g.editor.pagina = 1;
+  g.editor.borrar = 0;
   // Settings kept in memory.
-  g.intpart = android ? 10 : 1;
-  g.alpha = 1;
+  g.session.intpart = android ? 10 : 1;
+  g.session.alpha = 1;
   // Effect and interface state.
-  g.negrito = 0;
-  g.audiomenu = 1;
-  g.aleatorio = static_cast<int>(random.whole_range(1, 5));
-  g.colorpage = 1;
-  g.cube = 1;
-  g.nave = g.ball = g.ufo = g.wave = g.robot = g.spider = g.swing = g.voider = g.jetpak = g.leon = g.moush = 0;
+  g.session.negrito = 0;
+  g.session.audiomenu = 1;
+  g.session.aleatorio = static_cast<int>(random.whole_range(1, 5));
+  g.session.colorpage = 1;
+  g.session.cube = 1;
+  g.session.nave = g.session.ball = g.session.ufo = g.session.wave = g.session.robot = g.session.spider = g.session.swing = g.session.voider = g.session.jetpak = g.session.leon = g.session.moush = 0;
 }
 
 void seed_afresh(World& w) {

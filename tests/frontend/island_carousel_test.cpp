@@ -35,8 +35,8 @@ class IslandScreen : public ::testing::Test {
   }
   // Slides the row to a card as the arrows would, and lets the spring settle.
   void centre(int number) {
-    game.g().levelstarts = number;
-    game.g().xxpos = 960 - kPageWidth * (number - 1);
+    game.g().level.levelstarts = number;
+    game.g().level.xxpos = 960 - kPageWidth * (number - 1);
     game.run(90);
   }
   Game game;
@@ -86,18 +86,18 @@ TEST(IslandCards, CardsOneToFourOpenIslandsTwoThreeOneAndFive) {
     Game game;
     game.start("rm_islas");
     game.run(20);
-    game.g().levelstarts = number;
-    game.g().xxpos = 960 - kPageWidth * (number - 1);
-    game.g().savereal = 3;
-    game.g().practixd[0] = 1;
+    game.g().level.levelstarts = number;
+    game.g().level.xxpos = 960 - kPageWidth * (number - 1);
+    game.g().run.savereal = 3;
+    game.g().level.practixd[0] = 1;
     game.run(90);
     game.click(960, kRowY);
-    EXPECT_EQ(game.g().negrito, 1);
+    EXPECT_EQ(game.g().session.negrito, 1);
     EXPECT_EQ(game.run_until_room_changes(40), 30);  // the 30th frame after the release
     EXPECT_EQ(game.room(), "rm_level_selector");
-    EXPECT_EQ(game.g().isla, islands[number - 1]);
-    EXPECT_EQ(game.g().savereal, -1);
-    EXPECT_EQ(game.g().practixd[0], 0);
+    EXPECT_EQ(game.g().level.isla, islands[number - 1]);
+    EXPECT_EQ(game.g().run.savereal, -1);
+    EXPECT_EQ(game.g().level.practixd[0], 0);
   }
 }
 
@@ -113,8 +113,8 @@ TEST_F(IslandScreen, LockedCardsFiveToNineOnlyBounce) {
     EXPECT_EQ(card(number)->paso, kBounceRelease);
     game.run(40);
     EXPECT_EQ(game.room(), "rm_islas");
-    EXPECT_EQ(game.g().negrito, 0);
-    EXPECT_EQ(game.g().isla, 1);
+    EXPECT_EQ(game.g().session.negrito, 0);
+    EXPECT_EQ(game.g().level.isla, 1);
   }
 }
 
@@ -130,10 +130,10 @@ TEST_F(IslandScreen, AnArrowPagesOneFrameAfterTheReleaseIfThePointerStaysNear) {
   game.run();
   game.pointer_up(kNextArrowX, kArrowY);
   game.run();
-  EXPECT_EQ(game.g().levelstarts, 1);  // the countdown runs out in the next frame
+  EXPECT_EQ(game.g().level.levelstarts, 1);  // the countdown runs out in the next frame
   game.run();
-  EXPECT_EQ(game.g().levelstarts, 2);
-  EXPECT_EQ(game.g().xxpos, 960 - kPageWidth);
+  EXPECT_EQ(game.g().level.levelstarts, 2);
+  EXPECT_EQ(game.g().level.xxpos, 960 - kPageWidth);
 
   // Released, then moved away before the countdown ends: no page.
   game.pointer_down(kNextArrowX, kArrowY);
@@ -142,7 +142,7 @@ TEST_F(IslandScreen, AnArrowPagesOneFrameAfterTheReleaseIfThePointerStaysNear) {
   game.run();
   game.pointer_move(kNextArrowX - 101, kArrowY);
   game.run(2);
-  EXPECT_EQ(game.g().levelstarts, 2);
+  EXPECT_EQ(game.g().level.levelstarts, 2);
 }
 
 TEST_F(IslandScreen, AHiddenArrowDoesNothingAndTheBoundsHold) {
@@ -152,17 +152,17 @@ TEST_F(IslandScreen, AHiddenArrowDoesNothingAndTheBoundsHold) {
   EXPECT_EQ(prev->image_index, 1);
   game.click(kPrevArrowX, kArrowY);
   game.run(2);
-  EXPECT_EQ(game.g().levelstarts, 1);
-  EXPECT_EQ(game.g().xxpos, 960);
+  EXPECT_EQ(game.g().level.levelstarts, 1);
+  EXPECT_EQ(game.g().level.xxpos, 960);
 
   centre(9);
   Instance* next = game.find_by(kinds::obj_movelevel, "v", 1);
   EXPECT_EQ(next->image_alpha, 0);  // page 9 is the last
-  game.g().xxpos = 960 - 20000;
-  game.g().levelstarts = -3;
+  game.g().level.xxpos = 960 - 20000;
+  game.g().level.levelstarts = -3;
   game.run();
-  EXPECT_EQ(game.g().xxpos, 960 - 15360);
-  EXPECT_EQ(game.g().levelstarts, 1);
+  EXPECT_EQ(game.g().level.xxpos, 960 - 15360);
+  EXPECT_EQ(game.g().level.levelstarts, 1);
 }
 
 TEST(IslandArrows, PageDuringTheFadeInWithoutBouncing) {
@@ -173,18 +173,18 @@ TEST(IslandArrows, PageDuringTheFadeInWithoutBouncing) {
   Instance* next = game.find_by(kinds::obj_movelevel, "v", 1);
   game.click(kNextArrowX, kArrowY);
   game.run();
-  EXPECT_EQ(game.g().levelstarts, 2);
+  EXPECT_EQ(game.g().level.levelstarts, 2);
   EXPECT_EQ(next->image_xscale, kMenuBounce.rest);
 }
 
 TEST_F(IslandScreen, QuickReleasesMoveTheRowSeveralCardsAndTheCentredOneEnters) {
   for (int k = 0; k < 3; ++k) game.click(kNextArrowX, kArrowY);
   game.run();
-  EXPECT_EQ(game.g().levelstarts, 4);
+  EXPECT_EQ(game.g().level.levelstarts, 4);
   game.run(90);
   game.click(960, kRowY);
   game.run_until_room_changes(40);
-  EXPECT_EQ(game.g().isla, 5);
+  EXPECT_EQ(game.g().level.isla, 5);
 }
 
 TEST(IslandDots, PositionsNamePages) {
@@ -219,27 +219,27 @@ std::vector<int> badge_frames(Game& game) {
 }
 
 TEST_F(IslandScreen, TheBadgeFollowsThePageAndShowsCompleteWhenTheIslandsLevelsAreWon) {
-  for (int id : {6, 7, 8}) game.g().winlevel[id] = 1;
+  for (int id : {6, 7, 8}) game.g().profile.winlevel[id] = 1;
   game.run();
   EXPECT_EQ(badge_frames(game), std::vector<int>{0});
-  game.g().winlevel[9] = 1;
+  game.g().profile.winlevel[9] = 1;
   game.run();
   EXPECT_EQ(badge_frames(game), (std::vector<int>{0, 1}));
   // The page, not the card under the pointer: it changes as soon as the page does.
-  game.g().levelstarts = 2;
+  game.g().level.levelstarts = 2;
   game.run();
   EXPECT_EQ(badge_frames(game), std::vector<int>{0});
   // Card 9 stands for no island.
-  for (int& won : game.g().winlevel) won = 1;
-  game.g().levelstarts = 9;
+  for (int& won : game.g().profile.winlevel) won = 1;
+  game.g().level.levelstarts = 9;
   game.run();
   EXPECT_EQ(badge_frames(game), std::vector<int>{0});
 }
 
 TEST(IslandBadge, InTheLevelCardsWritesTheCaptionAndTheCentredLevelsState) {
   Game game;
-  game.g().isla = 3;
-  game.g().winlevel[12] = 1;
+  game.g().level.isla = 3;
+  game.g().profile.winlevel[12] = 1;
   game.start("rm_level_selector");
   game.run(2);
   bool caption = false;
@@ -247,7 +247,7 @@ TEST(IslandBadge, InTheLevelCardsWritesTheCaptionAndTheCentredLevelsState) {
     if (t.text == "This is a Stiky City" && t.x == 960 && t.y == 933) caption = true;
   EXPECT_TRUE(caption);
   EXPECT_EQ(badge_frames(game), std::vector<int>{0});  // page 1: id 11, not won
-  game.g().levelstart = 2;
+  game.g().level.levelstart = 2;
   game.run();
   EXPECT_EQ(badge_frames(game), std::vector<int>{1});
 }
@@ -261,12 +261,12 @@ TEST(IslandBadge, KeepsTheMenuMusicAndStopsItWhileALevelStartFadesOut) {
   game.run();
   EXPECT_TRUE(w.audio().is_playing(menu));
   EXPECT_FALSE(w.audio().is_playing(song));
-  game.g().audiomenu = 0;
+  game.g().session.audiomenu = 0;
   game.run();
   EXPECT_FALSE(w.audio().is_playing(menu));
   // With sound off the badge's rule leaves every sound alone (the room's settings object
   // is what silences them then).
-  game.g().audioreal = 1;
+  game.g().profile.audioreal = 1;
   w.audio().play(song, true, 0);
   badge_music_rule(w);
   EXPECT_TRUE(w.audio().is_playing(song));

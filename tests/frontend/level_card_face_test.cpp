@@ -22,7 +22,7 @@ constexpr Colour kGreen = 65280, kCyan = 16776960;
 class CardFace : public ::testing::Test {
  protected:
   void open(int isla) {
-    game.g().isla = isla;
+    game.g().level.isla = isla;
     game.start("rm_level_selector");
     game.run(21);
   }
@@ -73,8 +73,8 @@ TEST_F(CardFace, ALevelNeverPlayedShowsZeroEmptyBarsAndNoCoins) {
 }
 
 TEST_F(CardFace, BestPercentagesShowRoundedWithBarsOfTheirLength) {
-  game.g().progreslvl[1] = 100;
-  game.g().practlvl[1] = 37.6;
+  game.g().profile.progreslvl[1] = 100;
+  game.g().profile.practlvl[1] = 37.6;
   open(1);
   EXPECT_NE(text("100%"), nullptr);
   EXPECT_NE(text("38%"), nullptr);
@@ -84,21 +84,21 @@ TEST_F(CardFace, BestPercentagesShowRoundedWithBarsOfTheirLength) {
 }
 
 TEST_F(CardFace, TheFirstWinTurnsTheOrbsTextFull) {
-  game.g().winlevel[2] = 1;
+  game.g().profile.winlevel[2] = 1;
   open(1);
-  game.g().levelstart = 2;
-  game.g().xpos = 960 - 1920;
+  game.g().level.levelstart = 2;
+  game.g().level.xpos = 960 - 1920;
   game.run(90);
   EXPECT_NE(text("75/75"), nullptr);
 }
 
 TEST_F(CardFace, SphereOnIslandTwoReadsTheEntriesOfIdSeven) {
   save_coin(20);  // id 7, coin 2
-  game.g().winlevel[7] = 1;
-  game.g().progreslvl[7] = 50;
+  game.g().profile.winlevel[7] = 1;
+  game.g().profile.progreslvl[7] = 50;
   open(2);
-  game.g().levelstart = 2;
-  game.g().xpos = 960 - 1920;
+  game.g().level.levelstart = 2;
+  game.g().level.xpos = 960 - 1920;
   game.run(90);
   EXPECT_NE(text("Sphere"), nullptr);
   EXPECT_NE(text("75/75"), nullptr);
@@ -113,8 +113,8 @@ TEST_F(CardFace, SphereOnIslandTwoReadsTheEntriesOfIdSeven) {
 TEST_F(CardFace, IslandFivesFifthCardShowsItsRewards) {
   save_coin(73);
   open(5);
-  game.g().levelstart = 5;
-  game.g().xpos = 960 - 4 * 1920;
+  game.g().level.levelstart = 5;
+  game.g().level.xpos = 960 - 4 * 1920;
   game.run(90);
   EXPECT_NE(text("Paradice On E"), nullptr);
   EXPECT_NE(text("0/150"), nullptr);

@@ -45,12 +45,12 @@ TEST(LevelCardRoad, FromTheStartUpRoomThroughALevelAndBackToTheCardsShowingTheWi
   for (const Visit& v : visits) rooms.push_back(v.room);
   ASSERT_EQ(rooms, (std::vector<std::string>{"rm_valores", "rm_menu_principal", "rm_islas", "rm_level_selector",
                                              "rm_Flower_Bazooka", "rm_level_selector"}));
-  EXPECT_EQ(game.g().winlevel[1], 1);
-  EXPECT_EQ(game.g().progreslvl[1], 100);
+  EXPECT_EQ(game.g().profile.winlevel[1], 1);
+  EXPECT_EQ(game.g().profile.progreslvl[1], 100);
 
   // The same selector, resumed: a rebuilt room would have made new cards with new ids.
   EXPECT_EQ(game.first(kinds::obj_entralevel)->id, first_card_id);
-  EXPECT_EQ(game.g().levelstart, 1);
+  EXPECT_EQ(game.g().level.levelstart, 1);
   EXPECT_TRUE(overlay_clear(game.w()));
   bool won_orbs = false, full = false;
   for (const TextCall& t : game.recorder->texts) {

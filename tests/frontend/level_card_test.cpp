@@ -39,8 +39,8 @@ ObjEntralevel* card(Game& game, int number) {
 
 // The level cards of `isla`, with the fade-in done.
 void open_selector(Game& game, int isla) {
-  game.g().isla = isla;
-  game.g().leveleditortest = 2;
+  game.g().level.isla = isla;
+  game.g().editor.leveleditortest = 2;
   game.start("rm_level_selector");
   game.run(20);
   ASSERT_TRUE(overlay_clear(game.w()));
@@ -48,8 +48,8 @@ void open_selector(Game& game, int isla) {
 
 // Centres a card as the arrows would and lets the spring settle.
 void centre(Game& game, int number) {
-  game.g().levelstart = number;
-  game.g().xpos = 960 - kPageWidth * (number - 1);
+  game.g().level.levelstart = number;
+  game.g().level.xpos = 960 - kPageWidth * (number - 1);
   game.run(90);
 }
 
@@ -99,7 +99,7 @@ TEST(LevelCardSpring, APageChangeCrossesOnFrame10OvershootsBy358_7AndSettlesFrom
     overshoot = std::max(overshoot, target - second->x);
     if (std::fabs(second->x - target) > 1) last_far = frame;
   }
-  EXPECT_EQ(game.g().levelstart, 2);
+  EXPECT_EQ(game.g().level.levelstart, 2);
   EXPECT_EQ(crossed, 10);
   EXPECT_NEAR(overshoot, 358.7, 0.05);
   EXPECT_EQ(last_far + 1, 66);
@@ -112,8 +112,8 @@ TEST(LevelCardArrows, StopAtTheLastPageOfTheIsland) {
     open_selector(game, isla);
     for (int k = 0; k < 7; ++k) game.click(kNextArrowX, kCardY);
     game.run();
-    EXPECT_EQ(game.g().levelstart, last);
-    EXPECT_EQ(game.g().xpos, 960 - kPageWidth * (last - 1));
+    EXPECT_EQ(game.g().level.levelstart, last);
+    EXPECT_EQ(game.g().level.xpos, 960 - kPageWidth * (last - 1));
   }
 }
 
@@ -130,13 +130,13 @@ TEST(LevelCardEntry, OnlyAReleaseStrictlyInsideThePointerWindowStartsTheEntry) {
     SCOPED_TRACE(c.pointer_x);
     Game game;
     open_selector(game, 1);
-    game.g().xpos = c.card_x - kPageWidth * (c.number - 1);
+    game.g().level.xpos = c.card_x - kPageWidth * (c.number - 1);
     game.run(90);
     ObjEntralevel* released = card(game, c.number);
     ASSERT_NEAR(released->x, c.card_x, 1);
     game.click(c.pointer_x, kCardY);
     EXPECT_EQ(released->paso, kBounceRelease);  // it bounces either way
-    EXPECT_EQ(game.g().negrito, c.enters ? 1 : 0);
+    EXPECT_EQ(game.g().session.negrito, c.enters ? 1 : 0);
     EXPECT_EQ(released->alarm[ObjEntralevel::kEnterAlarm], c.enters ? 60 : -1);
   }
 }
@@ -159,26 +159,26 @@ TEST(LevelCardEntry, SetsTheLevelIdentityAndEntersTheRowsRoom60FramesLater) {
     centre(game, c.number);
     game.audio->take_events();
     game.click(960, kCardY);
-    EXPECT_EQ(game.g().audiomenu, 0);
+    EXPECT_EQ(game.g().session.audiomenu, 0);
     EXPECT_EQ(game.started_sounds(), std::vector<std::string>{"s_Play"});
     EXPECT_EQ(game.run_until_room_changes(70), 60);
     EXPECT_EQ(game.room(), c.room);
-    EXPECT_EQ(game.g().estoyaqui, c.id);
-    EXPECT_EQ(game.g().starsaqui, c.stars);
-    EXPECT_EQ(game.g().orbesaqui, c.orbs);
-    EXPECT_EQ(game.g().practixd[0], 0);
-    EXPECT_EQ(game.g().audiomenu, 1);
-    EXPECT_EQ(game.g().leveleditortest, 2);  // untouched
+    EXPECT_EQ(game.g().level.estoyaqui, c.id);
+    EXPECT_EQ(game.g().level.starsaqui, c.stars);
+    EXPECT_EQ(game.g().level.orbesaqui, c.orbs);
+    EXPECT_EQ(game.g().level.practixd[0], 0);
+    EXPECT_EQ(game.g().session.audiomenu, 1);
+    EXPECT_EQ(game.g().editor.leveleditortest, 2);  // untouched
   }
 }
 
 TEST(LevelCardEntry, NothingReactsUntilTheOverlayIsClearAndTheFifthCardNeverSwells) {
   Game game;
-  game.g().isla = 5;
+  game.g().level.isla = 5;
   game.start("rm_level_selector");
   game.run(5);
   game.click(960, kCardY);
-  EXPECT_EQ(game.g().negrito, 0);
+  EXPECT_EQ(game.g().session.negrito, 0);
   EXPECT_EQ(card(game, 1)->paso, kBounceRest);
 
   game.run(20);
@@ -191,7 +191,7 @@ TEST(LevelCardEntry, NothingReactsUntilTheOverlayIsClearAndTheFifthCardNeverSwel
   game.pointer_up(960, kCardY);
   game.run();
   EXPECT_EQ(fifth->paso, kBounceRelease);
-  EXPECT_EQ(game.g().negrito, 1);
+  EXPECT_EQ(game.g().session.negrito, 1);
 }
 
 TEST(LevelCardEntry, AfterAnAcceptedReleaseOtherReleasesWaitButArrowsStillPage) {
@@ -201,12 +201,12 @@ TEST(LevelCardEntry, AfterAnAcceptedReleaseOtherReleasesWaitButArrowsStillPage) 
   game.run(21);  // the overlay is dark now
   game.click(kNextArrowX, kCardY);
   game.run();
-  EXPECT_EQ(game.g().levelstart, 2);
+  EXPECT_EQ(game.g().level.levelstart, 2);
   Instance* back = game.first(kinds::obj_menu_principal);
   game.click(back->x, back->y);
   game.run_until_room_changes(60);
   EXPECT_EQ(game.room(), "rm_Flower_Bazooka");  // the released card's level, not the page's
-  EXPECT_EQ(game.g().estoyaqui, 1);
+  EXPECT_EQ(game.g().level.estoyaqui, 1);
 }
 
 // A data.ini holding these coin flags.
@@ -225,18 +225,18 @@ TEST(LevelCardPersistence, TheSelectorIsResumedAsItWasLeftAndReReadsTheCoins) {
   ASSERT_EQ(game.room(), "rm_Sphere");
   // Meanwhile a completion saved coin 1 of id 8; a coin taken in the attempt stays unsaved.
   save_coins(game.ini_path(), {{22, 1}});
-  game.g().coins[23] = 1;
-  game.g().isla = 1;  // however isla changes, the resumed room keeps its island's names
+  game.g().profile.coins[23] = 1;
+  game.g().level.isla = 1;  // however isla changes, the resumed room keeps its island's names
   game.w().goto_room("rm_level_selector");
   game.run();
   ASSERT_EQ(game.room(), "rm_level_selector");
-  EXPECT_EQ(game.g().levelstart, 3);
-  EXPECT_EQ(game.g().estoyaqui, 8);
+  EXPECT_EQ(game.g().level.levelstart, 3);
+  EXPECT_EQ(game.g().level.estoyaqui, 8);
   EXPECT_EQ(card(game, 3)->name_level, "Rivals");
   EXPECT_NEAR(card(game, 3)->x, 960, 1);
   EXPECT_NEAR(overlay_opacity(game.w()), 0.95, 1e-9);
-  EXPECT_EQ(game.g().coins[22], 1);
-  EXPECT_EQ(game.g().coins[23], 0);
+  EXPECT_EQ(game.g().profile.coins[22], 1);
+  EXPECT_EQ(game.g().profile.coins[23], 0);
   // Ten frames after the return the rising backdrop starts again.
   EXPECT_EQ(game.w().count(kinds::obj_lluvia), 0);
   game.run(10);
@@ -256,10 +256,10 @@ TEST(LevelCardPersistence, TheBackActionClearsItAndTheNextVisitIsFresh) {
   game.click(back->x, back->y);
   game.run_until_room_changes(30);
   ASSERT_EQ(game.room(), "rm_islas");
-  game.g().isla = 2;
+  game.g().level.isla = 2;
   game.w().goto_room("rm_level_selector");
   game.run();
-  EXPECT_EQ(game.g().levelstart, 1);
+  EXPECT_EQ(game.g().level.levelstart, 1);
   EXPECT_EQ(card(game, 1)->name_level, "Holy War");
   EXPECT_NEAR(card(game, 1)->x, 960, 1e-6);
   EXPECT_EQ(game.w().count(kinds::obj_lluvia), 0);
@@ -268,12 +268,12 @@ TEST(LevelCardPersistence, TheBackActionClearsItAndTheNextVisitIsFresh) {
 TEST(LevelCardPersistence, AMissingOrDamagedCoinReadsAsNotTaken) {
   Game game;
   write_file(game.ini_path(), "[Coins]\nglobal.coins[1]=1\nglobal.coins[2]=banana\nglobal.coins[3\n");
-  game.g().coins[2] = 1;
-  game.g().coins[3] = 1;
+  game.g().profile.coins[2] = 1;
+  game.g().profile.coins[3] = 1;
   open_selector(game, 1);
-  EXPECT_EQ(game.g().coins[1], 1);
-  EXPECT_EQ(game.g().coins[2], 0);
-  EXPECT_EQ(game.g().coins[3], 0);
+  EXPECT_EQ(game.g().profile.coins[1], 1);
+  EXPECT_EQ(game.g().profile.coins[2], 0);
+  EXPECT_EQ(game.g().profile.coins[3], 0);
   EXPECT_EQ(read_file(game.ini_path()), "[Coins]\nglobal.coins[1]=1\nglobal.coins[2]=banana\nglobal.coins[3\n");
 }
 

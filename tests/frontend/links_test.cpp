@@ -44,7 +44,7 @@ TEST(LinkButtons, EachOpensItsPageAfterItsCountdownEvenWhileTheScreenIsDark) {
     Game game;
     game.start_at_menu();
     if (dark) {
-      game.g().negrito = 0.5;  // as under the quit dialog
+      game.g().session.negrito = 0.5;  // as under the quit dialog
       game.run(10);
       ASSERT_FALSE(overlay_clear(game.w()));
     }
@@ -78,14 +78,14 @@ TEST(LinkButtons, TheChannelFollowsTheTexturePackInPageAndPicture) {
   for (const Case c : {Case{11, "https://rhythm-isles.example/looks/cyan", 1},
                        Case{12, "https://rhythm-isles.example/looks/blue", 2},
                        Case{4, "https://rhythm-isles.example/looks/default", 0}}) {
-    game.g().texturepack = c.pack;
+    game.g().profile.texturepack = c.pack;
     game.system.urls.clear();
     game.click(channels->x, channels->y);
     game.run();
     ASSERT_EQ(game.system.urls.size(), 1u);
     EXPECT_EQ(game.system.urls[0], c.page);
     EXPECT_EQ(channels->image_index, c.frame);
-    game.g().texturepack = c.pack;  // the settings object may re-pick a random pack
+    game.g().profile.texturepack = c.pack;  // the settings object may re-pick a random pack
   }
   // Every release opens the page again.
   game.system.urls.clear();

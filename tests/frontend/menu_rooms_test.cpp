@@ -19,16 +19,16 @@ TEST(MenuRoomEntry, EveryMenuRoomClearsTheLevelIdentityFadesInAndStartsTheMenuMu
       SCOPED_TRACE(std::string(room) + " sound " + std::to_string(audioreal));
       Game game;
       Globals& g = game.g();
-      g.estoyaqui = 12;
-      g.challengesestoy = 1;
-      g.negrito = 1;
-      g.audioreal = audioreal;
-      g.levelstart = 0;
-      g.levelstarts = 3;
+      g.level.estoyaqui = 12;
+      g.level.challengesestoy = 1;
+      g.session.negrito = 1;
+      g.profile.audioreal = audioreal;
+      g.level.levelstart = 0;
+      g.level.levelstarts = 3;
       game.start(room);
-      EXPECT_EQ(g.estoyaqui, 0);
-      EXPECT_EQ(g.challengesestoy, 0);
-      EXPECT_EQ(g.negrito, 0);
+      EXPECT_EQ(g.level.estoyaqui, 0);
+      EXPECT_EQ(g.level.challengesestoy, 0);
+      EXPECT_EQ(g.session.negrito, 0);
       Instance* layer = game.first(kinds::obj_negro);
       ASSERT_NE(layer, nullptr);
       EXPECT_EQ(layer->image_alpha, 1);
@@ -57,25 +57,25 @@ TEST(MenuRoomEntry, EachRoomAddsItsOwnSteps) {
     SCOPED_TRACE(c.room);
     Game game;
     Globals& g = game.g();
-    g.levelstarts = 3;
-    g.levelstart = 0;
-    g.audiomenu = 0;
-    g.leveleditortest = 7;
+    g.level.levelstarts = 3;
+    g.level.levelstart = 0;
+    g.session.audiomenu = 0;
+    g.editor.leveleditortest = 7;
     game.start(c.room);
     World& w = game.w();
     EXPECT_EQ(w.backgrounds[0].blend, c.layer0);
     EXPECT_EQ(w.backgrounds[1].blend, c.layer1);
-    EXPECT_EQ(g.levelstarts, c.levelstarts);
-    EXPECT_EQ(g.levelstart, c.levelstart);
-    EXPECT_EQ(g.audiomenu, c.audiomenu);
-    EXPECT_EQ(g.leveleditortest, c.leveleditortest);
+    EXPECT_EQ(g.level.levelstarts, c.levelstarts);
+    EXPECT_EQ(g.level.levelstart, c.levelstart);
+    EXPECT_EQ(g.session.audiomenu, c.audiomenu);
+    EXPECT_EQ(g.editor.leveleditortest, c.leveleditortest);
   }
 }
 
 TEST(MenuRoomEntry, TheMainMenuAppliesFullScreenAtEveryEntry) {
   for (int screen : {0, 1}) {
     Game game;
-    game.g().screen = screen;
+    game.g().profile.screen = screen;
     game.system.set_fullscreen(screen == 1);
     game.start("rm_menu_principal");
     EXPECT_EQ(game.system.fullscreen(), screen == 0);

@@ -33,16 +33,16 @@ TEST(MenuNavigation, EachMainMenuButtonReachesItsRoomAfterItsCountdown) {
     SCOPED_TRACE(c.target);
     Game game;
     game.start_at_menu();
-    game.g().challenges[10] = 1;
+    game.g().profile.challenges[10] = 1;
     Instance* button = game.first(c.button);
     ASSERT_NE(button, nullptr);
     game.click(button->x, button->y);
-    EXPECT_EQ(game.g().negrito, c.negrito);
+    EXPECT_EQ(game.g().session.negrito, c.negrito);
     EXPECT_EQ(game.run_until_room_changes(2 * kFade), kFade);
     EXPECT_EQ(game.room(), c.target);
-    EXPECT_EQ(game.g().leveleditortest, c.leveleditortest);
-    EXPECT_EQ(game.g().negrito, 0);
-    EXPECT_EQ(game.g().estoyaqui, 0);
+    EXPECT_EQ(game.g().editor.leveleditortest, c.leveleditortest);
+    EXPECT_EQ(game.g().session.negrito, 0);
+    EXPECT_EQ(game.g().level.estoyaqui, 0);
   }
 }
 
@@ -58,13 +58,13 @@ TEST(MenuNavigation, EscReturnsFromEveryScreenOnceItHasFadedIn) {
     Game game;
     game.start(c.room);
     game.tap_key(kKeyEscape);  // still fading in: ignored
-    EXPECT_EQ(game.g().negrito, 0);
+    EXPECT_EQ(game.g().session.negrito, 0);
     game.run(kFade);
     game.tap_key(kKeyEscape);
-    EXPECT_EQ(game.g().negrito, 1);
+    EXPECT_EQ(game.g().session.negrito, 1);
     EXPECT_EQ(game.run_until_room_changes(2 * kFade), kFade);
     EXPECT_EQ(game.room(), c.back_to);
-    EXPECT_EQ(game.g().negrito, 0);
+    EXPECT_EQ(game.g().session.negrito, 0);
   }
 }
 
@@ -104,8 +104,8 @@ TEST(MenuNavigation, ThePadlockOnlyBouncesUntilTheLastChallengeIsWonAndActsEvenW
   game.run(2 * kFade);
   EXPECT_EQ(game.room(), "rm_menu_principal");
   // Won: a release while the screen is dimmed still opens the vault, without a bounce.
-  game.g().challenges[10] = 1;
-  game.g().negrito = 0.5;
+  game.g().profile.challenges[10] = 1;
+  game.g().session.negrito = 0.5;
   game.run(10);
   ASSERT_FALSE(overlay_clear(game.w()));
   game.click(padlock->x, padlock->y);
@@ -117,7 +117,7 @@ TEST(MenuNavigation, ThePadlockOnlyBouncesUntilTheLastChallengeIsWonAndActsEvenW
 TEST(MenuNavigation, ReturningToTheMainMenuReappliesFullScreen) {
   Game game;
   game.start("rm_icons");
-  game.g().screen = 1;
+  game.g().profile.screen = 1;
   game.system.set_fullscreen(true);
   game.run(kFade);
   game.tap_key(kKeyEscape);

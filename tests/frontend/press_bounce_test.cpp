@@ -73,7 +73,7 @@ TEST_F(MenuButton, AHeldPressBouncesAndARelaseSwellsBackToRest) {
   game.pointer_up(button->x, button->y);
   game.run();
   EXPECT_EQ(button->paso, kBounceRelease);
-  EXPECT_EQ(game.g().negrito, 1);  // the shared release fades to black
+  EXPECT_EQ(game.g().session.negrito, 1);  // the shared release fades to black
 }
 
 TEST_F(MenuButton, APressThatSlidesOffSpringsBackAndAReleaseElsewhereDoesNothing) {
@@ -85,7 +85,7 @@ TEST_F(MenuButton, APressThatSlidesOffSpringsBackAndAReleaseElsewhereDoesNothing
   EXPECT_EQ(button->ahora, 1);
   game.pointer_up(960, 300);
   game.run(40);
-  EXPECT_EQ(game.g().negrito, 0);
+  EXPECT_EQ(game.g().session.negrito, 0);
   EXPECT_EQ(game.room(), "rm_menu_principal");
   EXPECT_NEAR(button->image_xscale, 0.85, 1e-9);
 }
@@ -100,11 +100,11 @@ TEST(MenuButtonGate, NoMenuButtonReactsDuringTheFadeIn) {
   for (int click = 0; click < 10; ++click) {
     ASSERT_FALSE(overlay_clear(game.w()));
     game.click(play->x, play->y);
-    ASSERT_EQ(game.g().negrito, 0) << "click " << click;
+    ASSERT_EQ(game.g().session.negrito, 0) << "click " << click;
   }
   ASSERT_TRUE(overlay_clear(game.w()));
   game.click(play->x, play->y);
-  EXPECT_EQ(game.g().negrito, 1);
+  EXPECT_EQ(game.g().session.negrito, 1);
 }
 
 }  // namespace

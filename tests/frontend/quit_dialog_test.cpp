@@ -32,7 +32,7 @@ class QuitDialog : public ::testing::Test {
 TEST_F(QuitDialog, PopsInDimmedAndShowsItsButtonsFromPhase2) {
   ObjQuitgame* dialog = open();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(game.g().negrito, 0.5);
+  EXPECT_EQ(game.g().session.negrito, 0.5);
   EXPECT_EQ(dialog->x, 960);
   EXPECT_EQ(dialog->y, 540);
   // Made in the alarm stage, it takes its first step in the same frame: from 0.2 to 0.3.
@@ -72,10 +72,10 @@ TEST_F(QuitDialog, CancelShrinksItAwayAndTheMenuBrightensAgain) {
   EXPECT_NEAR(dialog->image_xscale, 1.05, 1e-9);
   game.run(15);
   EXPECT_TRUE(game.w().exists(kinds::obj_quitgame));
-  EXPECT_EQ(game.g().negrito, 0.5);
+  EXPECT_EQ(game.g().session.negrito, 0.5);
   game.run();  // the 17th frame after the choice
   EXPECT_FALSE(game.w().exists(kinds::obj_quitgame));
-  EXPECT_EQ(game.g().negrito, 0);
+  EXPECT_EQ(game.g().session.negrito, 0);
   game.run(9);
   EXPECT_FALSE(overlay_clear(game.w()));
   game.run();
@@ -83,7 +83,7 @@ TEST_F(QuitDialog, CancelShrinksItAwayAndTheMenuBrightensAgain) {
   EXPECT_FALSE(game.w().ended());
   Instance* play = game.first(kinds::obj_play_local_levels);
   game.click(play->x, play->y);
-  EXPECT_EQ(game.g().negrito, 1);  // usable again
+  EXPECT_EQ(game.g().session.negrito, 1);  // usable again
 }
 
 TEST_F(QuitDialog, ExitShrinksItAwayAndEndsTheGame) {

@@ -53,8 +53,8 @@ TEST(Decoration, TheSettingsDecideWhatExistsAndWhatGlows) {
   for (const Case& c : cases) {
     LevelApp a;
     a.start(every_decoration(), [&](Globals& g) {
-      g.detail = c.detail;
-      g.lowdetail = c.lowdetail;
+      g.profile.detail = c.detail;
+      g.profile.lowdetail = c.lowdetail;
     });
     std::set<std::string> expected;
     for (const DecoRow& row : decoration_rows()) expected.insert(std::string(kind_by_number(row.kind)->name));
@@ -73,7 +73,7 @@ TEST(Decoration, HalosTakeTheirRowsScaleOpacityAndDepth) {
   LevelApp a;
   a.start("inst dec_stiky_04 100 200\ninst dec_desert_03 400 200 image_xscale=2\n"
           "inst dec_frozen_08 700 200 image_yscale=-2\ninst dec_frozen_03 1000 200\n",
-          [](Globals& g) { g.detail = 2; });
+          [](Globals& g) { g.profile.detail = 2; });
   auto halos = a.w().all_of(kinds::deco_normal_00);
   ASSERT_EQ(halos.size(), 4u);
   Instance* stiky = a.first(kinds::dec_stiky_04);
@@ -109,8 +109,8 @@ TEST(Decoration, BeamsAtRoomStartOutsideTheMenuAndAtFullDetail) {
     LevelApp a;
     a.start("inst dec_stiky_08 100 200\ninst dec_stiky_09 400 200\ninst deco_normal_07 700 300\n",
             [&](Globals& g) {
-              g.lowdetail = c.lowdetail;
-              g.isla = c.isla;
+              g.profile.lowdetail = c.lowdetail;
+              g.level.isla = c.isla;
             },
             c.room);
     auto beams = a.w().all_of(kinds::obj_laser);
@@ -151,7 +151,7 @@ TEST(Decoration, PulsesSwingWithinTheirBoundsAtTheSpeedStep) {
   };
   for (const Case& c : cases) {
     LevelApp a;
-    a.start(std::string("inst ") + c.place + "\n", [](Globals& g) { g.velocidadreal = 1; });
+    a.start(std::string("inst ") + c.place + "\n", [](Globals& g) { g.run.velocidadreal = 1; });
     Instance* d = a.w().everything().front();
     Range r;
     for (int f = 0; f < 300; ++f) {
@@ -171,7 +171,7 @@ TEST(Decoration, AtSpeedStepZeroPulsesStandStill) {
   LevelApp a;
   a.start("inst deco_normal_03 100 200\ninst deco_normal_04 400 200 image_xscale=-1\ninst deco_normal_07 700 200 "
           "image_xscale=0.9\n",
-          [](Globals& g) { g.velocidadreal = 0; });
+          [](Globals& g) { g.run.velocidadreal = 0; });
   auto sizes = [&] {
     std::vector<double> out;
     for (int kind : {kinds::deco_normal_03, kinds::deco_normal_04, kinds::deco_normal_07})
@@ -209,7 +209,7 @@ TEST(Decoration, SpinnersTurnAndColourTakersFollowTheLevel) {
   LevelApp a;
   a.start("inst dec_desert_07 100 200\ninst dec_stiky_08 300 200\ninst dec_frozen_10 500 200\n"
           "inst deco_normal_02 700 200\ninst obj_deco_retro_01 900 200\n",
-          [](Globals& g) { g.detail = 2; });
+          [](Globals& g) { g.profile.detail = 2; });
   a.w().backgrounds[0].blend = make_colour(10, 20, 30);
   a.frames(7);
   EXPECT_EQ(a.first(kinds::dec_desert_07)->image_angle, 7);
@@ -224,7 +224,7 @@ TEST(Decoration, DesertFrameFollowsTheAnimationCounter) {
   LevelApp a;
   a.start("inst dec_desert_01 400 200\n");
   for (int s : {0, 17, 60, 30}) {
-    a.g().secuencias = s;
+    a.g().run.secuencias = s;
     a.frames(1);
     EXPECT_EQ(a.first(kinds::dec_desert_01)->image_index, s);
   }

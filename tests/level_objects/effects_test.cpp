@@ -39,7 +39,7 @@ TEST(Effects, FadingObjectsLiveTheirFixedNumberOfFrames) {
 
 TEST(Effects, TrailParticlesLiveByTheirOpacityAndDriftByTheSpeedStep) {
   LevelApp a;
-  a.start("size 5000 5000\n", [](Globals& g) { g.velocidadreal = 3; });
+  a.start("size 5000 5000\n", [](Globals& g) { g.run.velocidadreal = 3; });
   a.w().backgrounds[0].blend = make_colour(1, 2, 3);
   int lives[3] = {0, 0, 0};  // opacity 1, 0.9, 0.8
   for (int i = 0; i < 40; ++i) {

@@ -25,7 +25,7 @@ Instance* at(LevelApp& a, int kind) { return a.first(kind); }
 
 TEST(Ground, OwnValuesAtCreationAndRoomStart) {
   LevelApp a({.content = true});
-  a.start(kLevel, [](Globals& g) { g.isla = 3; });
+  a.start(kLevel, [](Globals& g) { g.level.isla = 3; });
   Instance* ground = at(a, kinds::obj_piso_real);
   ASSERT_NE(ground, nullptr);
   EXPECT_EQ(ground->image_xscale, 500);
@@ -45,7 +45,7 @@ TEST(Ground, OwnValuesAtCreationAndRoomStart) {
 
 TEST(Ground, HazardTwoIsDrawnInFrontOnIslandFive) {
   LevelApp a;
-  a.start("inst obj_enemigo_02 100 100\ninst obj_enemigo_01 200 100\n", [](Globals& g) { g.isla = 5; });
+  a.start("inst obj_enemigo_02 100 100\ninst obj_enemigo_01 200 100\n", [](Globals& g) { g.level.isla = 5; });
   EXPECT_EQ(at(a, kinds::obj_enemigo_02)->depth, 0);
   EXPECT_EQ(at(a, kinds::obj_enemigo_01)->depth, layer::hazard);
 }
@@ -58,20 +58,20 @@ TEST(Ground, EveryHazardButTheDesertOneCastsABeamAtRoomStart) {
   } cases[] = {{"rm_test", 0, 5}, {"rm_test", 1, 0}, {"rm_menu_principal", 0, 0}};
   for (const Case& c : cases) {
     LevelApp a;
-    a.start(kLevel, [&](Globals& g) { g.lowdetail = c.lowdetail; }, c.room);
+    a.start(kLevel, [&](Globals& g) { g.profile.lowdetail = c.lowdetail; }, c.room);
     EXPECT_EQ(a.count(kinds::obj_laser), c.beams) << c.room << " lowdetail " << c.lowdetail;
   }
 }
 
 TEST(Ground, HazardMaskIsABlockWhileEditingAndItsOwnPictureOtherwise) {
   LevelApp a({.content = true});
-  a.start(kLevel, [](Globals& g) { g.leveleditortest = 1; });
+  a.start(kLevel, [](Globals& g) { g.editor.leveleditortest = 1; });
   a.frames(1);
   auto* spike = dynamic_cast<ObjEnemigo*>(at(a, kinds::obj_enemigo_06));
   ASSERT_NE(spike, nullptr);
   EXPECT_EQ(spike->mask_index, a.w().sprites().find("S_BLOQUE_01"));
   for (int mode : {0, 2}) {
-    a.g().leveleditortest = mode;
+    a.g().editor.leveleditortest = mode;
     a.frames(1);
     EXPECT_EQ(spike->mask_index, spike->holas) << mode;
     EXPECT_EQ(spike->holas, a.w().sprites().find("spr_enemigo_06"));
@@ -91,7 +91,7 @@ TEST(Ground, TheLevelColouredBlockTakesTheFirstLayersBlend) {
 class EditorGrip : public ::testing::Test {
  protected:
   EditorGrip() : a({.content = true}) {
-    a.start(kLevel, [](Globals& g) { g.leveleditortest = 1; });
+    a.start(kLevel, [](Globals& g) { g.editor.leveleditortest = 1; });
     a.frames(1);
   }
   void press_left(double x, double y) {
@@ -162,7 +162,7 @@ TEST_F(EditorGrip, RightButtonHeldRemovesBlocksAndHazardsButNotTheGroundOrTheBas
 
 TEST_F(EditorGrip, NothingFollowsOutsideEditing) {
   for (int mode : {0, 2}) {
-    a.g().leveleditortest = mode;
+    a.g().editor.leveleditortest = mode;
     press_left(310, 510);
     EXPECT_EQ(follow_of(kinds::obj_piso_03), 0) << mode;
     a.mouse(Button::Left, false, 310, 510);

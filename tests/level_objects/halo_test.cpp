@@ -28,8 +28,8 @@ TEST(Halo, AddsARingOnlyWhenAskedAndAtHighDetail) {
   for (const Case& c : cases) {
     LevelApp a;
     a.start("", [&](Globals& g) {
-      g.detail = c.detail;
-      g.lowdetail = c.lowdetail;
+      g.profile.detail = c.detail;
+      g.profile.lowdetail = c.lowdetail;
     });
     make_halo(a, c.fake, make_colour(255, 255, 0));
     EXPECT_EQ(a.count(kinds::obj_deco_retro_02), 0);  // one frame later

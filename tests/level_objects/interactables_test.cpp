@@ -87,7 +87,7 @@ void expect_looks(int parent, std::span<const LookCase> cases, const char* glow_
   auto looks = looks_of(parent);
   ASSERT_EQ(looks.size(), cases.size()) << "every look kind has its row";
   LevelApp a;
-  a.start("", [](Globals& g) { g.detail = 2; });
+  a.start("", [](Globals& g) { g.profile.detail = 2; });
   for (const LookCase& c : cases) {
     ASSERT_TRUE(looks.count(c.picture)) << c.picture;
     Instance* obj = a.w().create(looks[c.picture], 400, 200);
@@ -156,12 +156,12 @@ TEST(Interactables, OrbAndPortalFlashAlarmsEndTheWhiteFlash) {
   LevelApp a;
   a.start("inst orb_look_dash_1 100 100\ninst obj_portal_nave 300 100\n");
   for (int kind : {kinds::par_orbes, kinds::par_portales}) {
-    a.g().blancos = 0;
+    a.g().run.blancos = 0;
     a.first(kind)->alarm[7] = 15;
     a.frames(14);
-    EXPECT_EQ(a.g().blancos, 0);
+    EXPECT_EQ(a.g().run.blancos, 0);
     a.frames(1);
-    EXPECT_EQ(a.g().blancos, 1);
+    EXPECT_EQ(a.g().run.blancos, 1);
   }
 }
 
@@ -178,8 +178,8 @@ TEST(Interactables, DetailAndParticleSettingsDecideHalosAndTimers) {
     a.start("inst speed_look_x2 100 100\ninst pad_look_rosa 300 100\ninst orb_look_azul 500 100\n"
             "inst obj_portal_ufo 700 100\n",
             [&](Globals& g) {
-              g.detail = c.detail;
-              g.particulas = c.particulas;
+              g.profile.detail = c.detail;
+              g.profile.particulas = c.particulas;
             });
     EXPECT_EQ(a.count(kinds::deco_normal_00), c.halos) << c.detail << c.particulas;
     a.frames(12);
@@ -192,7 +192,7 @@ TEST(Interactables, DetailAndParticleSettingsDecideHalosAndTimers) {
 TEST(Interactables, SpeedPortalParticlesTakeTheLookTintAndASlowDrift) {
   for (const LookCase& c : kSpeedCases) {
     LevelApp a;
-    a.start("", [](Globals& g) { g.particulas = 0; });
+    a.start("", [](Globals& g) { g.profile.particulas = 0; });
     a.w().create(looks_of(kinds::par_velocidades).at(c.picture), 400, 200);
     a.frames(4);
     Instance* p = a.first(kinds::obj_particulas_velocidades);
@@ -218,7 +218,7 @@ TEST(Interactables, SpeedPortalParticlesTakeTheLookTintAndASlowDrift) {
 // The tints of one look's particles over many frames.
 std::map<Colour, int> particle_tints(const char* look_kind, int particle_kind, int frames) {
   LevelApp a;
-  a.start(std::string("inst ") + look_kind + " 400 200\n", [](Globals& g) { g.particulas = 0; });
+  a.start(std::string("inst ") + look_kind + " 400 200\n", [](Globals& g) { g.profile.particulas = 0; });
   std::map<Colour, int> tints;
   int seen = 0;
   for (int f = 0; f < frames; ++f) {
@@ -263,7 +263,7 @@ TEST(Interactables, PadsSprayOnlyAtFullHeightUprightOrUpsideDown) {
   for (const Case& c : cases) {
     LevelApp a;
     a.start("inst pad_look_amarillo 400 200 image_yscale=" + std::to_string(c.yscale) + "\n",
-            [](Globals& g) { g.particulas = 0; });
+            [](Globals& g) { g.profile.particulas = 0; });
     a.frames(3);
     Instance* p = a.first(kinds::obj_particulas_pads);
     ASSERT_EQ(p != nullptr, c.sprays) << c.yscale;
@@ -280,7 +280,7 @@ TEST(Interactables, PadsSprayOnlyAtFullHeightUprightOrUpsideDown) {
 TEST(Interactables, AnInvisiblePortalStopsItsParticlesForGood) {
   LevelApp a;
   a.start("inst obj_portal_wave 400 200 image_alpha=0\ninst obj_portal_wave 700 200 image_xscale=-1\n",
-          [](Globals& g) { g.particulas = 0; });
+          [](Globals& g) { g.profile.particulas = 0; });
   a.frames(5);
   auto portals = a.w().all_of(kinds::par_portales);
   EXPECT_EQ(portals[0]->alarm[ParPortales::kAlarmParticles], -1);
@@ -303,7 +303,7 @@ TEST(Interactables, HalosFollowThePlacedSizeAndSideButNotTheLaterOpacity) {
       "inst obj_portal_robot 500 300 image_xscale=2 image_alpha=0\n"
       "inst speed_look_x3 700 300 image_xscale=-1\n"
       "inst orb_look_verde 900 300 image_xscale=2 image_yscale=2\n",
-      [](Globals& g) { g.detail = 2; });
+      [](Globals& g) { g.profile.detail = 2; });
   struct Expect {
     double x, y, xs, ys, alpha;
   } expect[] = {{125, 250, 0.3, -0.3, 1}, {325, 350, 0.3, 0.3, 1}, {500, 300, 1, 0.5, 1},
@@ -328,7 +328,7 @@ TEST(Interactables, OrbAngleStaysWithinAFullTurn) {
   // them the random re-draws stay within a turn too.
   for (int particulas : {1, 0}) {
     LevelApp a;
-    a.start("inst orb_look_dash_1 400 200 image_angle=1000\n", [&](Globals& g) { g.particulas = particulas; });
+    a.start("inst orb_look_dash_1 400 200 image_angle=1000\n", [&](Globals& g) { g.profile.particulas = particulas; });
     Instance* orb = a.first(kinds::par_orbes);
     for (int f = 0; f < 400; ++f) {
       a.frames(1);
@@ -343,7 +343,7 @@ TEST(Interactables, OrbAngleStaysWithinAFullTurn) {
 
 TEST(Interactables, OrbSizeIsRedrawnFromThreeValues) {
   LevelApp a;
-  a.start("inst orb_look_amarillo 400 200\n", [](Globals& g) { g.particulas = 1; });
+  a.start("inst orb_look_amarillo 400 200\n", [](Globals& g) { g.profile.particulas = 1; });
   Instance* orb = a.first(kinds::par_orbes);
   std::set<double> sizes;
   for (int f = 0; f < 200; ++f) {
@@ -411,8 +411,8 @@ TEST(Interactables, GlowsAndRingsAreDrawnAsTheSettingsAllow) {
   } cases[] = {{2, 0, 2, 2}, {0, 0, 2, 1}, {1, 1, 0, 1}, {0, 1, 0, 0}};
   for (const Case& c : cases) {
     DrawnLevel d;
-    d.g().detail = c.detail;
-    d.g().particulas = c.particulas;
+    d.g().profile.detail = c.detail;
+    d.g().profile.particulas = c.particulas;
     d.start("inst speed_look_x2 100 100\ninst pad_look_rosa 300 100\ninst orb_look_azul 500 100\n"
             "inst obj_portal_ufo 700 100\n");
     d.frames(1);

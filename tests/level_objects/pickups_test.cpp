@@ -26,15 +26,15 @@ TEST(Pickups, CoinFlagIndexByLevelAndSlot) {
 
 TEST(Pickups, TakingACoinSetsItsFlagInMemoryOnly) {
   LevelApp a;
-  a.start("inst obj_coin 400 200 coin=2\n", [](Globals& g) { g.estoyaqui = 7; });
+  a.start("inst obj_coin 400 200 coin=2\n", [](Globals& g) { g.level.estoyaqui = 7; });
   Instance* coin = a.first(kinds::obj_coin);
   EXPECT_EQ(coin->image_xscale, 0.5);
   EXPECT_EQ(coin->image_yscale, 0.5);
   a.frames(3);
   coin->destroy();  // as the player's contact does outside practice
-  EXPECT_EQ(a.g().coins[20], 1);
+  EXPECT_EQ(a.g().profile.coins[20], 1);
   int others = 0;
-  for (int i = 1; i <= 120; ++i) others += i == 20 ? 0 : a.g().coins[i];
+  for (int i = 1; i <= 120; ++i) others += i == 20 ? 0 : a.g().profile.coins[i];
   EXPECT_EQ(others, 0);
   EXPECT_FALSE(std::filesystem::exists(a.save_dir() / "data.ini"));
 }
@@ -42,9 +42,9 @@ TEST(Pickups, TakingACoinSetsItsFlagInMemoryOnly) {
 TEST(Pickups, ACoinAlreadyTakenGoesInTheFirstStepWithoutAHalo) {
   LevelApp a;
   a.start("inst obj_coin 400 200 coin=3\ninst obj_coin 500 200 coin=1\n", [](Globals& g) {
-    g.estoyaqui = 40;
-    g.coins[120] = 1;
-    g.detail = 2;
+    g.level.estoyaqui = 40;
+    g.profile.coins[120] = 1;
+    g.profile.detail = 2;
   });
   EXPECT_EQ(a.count(kinds::obj_coin), 2);
   a.frames(1);
@@ -60,35 +60,35 @@ TEST(Pickups, TwoCoinsOfOneSlotGoTogether) {
   LevelApp a;
   a.start("inst obj_coin 100 200 coin=3\ninst obj_coin 200 200 coin=3\ninst obj_coin 300 200 coin=1\n"
           "inst obj_coin 400 200 coin=2\n",
-          [](Globals& g) { g.estoyaqui = 25; });
+          [](Globals& g) { g.level.estoyaqui = 25; });
   a.frames(1);
   a.first(kinds::obj_coin)->destroy();
   EXPECT_EQ(a.count(kinds::obj_coin), 3);
   a.frames(1);
   EXPECT_EQ(a.count(kinds::obj_coin), 2);
-  EXPECT_EQ(a.g().coins[75], 1);
-  EXPECT_EQ(a.g().coins[73], 0);
+  EXPECT_EQ(a.g().profile.coins[75], 1);
+  EXPECT_EQ(a.g().profile.coins[73], 0);
 }
 
 TEST(Pickups, OutsideTheLevelsCoinsNeverHideAndSetNoFlag) {
   LevelApp a;
   a.start("inst obj_coin 400 200 coin=1\n", [](Globals& g) {
-    g.estoyaqui = 0;
-    for (int i = 1; i <= 120; ++i) g.coins[i] = 1;
+    g.level.estoyaqui = 0;
+    for (int i = 1; i <= 120; ++i) g.profile.coins[i] = 1;
   });
   a.frames(5);
   ASSERT_EQ(a.count(kinds::obj_coin), 1);
-  for (int i = 1; i <= 120; ++i) a.g().coins[i] = 0;
+  for (int i = 1; i <= 120; ++i) a.g().profile.coins[i] = 0;
   a.first(kinds::obj_coin)->destroy();
-  for (int i = 1; i <= 120; ++i) EXPECT_EQ(a.g().coins[i], 0) << i;
+  for (int i = 1; i <= 120; ++i) EXPECT_EQ(a.g().profile.coins[i], 0) << i;
 }
 
 TEST(Pickups, CoinHaloComesFifteenFramesLaterUnlessDetailIsLow) {
   for (int detail : {0, 1, 2}) {
     LevelApp a;
     a.start("inst obj_coin 400 200 coin=1\n", [&](Globals& g) {
-      g.detail = detail;
-      g.estoyaqui = 3;
+      g.profile.detail = detail;
+      g.level.estoyaqui = 3;
     });
     a.frames(14);
     EXPECT_EQ(a.count(kinds::deco_normal_00), 0) << detail;
@@ -108,8 +108,8 @@ TEST(Pickups, CoinHaloComesFifteenFramesLaterUnlessDetailIsLow) {
 
 TEST(Pickups, RemovedCoinsAndKeysBurstInYellowWhereTheyWere) {
   DrawnLevel d;
-  d.g().estoyaqui = 2;
-  d.g().coins[4] = 1;  // level 2, slot 1: already taken
+  d.g().level.estoyaqui = 2;
+  d.g().profile.coins[4] = 1;  // level 2, slot 1: already taken
   d.start("inst obj_coin 300 200 coin=1\ninst obj_llave 600 250\n");
   d.frames(1);
   auto near = [&](double x, double y) {
@@ -139,7 +139,7 @@ TEST(Pickups, DoorShowsOpenOnceTheKeyIsHeldAndStaysPassed) {
   Instance* door = a.first(kinds::obj_puerta);
   a.frames(3);
   EXPECT_EQ(door->image_index, 0);
-  a.g().key = 1;
+  a.g().run.key = 1;
   a.frames(1);
   EXPECT_EQ(door->image_index, 1);
   a.frames(5);

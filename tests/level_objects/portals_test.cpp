@@ -173,7 +173,7 @@ TEST(Portals, SpecialColoursAndHalosComeFromTheirOwnTables) {
   };
   for (const Case& c : cases) {
     LevelApp a;
-    a.start(std::string("inst ") + c.kind + " 400 200 image_alpha=0.5\n", [](Globals& g) { g.detail = 1; });
+    a.start(std::string("inst ") + c.kind + " 400 200 image_alpha=0.5\n", [](Globals& g) { g.profile.detail = 1; });
     Instance& portal = *a.first(kinds::par_portales);
     EXPECT_EQ(get(portal, "color"), c.color) << c.kind;
     Instance* halo = a.first(kinds::deco_normal_00);
@@ -189,7 +189,7 @@ TEST(Portals, SpecialColoursAndHalosComeFromTheirOwnTables) {
 
 TEST(Portals, HalosFollowTheDetailButTheExitAlwaysHasOne) {
   LevelApp a;
-  a.start("inst obj_portal_rojo 100 200\ninst obj_portal_tele_b 400 200\n", [](Globals& g) { g.detail = 0; });
+  a.start("inst obj_portal_rojo 100 200\ninst obj_portal_tele_b 400 200\n", [](Globals& g) { g.profile.detail = 0; });
   auto halos = a.w().all_of(kinds::deco_normal_00);
   ASSERT_EQ(halos.size(), 1u);
   EXPECT_EQ(halos[0]->x, 400);
@@ -235,8 +235,8 @@ TEST(Portals, ExitAndRunRightSprayEveryFrameAheadOfThemselves) {
     // Invisible: these two spray on all the same.
     a.start(std::string("inst ") + c.kind + " 400 200 image_alpha=0 image_xscale=" + std::to_string(c.xscale) + "\n",
             [&](Globals& g) {
-              g.particulas = c.particulas;
-              g.intpart = 10;
+              g.profile.particulas = c.particulas;
+              g.session.intpart = 10;
             });
     for (const auto& made : particles_per_frame(a, 12)) {
       ASSERT_EQ(made.size(), c.sprays ? 1u : 0u) << c.kind << " " << c.particulas;
@@ -252,8 +252,8 @@ TEST(Portals, ExitAndRunRightSprayEveryFrameAheadOfThemselves) {
 TEST(Portals, PlainEmitterSpraysBehindEveryIntervalWhileSeen) {
   LevelApp a;
   a.start("inst obj_portal_rosa 400 200\n", [](Globals& g) {
-    g.particulas = 0;
-    g.intpart = 10;
+    g.profile.particulas = 0;
+    g.session.intpart = 10;
   });
   auto frames = particles_per_frame(a, 21);
   int total = 0;
@@ -304,7 +304,7 @@ Paired placed(LevelApp& a) {
 TEST(Portals, AnExitPairsWithWhatWasPlacedJustBeforeIt) {
   for (int detail : {0, 2}) {  // with and without the halos that the entries make
     LevelApp a;
-    a.start(fixture("teleports.room"), [&](Globals& g) { g.detail = detail; });
+    a.start(fixture("teleports.room"), [&](Globals& g) { g.profile.detail = detail; });
     Paired p = placed(a);
     EXPECT_EQ(get(*p.entry_a, "portal2"), p.exit_1->id) << detail;
     EXPECT_EQ(get(*p.exit_1, "portal1"), p.entry_a->id) << detail;
@@ -324,7 +324,7 @@ TEST(Portals, AnExitWithNothingLiveBeforeItLinksNothing) {
   LevelApp a;
   // The first instance of the room; then one placed after a decoration that is gone at once.
   a.start("inst obj_portal_tele_b 400 200\ninst dec_stiky_03 500 200\ninst obj_portal_tele_b 600 200\n",
-          [](Globals& g) { g.detail = 1; });
+          [](Globals& g) { g.profile.detail = 1; });
   for (Instance* exit : a.w().all_of(kinds::obj_portal_tele_b)) EXPECT_EQ(get(*exit, "portal1"), 0);
 }
 

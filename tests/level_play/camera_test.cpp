@@ -37,7 +37,7 @@ struct CameraLevel {
     // frame uses it, before the view has caught up with the anchor.
     a.start(std::string(room) + "view 556 150 889 500\nfollow obj_camara_new\ninst fixture_body 1000 400\n",
             [&](Globals& g) {
-      g.leveleditortest = 2;
+      g.editor.leveleditortest = 2;
       if (before) before(g);
     });
     body = a.first(kinds::obj_player);
@@ -61,7 +61,7 @@ TEST(Camera, TheLeadReaches150In30FramesAndSwingsToMinus150In60) {
   c.a.frames(5);
   EXPECT_DOUBLE_EQ(c.camera->transicion, 150);
   EXPECT_DOUBLE_EQ(c.camera->x, c.body->xprevious + 150);  // placed before the body's motion
-  c.a.g().directions = -1;
+  c.a.g().run.directions = -1;
   c.a.frames(59);
   EXPECT_DOUBLE_EQ(c.camera->transicion, -145);
   c.a.frames(1);
@@ -75,10 +75,10 @@ TEST(Camera, FollowsTheHeightOnlyInTheCubeRobotAndLeonModesOrWhileFreeFlying) {
   c.body->y = 300;
   c.a.frames(1);
   EXPECT_EQ(c.camera->y, 400);  // the stand-in body is no cube
-  c.a.g().freefly = 1;
+  c.a.g().run.freefly = 1;
   c.a.frames(1);
   EXPECT_EQ(c.camera->y, 300);
-  c.a.g().freefly = 0;
+  c.a.g().run.freefly = 0;
   Instance* cube = c.a.w().create(kinds::obj_robot, 1000, 200);
   c.a.w().destroy(*c.body);
   cube->gravity = 0;
@@ -88,16 +88,16 @@ TEST(Camera, FollowsTheHeightOnlyInTheCubeRobotAndLeonModesOrWhileFreeFlying) {
 
 TEST(Camera, SetsTheViewSizeAndAngleInNormalPlayOnly) {
   CameraLevel c;
-  c.a.g().distancia1 = 960;
-  c.a.g().distancia2 = 540;
-  c.a.g().viewanglexd = 500;
+  c.a.g().run.distancia1 = 960;
+  c.a.g().run.distancia2 = 540;
+  c.a.g().run.viewanglexd = 500;
   c.camera->velocidad = 2;
   c.a.frames(3);
   EXPECT_EQ(c.a.w().view.w, 960);
   EXPECT_EQ(c.a.w().view.h, 540);
   EXPECT_EQ(c.a.w().view.angle, 6);
-  c.a.g().leveleditortest = 0;  // test play in the editor
-  c.a.g().distancia1 = 1200;
+  c.a.g().editor.leveleditortest = 0;  // test play in the editor
+  c.a.g().run.distancia1 = 1200;
   c.a.frames(2);
   EXPECT_EQ(c.a.w().view.w, 960);
   EXPECT_EQ(c.a.w().view.angle, 6);
@@ -118,11 +118,11 @@ TEST(Camera, RotationCodes) {
 TEST(Camera, EasesTheLevelColourAndDerivesTheOtherLayers) {
   for (int isla : {1, 2}) {
     CameraLevel c({}, "size 20000 1000\n", [&](Globals& g) {
-      g.isla = isla;
-      g.r = 250;
-      g.g = 10;
-      g.b = 0;
-      g.v = 0.04;  // the slowest rate a colour trigger gives
+      g.level.isla = isla;
+      g.run.r = 250;
+      g.run.g = 10;
+      g.run.b = 0;
+      g.run.v = 0.04;  // the slowest rate a colour trigger gives
     });
     c.a.w().backgrounds[0].blend = kBlack;
     c.a.frames(1);
@@ -146,57 +146,57 @@ TEST(Camera, ColourMixRoundsTowardItsTarget) {
 TEST(Camera, TheWhiteFlashAndTheGlowPulseRunOnlyWithParticlesOn) {
   for (int particulas : {0, 1}) {
     CameraLevel c({}, "size 20000 1000\n", [&](Globals& g) {
-      g.particulas = particulas;
-      g.pcolor1 = 255;
-      g.color1 = 255;
+      g.profile.particulas = particulas;
+      g.profile.pcolor1 = 255;
+      g.run.color1 = 255;
     });
     Globals& g = c.a.g();
     const bool on = particulas == 0;
-    g.blancos = 0;
-    g.resplaya = 1;
+    g.run.blancos = 0;
+    g.run.resplaya = 1;
     c.a.frames(6);  // six frames of rise
-    EXPECT_NEAR(g.alphares, on ? 0.3 : 0, 1e-9);
-    EXPECT_EQ(g.resplaya, 1);
+    EXPECT_NEAR(g.run.alphares, on ? 0.3 : 0, 1e-9);
+    EXPECT_EQ(g.run.resplaya, 1);
     c.a.frames(1);  // one frame at the top clears the request
-    EXPECT_EQ(g.resplaya, on ? 0 : 1);
-    EXPECT_NEAR(g.alphares, on ? 0.3 : 0, 1e-9);
+    EXPECT_EQ(g.run.resplaya, on ? 0 : 1);
+    EXPECT_NEAR(g.run.alphares, on ? 0.3 : 0, 1e-9);
     c.a.frames(6);  // six frames of fall
-    EXPECT_NEAR(g.alphares, 0, 1e-9);
+    EXPECT_NEAR(g.run.alphares, 0, 1e-9);
     c.a.frames(20);
-    EXPECT_EQ(g.color1, on ? kWhite : 255);
-    g.blancos = 1;
+    EXPECT_EQ(g.run.color1, on ? kWhite : 255);
+    g.run.blancos = 1;
     c.a.frames(60);
-    EXPECT_EQ(g.color1, 255);
+    EXPECT_EQ(g.run.color1, 255);
   }
 }
 
 TEST(Camera, TheDecorationCounterRepeatsEvery61Frames) {
   CameraLevel c;
   c.a.frames(60);
-  EXPECT_EQ(c.a.g().secuencias, 60);
+  EXPECT_EQ(c.a.g().run.secuencias, 60);
   c.a.frames(1);
-  EXPECT_EQ(c.a.g().secuencias, 0);
+  EXPECT_EQ(c.a.g().run.secuencias, 0);
   c.a.frames(61);
-  EXPECT_EQ(c.a.g().secuencias, 0);
+  EXPECT_EQ(c.a.g().run.secuencias, 0);
 }
 
 TEST(Camera, TheMirrorFactorCrossesZeroAtTwentyPreDrawsAndReachesMinusOneAtForty) {
   CameraLevel c;
-  c.a.g().flip = 1;
+  c.a.g().run.flip = 1;
   c.a.frames(19);
-  EXPECT_GT(c.a.g().xxx, 0);
+  EXPECT_GT(c.a.g().run.xxx, 0);
   c.a.frames(1);
-  EXPECT_NEAR(c.a.g().xxx, 0, 1e-9);
+  EXPECT_NEAR(c.a.g().run.xxx, 0, 1e-9);
   c.a.frames(1);
-  EXPECT_LT(c.a.g().xxx, 0);
+  EXPECT_LT(c.a.g().run.xxx, 0);
   c.a.frames(19);
-  EXPECT_NEAR(c.a.g().xxx, -1, 1e-9);
+  EXPECT_NEAR(c.a.g().run.xxx, -1, 1e-9);
   EXPECT_NEAR(c.a.w().view.h_factor, -1, 1e-9);
   c.a.frames(5);
-  EXPECT_NEAR(c.a.g().xxx, -1, 1e-9);
-  c.a.g().flip = 0;
+  EXPECT_NEAR(c.a.g().run.xxx, -1, 1e-9);
+  c.a.g().run.flip = 0;
   c.a.frames(40);
-  EXPECT_NEAR(c.a.g().xxx, 1, 1e-9);
+  EXPECT_NEAR(c.a.g().run.xxx, 1, 1e-9);
 }
 
 // ---------------------------------------------------------------- culling
@@ -237,9 +237,9 @@ TEST(Camera, LeavesTheActivationAloneWhileThePlayerIsFarFromTheView) {
 TEST(Camera, ButtonsAndTheAnchorStayAwakeWhileTheViewHangsBelowTheRoom) {
   // Zoomed out to a view three times the room's height: the view hangs far below the room.
   CameraLevel c(with_pause_button(), "size 20000 500\n", [](Globals& g) {
-    g.freefly = 1;
-    g.distancia1 = 2667;
-    g.distancia2 = 1500;
+    g.run.freefly = 1;
+    g.run.distancia1 = 2667;
+    g.run.distancia2 = 1500;
   });
   c.a.frames(120);
   ASSERT_GT(c.a.w().view.y + c.a.w().view.h, 500 + 528);
@@ -285,8 +285,8 @@ TEST(Camera, MakesTrailAndSpecksByTheParticleInterval) {
   } cases[] = {{0, 1, 30, 26, 6}, {0, 10, 30, 3, 1}, {1, 1, 30, 0, 0}};
   for (const Case& k : cases) {
     CameraLevel c({}, "size 20000 1000\n", [&](Globals& g) {
-      g.particulas = k.particulas;
-      g.intpart = k.intpart;
+      g.profile.particulas = k.particulas;
+      g.session.intpart = k.intpart;
     });
     int trail = 0, specks = 0;
     for (int f = 0; f < k.frames; ++f) {
@@ -315,7 +315,7 @@ TEST(Camera, SpecksAppearInsideTheViewWithTheirSizeAndLife) {
 }
 
 TEST(Camera, ADashMakesATrailParticleEveryFrameAndBothFlamesWithParticlesOff) {
-  CameraLevel c({}, "size 20000 1000\n", [](Globals& g) { g.particulas = 1; });
+  CameraLevel c({}, "size 20000 1000\n", [](Globals& g) { g.profile.particulas = 1; });
   auto* body = dynamic_cast<ObjPlayer*>(c.a.w().create(kinds::obj_player, 1000, 400));
   c.a.w().destroy(*c.body);
   body->gravity = 0;
@@ -351,7 +351,7 @@ TEST(Camera, SendsABeamFromThePauseButtonEvery90FramesAfter45) {
 }
 
 TEST(Camera, NoBeamsWithLowDetailOrOutsideNormalPlay) {
-  for (auto setup : {+[](Globals& g) { g.lowdetail = 1; }, +[](Globals& g) { g.leveleditortest = 0; }}) {
+  for (auto setup : {+[](Globals& g) { g.profile.lowdetail = 1; }, +[](Globals& g) { g.editor.leveleditortest = 0; }}) {
     CameraLevel c(with_pause_button(), "size 20000 1000\n", setup);
     c.a.frames(200);
     EXPECT_EQ(c.a.count(kinds::obj_laser), 0);
@@ -360,7 +360,7 @@ TEST(Camera, NoBeamsWithLowDetailOrOutsideNormalPlay) {
 
 TEST(Camera, CreatesThePauseButtonOnlyInNormalPlay) {
   for (int mode : {2, 0}) {
-    CameraLevel c(with_pause_button(), "size 20000 1000\n", [&](Globals& g) { g.leveleditortest = mode; });
+    CameraLevel c(with_pause_button(), "size 20000 1000\n", [&](Globals& g) { g.editor.leveleditortest = mode; });
     c.a.frames(3);
     EXPECT_EQ(c.a.count(kinds::O_PAUSE), mode == 2 ? 1 : 0);
   }

@@ -19,15 +19,15 @@ class Completion : public ::testing::Test {
   // Plays rm_Nine_Circles as level 33 with its script until the body touches the level end.
   void play_to_the_end(int practice = 0, int level = 33, bool take_coins = false) {
     play.enter("rm_Nine_Circles", [&](Globals& g) {
-      g.estoyaqui = level;
-      g.starsaqui = 15;
-      g.orbesaqui = 100;
-      g.practixd[0] = practice;
+      g.level.estoyaqui = level;
+      g.level.starsaqui = 15;
+      g.level.orbesaqui = 100;
+      g.level.practixd[0] = practice;
     });
     if (take_coins) {
       // As the coins' pickups leave them: set in memory during the attempt.
-      play.g().coins[97] = 1;
-      play.g().coins[99] = 1;
+      play.g().profile.coins[97] = 1;
+      play.g().profile.coins[99] = 1;
     }
     play.play_script(script_of("rm_Nine_Circles"));
     ASSERT_TRUE(play.run_until([&] { return play.exists(kinds::obj_gg) && !play.player(); }, 600))
@@ -40,10 +40,10 @@ class Completion : public ::testing::Test {
 TEST_F(Completion, AFirstWinSavesTheLevelItsRewardsAndItsCoins) {
   play_to_the_end(0, 33, true);
   Globals& g = play.g();
-  EXPECT_EQ(g.winlevel[33], 1);
-  EXPECT_DOUBLE_EQ(g.stars, 15);
-  EXPECT_DOUBLE_EQ(g.orbes, 100);
-  EXPECT_DOUBLE_EQ(g.progreslvl[33], 100);
+  EXPECT_EQ(g.profile.winlevel[33], 1);
+  EXPECT_DOUBLE_EQ(g.profile.stars, 15);
+  EXPECT_DOUBLE_EQ(g.profile.orbes, 100);
+  EXPECT_DOUBLE_EQ(g.profile.progreslvl[33], 100);
   IniFile ini = play.ini();
   EXPECT_DOUBLE_EQ(ini.read_real("Niveles", "global.winlevel[33]", 0), 1);
   EXPECT_DOUBLE_EQ(ini.read_real("Perfil", "global.stars", 0), 15);
@@ -66,8 +66,8 @@ TEST_F(Completion, AFirstWinSavesTheLevelItsRewardsAndItsCoins) {
 TEST_F(Completion, ASecondWinAddsNoRewards) {
   play_to_the_end();
   play_to_the_end();
-  EXPECT_DOUBLE_EQ(play.g().stars, 15);
-  EXPECT_DOUBLE_EQ(play.g().orbes, 100);
+  EXPECT_DOUBLE_EQ(play.g().profile.stars, 15);
+  EXPECT_DOUBLE_EQ(play.g().profile.orbes, 100);
   EXPECT_DOUBLE_EQ(play.ini().read_real("Perfil", "global.stars", 0), 15);
 }
 
@@ -95,16 +95,16 @@ TEST_F(Completion, TheBannerShowsAndTheCardsReturn180FramesAfterTheTouch) {
   EXPECT_LT(last_banner, 150);
   play.frames(1);
   EXPECT_EQ(play.w().room_name(), "rm_level_selector");
-  EXPECT_EQ(play.g().negrito, 0);
+  EXPECT_EQ(play.g().session.negrito, 0);
 }
 
 TEST_F(Completion, PracticeSavesOnlyThePracticeBestAndTheCoinFlags) {
   play_to_the_end(1, 33, true);
   Globals& g = play.g();
-  EXPECT_EQ(g.winlevel[33], 0);
-  EXPECT_DOUBLE_EQ(g.stars, 0);
-  EXPECT_DOUBLE_EQ(g.practlvl[33], 100);
-  EXPECT_DOUBLE_EQ(g.progreslvl[33], 0);
+  EXPECT_EQ(g.profile.winlevel[33], 0);
+  EXPECT_DOUBLE_EQ(g.profile.stars, 0);
+  EXPECT_DOUBLE_EQ(g.profile.practlvl[33], 100);
+  EXPECT_DOUBLE_EQ(g.profile.progreslvl[33], 0);
   play.frames(1);
   IniFile ini = play.ini();
   EXPECT_FALSE(ini.section_exists("Niveles"));
@@ -120,7 +120,7 @@ TEST_F(Completion, PracticeSavesOnlyThePracticeBestAndTheCoinFlags) {
 TEST_F(Completion, ALevelIdOutsideTheTableWritesNothing) {
   for (int level : {0, 41}) {
     play_to_the_end(0, level);
-    EXPECT_DOUBLE_EQ(play.g().stars, 0) << level;
+    EXPECT_DOUBLE_EQ(play.g().profile.stars, 0) << level;
     play.frames(5);
     EXPECT_FALSE(fs::exists(play.ini_path())) << level;
     EXPECT_TRUE(play.exists(kinds::obj_gg)) << "the banner and the return still come";
@@ -128,20 +128,20 @@ TEST_F(Completion, ALevelIdOutsideTheTableWritesNothing) {
 }
 
 TEST_F(Completion, SoundOffCompletesSilently) {
-  play.g().audioreal = 1;
+  play.g().profile.audioreal = 1;
   play_to_the_end();
   EXPECT_TRUE(play.started().empty());
-  EXPECT_EQ(play.g().winlevel[33], 1);
+  EXPECT_EQ(play.g().profile.winlevel[33], 1);
 }
 
 TEST_F(Completion, CoinsTakenBeforeADeathAreNotSaved) {
-  play.enter("rm_Nine_Circles", [](Globals& g) { g.estoyaqui = 33; });
+  play.enter("rm_Nine_Circles", [](Globals& g) { g.level.estoyaqui = 33; });
   play.frames(20);
-  play.g().coins[99] = 1;
+  play.g().profile.coins[99] = 1;
   Instance* body = play.player();
   play.w().create(kinds::obj_muerte, body->x, body->y);
   ASSERT_TRUE(play.run_until([&] { return play.player() && play.player()->x < 150; }, 80));
-  EXPECT_EQ(play.g().coins[99], 0) << "the restart reads the flags back";
+  EXPECT_EQ(play.g().profile.coins[99], 0) << "the restart reads the flags back";
   EXPECT_FALSE(play.ini().section_exists("Coins"));
 }
 
@@ -160,8 +160,8 @@ class ChallengeGoal : public ::testing::Test {
  protected:
   void play_stage(const std::string& room, int challenge, int practice = 0) {
     play.enter(room, [&](Globals& g) {
-      g.challengesestoy = challenge;
-      g.practixd[0] = practice;
+      g.level.challengesestoy = challenge;
+      g.level.practixd[0] = practice;
     });
     play.play_script(script_of(room));
     ASSERT_TRUE(play.run_until([&] { return play.w().room_name() != room; }, 600)) << room << " is beaten";
@@ -180,7 +180,7 @@ TEST_F(ChallengeGoal, LeadsToTheNextStageAndSavesNothing) {
 TEST_F(ChallengeGoal, TheTenthStageRecordsTheChallengeEvenInPractice) {
   play_stage("rm_challenge_01_10", 1, 1);
   EXPECT_EQ(play.w().room_name(), "rm_challenges");
-  EXPECT_EQ(play.g().challenges[1], 1);
+  EXPECT_EQ(play.g().profile.challenges[1], 1);
   EXPECT_DOUBLE_EQ(play.ini().read_real("Challenges", "global.challenges[1]", 0), 1);
   EXPECT_EQ(play.ini().keys("Challenges").size(), 1u);
 }

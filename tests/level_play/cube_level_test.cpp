@@ -26,7 +26,7 @@ struct CubeLevel {
     int index = a.app().rooms().add_file(kFixture, &warnings);
     EXPECT_GE(index, 0);
     for (const std::string& w : warnings) ADD_FAILURE() << w;
-    a.g().leveleditortest = 2;
+    a.g().editor.leveleditortest = 2;
     a.w().start(index);
   }
   ObjCamara* camera() { return dynamic_cast<ObjCamara*>(a.first(kinds::obj_camara)); }

@@ -22,74 +22,74 @@ const char* kLevel =
 
 // Everything an attempt may have changed, set to what a finished attempt leaves behind.
 void dirty_run_state(Globals& g) {
-  g.blancos = 0;
-  g.resplaya = 1;
-  g.color1 = g.color2 = g.color3 = g.color4 = 123;
-  g.alphares = 0.2;
-  g.secuencias = 17;
-  g.viewanglexd = 500;
-  g.savereal = -1;
-  g.key = 1;
-  g.freefly = 1;
-  g.distancia1 = 1200;
-  g.distancia2 = 700;
-  g.velocidad = 4;
-  g.velocidadreal = 5;
-  g.playing = 25;
-  g.gravedad = 90;
-  g.angleplay = 33;
-  g.speedplay = 3;
-  g.padya = 1;
-  g.flip = 1;
-  g.directions = -1;
-  g.xxx = -1;
-  g.duales = 1;
-  g.gravedadwave = -1;
-  g.r = g.g = g.b = 200;
-  g.v = 0.4;
-  g.pcolor1 = 11;
-  g.pcolor2 = 22;
-  g.pcolor3 = 33;
-  g.pcolor4 = 44;
-  g.estoyaqui = 7;
-  g.isla = 2;
-  g.negrito = 0.5;
+  g.run.blancos = 0;
+  g.run.resplaya = 1;
+  g.run.color1 = g.run.color2 = g.run.color3 = g.run.color4 = 123;
+  g.run.alphares = 0.2;
+  g.run.secuencias = 17;
+  g.run.viewanglexd = 500;
+  g.run.savereal = -1;
+  g.run.key = 1;
+  g.run.freefly = 1;
+  g.run.distancia1 = 1200;
+  g.run.distancia2 = 700;
+  g.run.velocidad = 4;
+  g.run.velocidadreal = 5;
+  g.run.playing = 25;
+  g.run.gravedad = 90;
+  g.run.angleplay = 33;
+  g.run.speedplay = 3;
+  g.run.padya = 1;
+  g.run.flip = 1;
+  g.run.directions = -1;
+  g.run.xxx = -1;
+  g.run.duales = 1;
+  g.run.gravedadwave = -1;
+  g.run.r = g.run.g = g.run.b = 200;
+  g.run.v = 0.4;
+  g.profile.pcolor1 = 11;
+  g.profile.pcolor2 = 22;
+  g.profile.pcolor3 = 33;
+  g.profile.pcolor4 = 44;
+  g.level.estoyaqui = 7;
+  g.level.isla = 2;
+  g.session.negrito = 0.5;
 }
 
 TEST(LevelStart, ResetsTheRunStateAndLeavesTheLevelIdentityAlone) {
   LevelApp a;
   a.start(kLevel, dirty_run_state);
   const Globals& g = a.g();
-  EXPECT_EQ(g.blancos, 1);
-  EXPECT_EQ(g.resplaya, 0);
-  EXPECT_EQ(g.color1, 11);
-  EXPECT_EQ(g.color2, 22);
-  EXPECT_EQ(g.color3, 33);
-  EXPECT_EQ(g.color4, 44);
-  EXPECT_EQ(g.alphares, 0);
-  EXPECT_EQ(g.secuencias, 0);
-  EXPECT_EQ(g.viewanglexd, 0);
-  EXPECT_EQ(g.savereal, 0);
-  EXPECT_EQ(g.key, 0);
-  EXPECT_EQ(g.freefly, 0);
-  EXPECT_EQ(g.distancia1, 889);
-  EXPECT_EQ(g.distancia2, 500);
-  EXPECT_EQ(g.velocidad, 1);
-  EXPECT_EQ(g.velocidadreal, 1);
-  EXPECT_EQ(g.playing, 0);
-  EXPECT_EQ(g.gravedad, 270);
-  EXPECT_EQ(g.angleplay, 0);
-  EXPECT_EQ(g.speedplay, 8.5);
-  EXPECT_EQ(g.padya, 0);
-  EXPECT_EQ(g.flip, 0);
-  EXPECT_EQ(g.directions, 1);
-  EXPECT_EQ(g.xxx, 1);
-  EXPECT_EQ(g.duales, 0);
-  EXPECT_EQ(g.gravedadwave, 1);
-  EXPECT_EQ(g.r + g.g + g.b + g.v, 0);
-  EXPECT_EQ(g.estoyaqui, 7);
-  EXPECT_EQ(g.isla, 2);
-  EXPECT_EQ(g.negrito, 0.5);
+  EXPECT_EQ(g.run.blancos, 1);
+  EXPECT_EQ(g.run.resplaya, 0);
+  EXPECT_EQ(g.run.color1, 11);
+  EXPECT_EQ(g.run.color2, 22);
+  EXPECT_EQ(g.run.color3, 33);
+  EXPECT_EQ(g.run.color4, 44);
+  EXPECT_EQ(g.run.alphares, 0);
+  EXPECT_EQ(g.run.secuencias, 0);
+  EXPECT_EQ(g.run.viewanglexd, 0);
+  EXPECT_EQ(g.run.savereal, 0);
+  EXPECT_EQ(g.run.key, 0);
+  EXPECT_EQ(g.run.freefly, 0);
+  EXPECT_EQ(g.run.distancia1, 889);
+  EXPECT_EQ(g.run.distancia2, 500);
+  EXPECT_EQ(g.run.velocidad, 1);
+  EXPECT_EQ(g.run.velocidadreal, 1);
+  EXPECT_EQ(g.run.playing, 0);
+  EXPECT_EQ(g.run.gravedad, 270);
+  EXPECT_EQ(g.run.angleplay, 0);
+  EXPECT_EQ(g.run.speedplay, 8.5);
+  EXPECT_EQ(g.run.padya, 0);
+  EXPECT_EQ(g.run.flip, 0);
+  EXPECT_EQ(g.run.directions, 1);
+  EXPECT_EQ(g.run.xxx, 1);
+  EXPECT_EQ(g.run.duales, 0);
+  EXPECT_EQ(g.run.gravedadwave, 1);
+  EXPECT_EQ(g.run.r + g.run.g + g.run.b + g.run.v, 0);
+  EXPECT_EQ(g.level.estoyaqui, 7);
+  EXPECT_EQ(g.level.isla, 2);
+  EXPECT_EQ(g.session.negrito, 0.5);
 }
 
 TEST(LevelStart, FadesInBlackensTheBackgroundsAndRemovesItself) {
@@ -109,7 +109,7 @@ TEST(LevelStart, FadesInBlackensTheBackgroundsAndRemovesItself) {
 
 TEST(LevelStart, LaysThePracticeStartMarkerAtThePlayer) {
   LevelApp a;
-  a.start(kLevel, [](Globals& g) { g.practixd[0] = 1; });
+  a.start(kLevel, [](Globals& g) { g.level.practixd[0] = 1; });
   Instance* marker = a.first(kinds::O_SAVE_GAME);
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker->x, 300);
@@ -118,9 +118,9 @@ TEST(LevelStart, LaysThePracticeStartMarkerAtThePlayer) {
 
 TEST(LevelStart, NoPlayerNoMarker) {
   LevelApp a;
-  a.start("inst obj_valores_lvls 0 0\n", [](Globals& g) { g.practixd[0] = 1; });
+  a.start("inst obj_valores_lvls 0 0\n", [](Globals& g) { g.level.practixd[0] = 1; });
   EXPECT_EQ(a.count(kinds::O_SAVE_GAME), 0);
-  EXPECT_EQ(a.g().savereal, 0);
+  EXPECT_EQ(a.g().run.savereal, 0);
 }
 
 TEST(LevelStart, SilencesTheMenuExceptInAChallenge) {
@@ -131,7 +131,7 @@ TEST(LevelStart, SilencesTheMenuExceptInAChallenge) {
     a.add_room("", "rm_before");
     a.w().start(a.app().rooms().index_of("rm_before"));
     a.w().audio().play(menu, true, 0);
-    a.g().challengesestoy = challenge;
+    a.g().level.challengesestoy = challenge;
     a.w().goto_room(a.add_room(kLevel, "rm_level"));
     a.frames(1);
     EXPECT_EQ(a.w().room_name(), "rm_level");
@@ -147,15 +147,15 @@ TEST(LevelStart, ReadsTheSavedCoinFlagsBackOverWhatAnAttemptSet) {
            "global.coins[120]=1\n";
   }
   a.start(kLevel, [](Globals& g) {
-    for (int i = 1; i <= 120; ++i) g.coins[i] = 1;  // taken in memory, never completed
+    for (int i = 1; i <= 120; ++i) g.profile.coins[i] = 1;  // taken in memory, never completed
   });
   const Globals& g = a.g();
-  EXPECT_EQ(g.coins[1], 1);
-  EXPECT_EQ(g.coins[2], 0);
-  EXPECT_EQ(g.coins[3], 0);  // missing: not taken
-  EXPECT_EQ(g.coins[5], 0);  // damaged: not taken
-  EXPECT_EQ(g.coins[7], 0);
-  EXPECT_EQ(g.coins[120], 1);
+  EXPECT_EQ(g.profile.coins[1], 1);
+  EXPECT_EQ(g.profile.coins[2], 0);
+  EXPECT_EQ(g.profile.coins[3], 0);  // missing: not taken
+  EXPECT_EQ(g.profile.coins[5], 0);  // damaged: not taken
+  EXPECT_EQ(g.profile.coins[7], 0);
+  EXPECT_EQ(g.profile.coins[120], 1);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(MusicTrigger, ARestartPlaysTheSongAgainFromItsStart) {
 }
 
 TEST_F(MusicTrigger, PracticeLoopsThePracticeTrackAndTheTriggerStays) {
-  enter("rm_Holy", [](Globals& g) { g.practixd[0] = 1; });
+  enter("rm_Holy", [](Globals& g) { g.level.practixd[0] = 1; });
   EXPECT_EQ(play.started(true), std::vector<std::string>{"s_Practica"});
   EXPECT_EQ(play.started().size(), 1u) << "no level song";
   EXPECT_EQ(triggers(), 1);
@@ -79,8 +79,8 @@ TEST_F(MusicTrigger, PracticeLoopsThePracticeTrackAndTheTriggerStays) {
 TEST_F(MusicTrigger, SoundOffPlaysNothingAndKeepsTheTrigger) {
   for (int practice : {0, 1}) {
     enter("rm_Holy", [&](Globals& g) {
-      g.audioreal = 1;
-      g.practixd[0] = practice;
+      g.profile.audioreal = 1;
+      g.level.practixd[0] = practice;
     });
     EXPECT_TRUE(play.started().empty());
     EXPECT_EQ(triggers(), 1);
@@ -89,19 +89,19 @@ TEST_F(MusicTrigger, SoundOffPlaysNothingAndKeepsTheTrigger) {
 
 TEST_F(MusicTrigger, AChallengeKeepsItsTrackLoopingFromStageToStage) {
   play.audio->play(shared_sounds().find("s_Menu"), true, 1);
-  enter("rm_challenge_01_1", [](Globals& g) { g.challengesestoy = 1; });
+  enter("rm_challenge_01_1", [](Globals& g) { g.level.challengesestoy = 1; });
   EXPECT_FALSE(play.playing("s_Menu"));
   EXPECT_EQ(play.started(true), std::vector<std::string>{"Sweet_Dreams"});
   EXPECT_EQ(triggers(), 0);
-  enter("rm_challenge_01_2", [](Globals& g) { g.challengesestoy = 1; });
+  enter("rm_challenge_01_2", [](Globals& g) { g.level.challengesestoy = 1; });
   EXPECT_TRUE(play.started().empty()) << "found playing, not started again";
   EXPECT_TRUE(play.playing("Sweet_Dreams"));
 }
 
 TEST_F(MusicTrigger, PracticeInAChallengeLoopsThePracticeTrack) {
   enter("rm_challenge_01_1", [](Globals& g) {
-    g.challengesestoy = 1;
-    g.practixd[0] = 1;
+    g.level.challengesestoy = 1;
+    g.level.practixd[0] = 1;
   });
   EXPECT_EQ(play.started(true), std::vector<std::string>{"s_Practica"});
   EXPECT_FALSE(play.playing("Sweet_Dreams"));

@@ -16,7 +16,7 @@ class PauseMenu : public ::testing::Test {
  protected:
   void enter(const std::string& room = "rm_Nine_Circles", const std::function<void(Globals&)>& before = {}) {
     play.enter(room, [&](Globals& g) {
-      g.estoyaqui = 33;
+      g.level.estoyaqui = 33;
       if (before) before(g);
     });
     play.frames(10);
@@ -46,7 +46,7 @@ TEST_F(PauseMenu, EscapeFreezesTheRunningLevelAndOpensTheMenu) {
   enter();
   tap(kKeyEscape);
   EXPECT_TRUE(paused());
-  EXPECT_EQ(play.g().pause, 1);
+  EXPECT_EQ(play.g().session.pause, 1);
   for (int kind : {kinds::obj_player, kinds::obj_camara, kinds::obj_camara_new}) {
     EXPECT_FALSE(play.exists(kind)) << play.kinds.name(kind) << " sleeps";
     EXPECT_EQ(play.count_all(kind), 1) << play.kinds.name(kind) << " is kept";
@@ -99,7 +99,7 @@ TEST_F(PauseMenu, SpaceResumesOneFrameAfterItsRelease) {
   EXPECT_EQ(play.w().first(kinds::P_PLAY)->image_xscale, 0.5);  // the key snaps it to rest
   play.frames(1);
   EXPECT_FALSE(paused());
-  EXPECT_EQ(play.g().pause, 0);
+  EXPECT_EQ(play.g().session.pause, 0);
   EXPECT_NE(play.player(), nullptr);
   EXPECT_TRUE(play.exists(kinds::obj_camara));
   for (int kind : {kinds::P_CAPA_XD, kinds::P_MENU, kinds::P_RESET, kinds::P_PRATICE, kinds::obj_dibuja_players_pause})
@@ -117,7 +117,7 @@ TEST_F(PauseMenu, ASecondEscapeLeavesForTheCardsOrTheChallengesScreen) {
     const char* destination;
   } cases[] = {{"rm_Nine_Circles", 0, "rm_level_selector"}, {"rm_challenge_01_3", 1, "rm_challenges"}};
   for (const Case& c : cases) {
-    enter(c.room, [&](Globals& g) { g.challengesestoy = c.challenge; });
+    enter(c.room, [&](Globals& g) { g.level.challengesestoy = c.challenge; });
     tap(kKeyEscape);
     ASSERT_TRUE(paused());
     EXPECT_EQ(play.w().room_name(), c.room) << "the release that opens the menu is not the exit's";
@@ -141,19 +141,19 @@ TEST_F(PauseMenu, RestartRebuildsTheRoomAndStopsTheSounds) {
   EXPECT_LT(play.player()->x, 130);
   EXPECT_FALSE(paused());
   play.frames(3);
-  EXPECT_EQ(play.g().pause, 0) << "the new pause button starts unpaused";
+  EXPECT_EQ(play.g().session.pause, 0) << "the new pause button starts unpaused";
   bool stopped = false;
   for (const AudioEvent& e : play.sounds) stopped |= e.type == AudioEvent::Type::Stop && e.name == "s_Nine_Circles";
   EXPECT_TRUE(stopped);
-  EXPECT_EQ(play.g().practixd[0], 0);
+  EXPECT_EQ(play.g().level.practixd[0], 0);
 }
 
 TEST_F(PauseMenu, PracticeToggleRestartsInTheOtherModeButNotInAChallenge) {
   enter();
-  play.g().savereal = 4;
+  play.g().run.savereal = 4;
   tap(kKeyEscape);
   click(kinds::P_PRATICE);
-  EXPECT_EQ(play.g().practixd[0], 1);
+  EXPECT_EQ(play.g().level.practixd[0], 1);
   play.frames(4);
   ASSERT_NE(play.player(), nullptr);
   EXPECT_LT(play.player()->x, 150) << "restarted";
@@ -161,13 +161,13 @@ TEST_F(PauseMenu, PracticeToggleRestartsInTheOtherModeButNotInAChallenge) {
   tap(kKeyEscape);
   ASSERT_TRUE(paused());
   click(kinds::P_PRATICE);
-  EXPECT_EQ(play.g().practixd[0], 0);
+  EXPECT_EQ(play.g().level.practixd[0], 0);
 
-  enter("rm_challenge_01_3", [](Globals& g) { g.challengesestoy = 1; });
+  enter("rm_challenge_01_3", [](Globals& g) { g.level.challengesestoy = 1; });
   tap(kKeyEscape);
   click(kinds::P_PRATICE);
   play.frames(2);
-  EXPECT_EQ(play.g().practixd[0], 0);
+  EXPECT_EQ(play.g().level.practixd[0], 0);
   EXPECT_TRUE(paused()) << "in a challenge the button only bounces";
 }
 
@@ -201,14 +201,14 @@ TEST_F(PauseMenu, ResumingDuringADeathKeepsTheBodyFrozen) {
 
 TEST_F(PauseMenu, NothingPausesAfterTheLevelIsComplete) {
   enter();
-  play.g().audioreal = 1;
+  play.g().profile.audioreal = 1;
   Instance* body = play.player();
   Instance* gg = play.w().create(kinds::obj_gg, body->x, body->y);
   on_player_touches_gg(*body, *gg);
   play.frames(1);
   tap(kKeyEscape);
   EXPECT_FALSE(paused());
-  EXPECT_EQ(play.g().pause, 0);
+  EXPECT_EQ(play.g().session.pause, 0);
 }
 
 TEST_F(PauseMenu, ButtonsStandAtTheirRoomPointsUnderAZoom) {
@@ -237,7 +237,7 @@ TEST_F(PauseMenu, ThePauseButtonShowsAndTakesPressesOnTouchScreensOnly) {
   EXPECT_DOUBLE_EQ(play.w().first(kinds::O_PAUSE)->image_xscale, 0) << "the desktop has no touch area";
 
   Play android({OsKind::Android});
-  android.enter("rm_Nine_Circles", [](Globals& g) { g.estoyaqui = 33; });
+  android.enter("rm_Nine_Circles", [](Globals& g) { g.level.estoyaqui = 33; });
   android.frames(10);
   Instance* button = android.w().first(kinds::O_PAUSE);
   ASSERT_NE(button, nullptr);
@@ -266,14 +266,14 @@ class FrozenPicture : public ::testing::TestWithParam<Frozen> {};
 TEST_P(FrozenPicture, DrawsThePlainIconOfTheModeWhereThePlayerStood) {
   const Frozen& c = GetParam();
   Play play({OsKind::Windows, true});
-  play.enter("rm_Nine_Circles", [](Globals& g) { g.estoyaqui = 33; });
+  play.enter("rm_Nine_Circles", [](Globals& g) { g.level.estoyaqui = 33; });
   play.frames(10);
   Instance* body = play.player();
   ASSERT_NE(body, nullptr);
-  play.g().playing = c.playing;
-  play.g().directions = c.directions;
-  play.g().iconcube[1] = 7;
-  play.g().angleplay = 0;
+  play.g().run.playing = c.playing;
+  play.g().run.directions = c.directions;
+  play.g().profile.iconcube[1] = 7;
+  play.g().run.angleplay = 0;
   body->gravity_direction = c.gravity;
   body->image_xscale = body->image_yscale = c.size;
   Value gravitydash{c.gravitydash};
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FrozenPictureOnAndroid, CopiesAndDrawsNothing) {
   Play play({OsKind::Android, true});
-  play.enter("rm_Nine_Circles", [](Globals& g) { g.estoyaqui = 33; });
+  play.enter("rm_Nine_Circles", [](Globals& g) { g.level.estoyaqui = 33; });
   play.frames(10);
   dynamic_cast<ObjPause*>(play.w().first(kinds::O_PAUSE))->request_pause();
   play.frames(1);

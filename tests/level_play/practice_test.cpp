@@ -25,7 +25,7 @@ TEST(Practice, MarkersAreHalfSize) {
 TEST(Practice, TheRemoverFliesAgainstTheRunAndTakesTheFirstMarkerItMeets) {
   for (int directions : {1, -1}) {
     LevelApp a({.content = true});
-    a.start("size 5000 1000\n", [&](Globals& g) { g.directions = directions; });
+    a.start("size 5000 1000\n", [&](Globals& g) { g.run.directions = directions; });
     // Markers behind the player at 100 and 300 pixels, one ahead.
     std::vector<int> markers;
     for (double off : {100.0, 300.0, -200.0})
@@ -53,9 +53,9 @@ TEST(Practice, TheStartMarkerHasItsPicture) {
 struct ButtonLevel {
   explicit ButtonLevel(OsKind os = OsKind::Android) : a({.content = true, .os = os}) {
     a.start("size 5000 1000\nview 1000 200 889 500\n", [](Globals& g) {
-      g.practixd[0] = 1;
-      g.leveleditortest = 2;
-      g.savereal = 0;  // as the level start leaves it
+      g.level.practixd[0] = 1;
+      g.editor.leveleditortest = 2;
+      g.run.savereal = 0;  // as the level start leaves it
     });
     body = dynamic_cast<ObjPlayer*>(a.w().create(kinds::obj_player, 1200, 400));
     body->gravity = 0;
@@ -109,7 +109,7 @@ TEST(Practice, EitherButtonReleasedOverThePlaceButtonAsksForACheckpoint) {
     Instance* place = l.button(kinds::obj_pone_diamante);
     l.click(place, which);
     // The request went to alarm 2, which the player has run by now: one checkpoint.
-    EXPECT_EQ(l.a.g().savereal, 1) << static_cast<int>(which);
+    EXPECT_EQ(l.a.g().run.savereal, 1) << static_cast<int>(which);
     EXPECT_EQ(l.a.count(kinds::O_DIAMANTE), 1);
   }
 }
@@ -153,7 +153,7 @@ TEST(Practice, OnWindowsTheButtonsShowNothingAndCannotBeTouched) {
   Instance* place = l.button(kinds::obj_pone_diamante);
   EXPECT_EQ(place->image_xscale, 0);
   l.click(place, Button::Left);
-  EXPECT_EQ(l.a.g().savereal, 0);
+  EXPECT_EQ(l.a.g().run.savereal, 0);
 }
 
 TEST(Practice, BounceTable) {

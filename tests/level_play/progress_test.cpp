@@ -35,8 +35,8 @@ class ProgressBar : public ::testing::Test {
   // rm_promise as level 21: its start code measures the bar against 14150 pixels.
   void enter(int practice = 0, int level = 21) {
     play.enter("rm_promise", [&](Globals& g) {
-      g.estoyaqui = level;
-      g.practixd[0] = practice;
+      g.level.estoyaqui = level;
+      g.level.practixd[0] = practice;
     });
     play.frames(2);  // the cube makes the camera, the camera the bar
     ASSERT_NE(bar(), nullptr);
@@ -85,11 +85,11 @@ TEST_F(ProgressBar, PlayStoresNothingAndHidesThePointer) {
 
 TEST_F(ProgressBar, ABestSurvivesALaterWorseDeath) {
   enter();
-  play.g().progreslvl[21] = 20;
+  play.g().profile.progreslvl[21] = 20;
   run_to(37.6);
   die();
   play.frames(3);
-  EXPECT_DOUBLE_EQ(play.g().progreslvl[21], 37.6);
+  EXPECT_DOUBLE_EQ(play.g().profile.progreslvl[21], 37.6);
   EXPECT_DOUBLE_EQ(stored("Porcentajes", 21, "progreslvl"), 37.6);
   EXPECT_DOUBLE_EQ(bar()->progreso, 37.6);  // stands still while the player is frozen
 
@@ -98,7 +98,7 @@ TEST_F(ProgressBar, ABestSurvivesALaterWorseDeath) {
   run_to(30);
   die();
   play.frames(3);
-  EXPECT_DOUBLE_EQ(play.g().progreslvl[21], 37.6);
+  EXPECT_DOUBLE_EQ(play.g().profile.progreslvl[21], 37.6);
   EXPECT_DOUBLE_EQ(stored("Porcentajes", 21, "progreslvl"), 37.6);
 }
 
@@ -113,19 +113,19 @@ TEST_F(ProgressBar, PausingStoresTheBestToo) {
 
 TEST_F(ProgressBar, PracticeWritesOnlyPractice) {
   enter(1);
-  play.g().progreslvl[21] = 12;
+  play.g().profile.progreslvl[21] = 12;
   run_to(45);
   die();
   play.frames(3);
-  EXPECT_DOUBLE_EQ(play.g().practlvl[21], 45);
-  EXPECT_DOUBLE_EQ(play.g().progreslvl[21], 12);
+  EXPECT_DOUBLE_EQ(play.g().profile.practlvl[21], 45);
+  EXPECT_DOUBLE_EQ(play.g().profile.progreslvl[21], 12);
   EXPECT_DOUBLE_EQ(stored("Practice", 21, "practlvl"), 45);
   EXPECT_FALSE(play.ini().section_exists("Porcentajes"));
 }
 
 TEST_F(ProgressBar, ABestAboveHundredFromTheFileComesDownAtTheFirstStore) {
   enter();
-  play.g().progreslvl[21] = 250;
+  play.g().profile.progreslvl[21] = 250;
   run_to(10);
   die();
   play.frames(2);
@@ -136,8 +136,8 @@ TEST_F(ProgressBar, ABestAboveHundredFromTheFileComesDownAtTheFirstStore) {
 TEST_F(ProgressBar, LevelIdsWithoutABestNeverOpenTheFile) {
   for (int level : {0, 41, -3}) {
     play.enter("rm_challenge_01_1", [&](Globals& g) {
-      g.estoyaqui = level;
-      g.challengesestoy = 1;
+      g.level.estoyaqui = level;
+      g.level.challengesestoy = 1;
     });
     play.frames(3);
     ASSERT_NE(bar(), nullptr);
@@ -161,7 +161,7 @@ TEST_F(ProgressBar, FrozenFramesWriteOnceAndLeaveTheSameFile) {
   fs::path reference = play.save_dir / "reference.ini";
   fs::copy_file(play.ini_path(), reference);
   enter();
-  play.g().progreslvl[21] = 5;
+  play.g().profile.progreslvl[21] = 5;
   run_to(40);
   die();
   play.frames(40);
@@ -186,7 +186,7 @@ TEST_F(ProgressBar, ARisingBestIsWrittenEachTimeItChanges) {
   play.frames(3);
   EXPECT_EQ(bar()->written().writes, 1);
   // The menu is open; a best raised in memory (as the completion raises it) is stored next frame.
-  play.g().progreslvl[21] = 80;
+  play.g().profile.progreslvl[21] = 80;
   play.frames(1);
   EXPECT_EQ(bar()->written().writes, 2);
   EXPECT_DOUBLE_EQ(stored("Porcentajes", 21, "progreslvl"), 80);

@@ -31,18 +31,18 @@ TEST(LevelRestart, TheViewStartsAtItsStartSizeWhateverTheLastAttemptZoomedTo) {
   int index = app->rooms().add(std::move(*room.room));
   World& w = app->world();
   Globals& g = globals(w);
-  g.leveleditortest = 2;
+  g.editor.leveleditortest = 2;
   // What a zoom trigger left behind in the attempt that just died.
-  g.distancia1 = 1500;
-  g.distancia2 = 800;
+  g.run.distancia1 = 1500;
+  g.run.distancia2 = 800;
   w.start(index);
   auto* body = dynamic_cast<ObjPlayer*>(w.first(kinds::obj_player));
   ASSERT_NE(body, nullptr);
   EXPECT_DOUBLE_EQ(body->distancia1, 889);
   EXPECT_DOUBLE_EQ(body->distancia2, 500);
   for (int f = 0; f < 60; ++f) w.run_frame();
-  EXPECT_DOUBLE_EQ(g.distancia1, 889);
-  EXPECT_DOUBLE_EQ(g.distancia2, 500);
+  EXPECT_DOUBLE_EQ(g.run.distancia1, 889);
+  EXPECT_DOUBLE_EQ(g.run.distancia2, 500);
   app.reset();
   fs::remove_all(dir);
 }

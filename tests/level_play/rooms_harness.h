@@ -50,7 +50,7 @@ class Play : public testing::HeadlessGame {
   void enter(const std::string& room, const std::function<void(Globals&)>& before = {}) {
     int index = rooms.index_of(room);
     ASSERT_GE(index, 0) << room;
-    g().leveleditortest = 2;
+    g().editor.leveleditortest = 2;
     if (before) before(g());
     world->start(index);
     audio->take_events();

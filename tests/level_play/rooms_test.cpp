@@ -93,17 +93,17 @@ TEST_P(ScriptedRoom, IsBeatenByItsInputScript) {
   bool stage = is_stage(room);
   int level = stage ? 0 : level_ids().at(room);
   play.enter(room, [&](Globals& g) {
-    g.estoyaqui = level;
-    g.challengesestoy = stage ? std::max(1, challenge_of(room)) : 0;
-    g.starsaqui = 5;
-    g.orbesaqui = 50;
+    g.level.estoyaqui = level;
+    g.level.challengesestoy = stage ? std::max(1, challenge_of(room)) : 0;
+    g.level.starsaqui = 5;
+    g.level.orbesaqui = 50;
   });
   // The coins' pickups are not the rooms' business: mark the room's coins taken, as they
   // would be, and see that the completion saves them.
   std::vector<int> slots;
   for (Instance* i : play.w().everything())
     if (i->kind == kinds::obj_coin) slots.push_back(static_cast<int>(read_number(*i, "coin")));
-  for (int slot : slots) play.g().coins[3 * (level - 1) + slot] = 1;
+  for (int slot : slots) play.g().profile.coins[3 * (level - 1) + slot] = 1;
   play.play_script(fixtures() / (room + ".input"));
   ASSERT_TRUE(play.run_until([&] { return play.w().room_name() != room || !play.player(); }, 900));
   ASSERT_EQ(play.count_all(kinds::obj_muerte), 0) << room << ": the script dies";
@@ -113,15 +113,15 @@ TEST_P(ScriptedRoom, IsBeatenByItsInputScript) {
     int n = last_stage_challenge(room);
     if (n > 0) {
       EXPECT_EQ(play.w().room_name(), "rm_challenges");
-      EXPECT_EQ(play.g().challenges[n], 1);
+      EXPECT_EQ(play.g().profile.challenges[n], 1);
     } else {
       EXPECT_EQ(play.rooms.index_of(play.w().room_name()), play.rooms.index_of(room) + 1);
     }
     return;
   }
   ASSERT_TRUE(play.exists(kinds::obj_gg)) << room << ": the level end is touched";
-  EXPECT_EQ(play.g().winlevel[level], 1);
-  EXPECT_DOUBLE_EQ(play.g().stars, 5);
+  EXPECT_EQ(play.g().profile.winlevel[level], 1);
+  EXPECT_DOUBLE_EQ(play.g().profile.stars, 5);
   IniFile ini = play.ini();
   EXPECT_DOUBLE_EQ(ini.read_real("Niveles", "global.winlevel[" + std::to_string(level) + "]", 0), 1);
   for (int slot : slots) {
@@ -279,26 +279,26 @@ TEST(LoadingScreen, EntersTheRoomOfTheIslandAndPlace) {
 TEST(LoadingScreen, DarkensAtFrame150AndEntersAt180) {
   Play play;
   int screen = play.add_room("size 1920 1080\ninst object282 0 0\n", "rm_loading_test");
-  play.g().isla = 5;
-  play.g().estoyaqui = 3;
+  play.g().level.isla = 5;
+  play.g().level.estoyaqui = 3;
   play.w().start(screen);
   play.frames(149);
-  EXPECT_EQ(play.g().negrito, 0);
+  EXPECT_EQ(play.g().session.negrito, 0);
   play.frames(1);
-  EXPECT_EQ(play.g().negrito, 1);
+  EXPECT_EQ(play.g().session.negrito, 1);
   play.frames(29);
   EXPECT_EQ(play.w().room_name(), "rm_loading_test");
   play.frames(1);
   EXPECT_EQ(play.w().room_name(), "rm_halloween");
-  EXPECT_EQ(play.g().negrito, 0);
-  EXPECT_EQ(play.g().estoyaqui, 3) << "left as the place";
+  EXPECT_EQ(play.g().session.negrito, 0);
+  EXPECT_EQ(play.g().level.estoyaqui, 3) << "left as the place";
 
-  play.g().isla = 1;
-  play.g().estoyaqui = 7;
+  play.g().level.isla = 1;
+  play.g().level.estoyaqui = 7;
   play.w().start(screen);
   play.frames(200);
   EXPECT_EQ(play.w().room_name(), "rm_loading_test") << "island 1 has no such place";
-  EXPECT_EQ(play.g().negrito, 0);
+  EXPECT_EQ(play.g().session.negrito, 0);
 }
 
 }  // namespace

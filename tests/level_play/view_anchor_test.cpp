@@ -16,7 +16,7 @@ using testing::LevelApp;
 
 struct AnchorLevel {
   AnchorLevel() {
-    a.start("size 20000 5000\n", [](Globals& g) { g.leveleditortest = 2; });
+    a.start("size 20000 5000\n", [](Globals& g) { g.editor.leveleditortest = 2; });
     camera = a.w().create(kinds::obj_camara, 1000, 2000);
     anchor = dynamic_cast<ObjCamaraNew*>(a.w().create(kinds::obj_camara_new, 1000, 1000));
   }

@@ -21,7 +21,7 @@ using player_test::next_frame_dy;
 TEST(BallFlip, OncePerHoldOnTheGround) {
   for (double step : {0.25, 1.0, 4.0}) {
     Harness h;
-    h.g().velocidadreal = step;
+    h.g().run.velocidadreal = step;
     ObjPlayer* ball = enter_with_body(h, "corridor", kinds::obj_ball, 300, 500);
     player_test::stand_on(h, *ball);
     h.run();
@@ -67,11 +67,11 @@ TEST(BallFlip, AHoldBegunInTheAirFlipsOnTheLandingFrame) {
 
 TEST(BallFlip, WaitsWhileAnOrbIsTouched) {
   Harness h;
-  h.g().velocidadreal = 0;
+  h.g().run.velocidadreal = 0;
   ObjPlayer* ball = enter_with_body(h, "corridor", kinds::obj_ball, 300, 500);
   player_test::stand_on(h, *ball);
   Instance* orb = h.w().create(kinds::orb_look_amarillo, 300, ball->y);
-  h.g().padya = 1;  // the orb itself does nothing
+  h.g().run.padya = 1;  // the orb itself does nothing
   h.run();
   h.hold();
   h.run(5);
@@ -91,12 +91,12 @@ TEST(BallFall, GravityFollowsTheSpeedStep) {
   Harness h;
   ObjPlayer* ball = enter_with_body(h, "sky", kinds::obj_ball, 10000, 50000);
   for (const Case& c : cases) {
-    h.g().velocidadreal = c.step;
+    h.g().run.velocidadreal = c.step;
     h.run();
     EXPECT_DOUBLE_EQ(ball->gravity, c.gravity) << c.step;
   }
   // The fall cap: 30 toward gravity before the motion adds this frame's strength.
-  h.g().velocidadreal = 1;
+  h.g().run.velocidadreal = 1;
   h.run(40);
   EXPECT_DOUBLE_EQ(next_frame_dy(h, *ball), 31.25);
 }
@@ -109,13 +109,13 @@ TEST(BallRelease, FreesTheOrbLockInTheAirOnBothSystems) {
       if (!airborne) player_test::stand_on(h, *ball);
       ball->cambio = 1;  // no flip at the press
       h.run();
-      h.g().velocidadreal = 0;
+      h.g().run.velocidadreal = 0;
       h.w().input().button_down(0, Button::Right, 0, 0);
       h.run();
-      h.g().padya = 1;
+      h.g().run.padya = 1;
       h.w().input().button_up(0, Button::Right, 0, 0);
       h.run();
-      EXPECT_EQ(h.g().padya, airborne ? 0 : 1) << airborne;
+      EXPECT_EQ(h.g().run.padya, airborne ? 0 : 1) << airborne;
     }
   }
 }
@@ -127,7 +127,7 @@ TEST(BallRoll, TurnsByTheDistanceItCovers) {
   };
   for (Case c : {Case{1, 270, -8.5}, Case{-1, 270, 8.5}, Case{1, 90, 8.5}, Case{-1, 90, -8.5}}) {
     Harness h;
-    h.g().directions = c.dir;
+    h.g().run.directions = c.dir;
     ObjPlayer* ball = enter_with_body(h, "corridor", kinds::obj_ball, 5000, 500);
     ball->gravity_direction = c.gravity;
     if (c.gravity == 270) {
@@ -136,9 +136,9 @@ TEST(BallRoll, TurnsByTheDistanceItCovers) {
       player_test::hang_under(h, *ball);
     }
     h.run(3);
-    double before = h.g().angleplay;
+    double before = h.g().run.angleplay;
     h.run();
-    EXPECT_NEAR(h.g().angleplay - before, c.turn, 1e-9) << c.dir << " " << c.gravity;
+    EXPECT_NEAR(h.g().run.angleplay - before, c.turn, 1e-9) << c.dir << " " << c.gravity;
   }
 }
 
@@ -151,7 +151,7 @@ TEST(WaveZigzag, SpeedByStepAndSize) {
   const Size sizes[] = {{0.5, 2}, {1, 1}, {1.5, 0.75}, {2, 0.5}};
   for (const SpeedStep& step : speed_steps()) {
     Harness h;
-    h.g().velocidadreal = step.velocidadreal;
+    h.g().run.velocidadreal = step.velocidadreal;
     ObjPlayer* wave = enter_with_body(h, "sky", kinds::obj_wave, 10000, 50000);
     for (const Size& s : sizes) {
       double expected = step.creation * s.factor;
@@ -168,7 +168,7 @@ TEST(WaveZigzag, SpeedByStepAndSize) {
         EXPECT_NEAR(next_frame_dy(h, *wave), held ? -expected : expected, 1e-9)
             << step.velocidadreal << " " << s.size << " " << held;
         EXPECT_NEAR(wave->x - x0, step.step, 1e-9);
-        EXPECT_NEAR(h.g().angleplay, -4 * wave->vspeed, 1e-9);
+        EXPECT_NEAR(h.g().run.angleplay, -4 * wave->vspeed, 1e-9);
       }
     }
   }
@@ -182,7 +182,7 @@ TEST(WaveZigzag, AFlippedWaveClimbsWhileReleased) {
   };
   for (Case c : {Case{1, false, 8.5}, Case{1, true, -8.5}, Case{-1, false, -8.5}, Case{-1, true, 8.5}}) {
     Harness h;
-    h.g().gravedadwave = c.gravedadwave;
+    h.g().run.gravedadwave = c.gravedadwave;
     ObjPlayer* wave = enter_with_body(h, "sky", kinds::obj_wave, 10000, 50000);
     if (c.held) h.hold();
     h.run(2);
@@ -192,11 +192,11 @@ TEST(WaveZigzag, AFlippedWaveClimbsWhileReleased) {
 
 TEST(WaveZigzag, WritesItsSignedSpeedIntoSpeedplay) {
   Harness h;
-  h.g().directions = -1;
-  h.g().velocidadreal = 2;
+  h.g().run.directions = -1;
+  h.g().run.velocidadreal = 2;
   enter_with_body(h, "sky", kinds::obj_wave, 10000, 50000);
   h.run(2);
-  EXPECT_DOUBLE_EQ(h.g().speedplay, -10.5);
+  EXPECT_DOUBLE_EQ(h.g().run.speedplay, -10.5);
 }
 
 TEST(WaveZigzag, SlidesAlongTheFloorLevel) {
@@ -218,26 +218,26 @@ TEST(WaveTrail, ASegmentAtEveryPressAndRelease) {
   h.hold();
   h.run();
   EXPECT_EQ(h.count(kinds::O_WAVE_LINE), 1);
-  EXPECT_DOUBLE_EQ(h.g().gravedad, 90);
+  EXPECT_DOUBLE_EQ(h.g().run.gravedad, 90);
   h.run(5);
   h.let_go();
   h.run();
   EXPECT_EQ(h.count(kinds::O_WAVE_LINE), 2);
-  EXPECT_DOUBLE_EQ(h.g().gravedad, 270);
+  EXPECT_DOUBLE_EQ(h.g().run.gravedad, 270);
   player_test::tap_within_frame(h);
   h.run();
   EXPECT_EQ(h.count(kinds::O_WAVE_LINE), 4);
-  EXPECT_DOUBLE_EQ(h.g().gravedad, 270);  // the release comes last
+  EXPECT_DOUBLE_EQ(h.g().run.gravedad, 270);  // the release comes last
 
   wave->dash = 1;
-  h.g().gravedad = 90;
+  h.g().run.gravedad = 90;
   h.run();
   h.hold();
   h.run();
   h.let_go();
   h.run();
   EXPECT_EQ(h.count(kinds::O_WAVE_LINE), 6);
-  EXPECT_DOUBLE_EQ(h.g().gravedad, 90);  // what the dash orb stored
+  EXPECT_DOUBLE_EQ(h.g().run.gravedad, 90);  // what the dash orb stored
   h.run(60);
   EXPECT_EQ(h.count(kinds::O_WAVE_LINE), 0);  // each segment lives 60 frames
 }
@@ -248,16 +248,16 @@ TEST(WaveTilt, LevelBetweenAnOrbAndAPad) {
   };
   for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
     Harness h;
-    h.g().velocidadreal = 0;
+    h.g().run.velocidadreal = 0;
     ObjPlayer* wave = enter_with_body(h, "sky", kinds::obj_wave, 10000, 50000);
-    h.g().padya = 1;  // the orb itself does nothing
+    h.g().run.padya = 1;  // the orb itself does nothing
     h.run(3);
     if (c.orb) h.w().create(kinds::orb_look_rosa, wave->x, wave->y);
     // A pad's picture hangs from its top left corner; its strip lies 36 to 50 below it.
     if (c.pad) h.w().create(kinds::pad_look_amarillo, wave->x - 25, wave->y - 43);
     wave->vspeed = 3;
     h.w().run_frame();
-    EXPECT_DOUBLE_EQ(h.g().angleplay, c.level ? 0 : -12) << c.orb << " " << c.pad;
+    EXPECT_DOUBLE_EQ(h.g().run.angleplay, c.level ? 0 : -12) << c.orb << " " << c.pad;
   }
 }
 

@@ -63,7 +63,7 @@ TEST(RobotBoost, EndsAtTheReleaseAndRestartsOnALandingHeldThrough) {
 
 TEST(RobotLook, PictureAndMaskFollowTheFooting) {
   Harness h;
-  h.g().velocidadreal = 0;
+  h.g().run.velocidadreal = 0;
   ObjPlayer* robot = enter_with_body(h, "floor", kinds::obj_robot, 300, 500);
   player_test::stand_on(h, *robot);
   auto pic = [&](const char* name) { return h.w().sprites().find(name); };
@@ -90,7 +90,7 @@ TEST(RobotFall, NoFasterThanTheCapPlusItsGravity) {
 
 TEST(RobotCreation, UnsignedSpeedAnimatesForwardUntilTheFirstStep) {
   Harness h;
-  h.g().directions = -1;
+  h.g().run.directions = -1;
   ObjPlayer* robot = enter_with_body(h, "sky", kinds::obj_robot, 10000, 50000);
   EXPECT_DOUBLE_EQ(robot->hspeed, 8.5);
   EXPECT_DOUBLE_EQ(robot->image_speed, 0.85);
@@ -199,8 +199,8 @@ TEST(SwingFall, GravityByStepAndTheCapOfTheLastWave) {
   for (const Case& c : cases) {
     for (double gravity : {270.0, 90.0}) {
       Harness h;
-      h.g().velocidadreal = c.step;
-      h.g().speedplay = c.speedplay;
+      h.g().run.velocidadreal = c.step;
+      h.g().run.speedplay = c.speedplay;
       ObjPlayer* swing = enter_with_body(h, "sky", kinds::obj_swing, 10000, 50000);
       swing->gravity_direction = gravity;
       h.run(80);
@@ -208,7 +208,7 @@ TEST(SwingFall, GravityByStepAndTheCapOfTheLastWave) {
       double toward = gravity == 270 ? 1 : -1;
       EXPECT_NEAR(next_frame_dy(h, *swing), toward * (c.cap + c.gravity), 1e-9)
           << c.step << " " << c.speedplay << " " << gravity;
-      EXPECT_NEAR(h.g().angleplay, -1.8 * toward * c.cap, 1e-9);
+      EXPECT_NEAR(h.g().run.angleplay, -1.8 * toward * c.cap, 1e-9);
     }
   }
   EXPECT_DOUBLE_EQ(ObjSwing::fall_cap(0), 36.0 / 7);

@@ -34,31 +34,31 @@ TEST(ShipFlight, ClimbAndSinkAtTheLimitWithTheTiltSettled) {
   };
   for (const Case& c : cases) {
     Harness h;
-    h.g().velocidadreal = c.step;
-    h.g().directions = c.dir;
+    h.g().run.velocidadreal = c.step;
+    h.g().run.directions = c.dir;
     ObjPlayer* ship = enter_with_body(h, "sky", kinds::obj_nave, 10000, 50000);
     ship->gravity_direction = c.gravity;
     if (c.held) h.hold();
     h.run(100);
     EXPECT_NEAR(next_frame_dy(h, *ship), c.dy, 1e-9) << c.gravity << " " << c.dir << " " << c.held << " " << c.step;
-    EXPECT_NEAR(h.g().angleplay, c.angle, 1e-6) << c.gravity << " " << c.dir << " " << c.held;
+    EXPECT_NEAR(h.g().run.angleplay, c.angle, 1e-6) << c.gravity << " " << c.dir << " " << c.held;
     EXPECT_NEAR(ship->hspeed, step_speed(c.step) * c.dir, 1e-12);
   }
 }
 
 TEST(ShipFlight, EntersLevelKeepsTheAngleAtAlarmTenAndCutsImpulses) {
   Harness h;
-  h.g().angleplay = 80;
-  h.g().speedplay = -6.5;
+  h.g().run.angleplay = 80;
+  h.g().run.speedplay = -6.5;
   ObjPlayer* ship = enter_with_body(h, "sky", kinds::obj_nave, 10000, 50000);
-  EXPECT_DOUBLE_EQ(h.g().angleplay, 0);
+  EXPECT_DOUBLE_EQ(h.g().run.angleplay, 0);
   EXPECT_DOUBLE_EQ(ship->hspeed, -6.5);  // the last wave's speed until the first step
   EXPECT_DOUBLE_EQ(ship->gravity, 0.3);
   h.run();
-  h.g().angleplay = 30;
+  h.g().run.angleplay = 30;
   ship->gravity = -0.39;
   ship->on_alarm(ObjPlayer::kAlarmReinit);
-  EXPECT_DOUBLE_EQ(h.g().angleplay, 30);
+  EXPECT_DOUBLE_EQ(h.g().run.angleplay, 30);
   EXPECT_DOUBLE_EQ(ship->gravity, 0.3);
   EXPECT_DOUBLE_EQ(ship->vspeed, 0);
   h.run();
@@ -87,10 +87,10 @@ TEST(ShipFlight, AMarkerDashEndLeavesTheNextMotionToTheThrust) {
   h.run();
   ship->dash = 1;
   ship->angledash = 45;
-  h.g().gravedad = 90;
+  h.g().run.gravedad = 90;
   h.run(3);
   EXPECT_DOUBLE_EQ(ship->vspeed, -9);
-  EXPECT_DOUBLE_EQ(h.g().angleplay, 45);
+  EXPECT_DOUBLE_EQ(h.g().run.angleplay, 45);
   Instance* marker = h.w().create(kinds::tri_dash, ship->x + ship->hspeed, ship->y + ship->vspeed);
   marker->sprite_index = h.w().sprites().find("tri_dash");
   h.run();
@@ -125,10 +125,10 @@ TEST(UfoHop, EveryNewPressHopsAlsoInTheAir) {
 
 TEST(UfoHop, APressOnAnOrbIsLeftToTheOrb) {
   Harness h;
-  h.g().velocidadreal = 0;  // stays on the orb
+  h.g().run.velocidadreal = 0;  // stays on the orb
   ObjPlayer* ufo = enter_with_body(h, "sky", kinds::obj_ufo, 10000, 50000);
   h.w().create(kinds::orb_look_amarillo, 10000, 50000);
-  h.g().padya = 1;  // the spent lock keeps the orb from throwing
+  h.g().run.padya = 1;  // the spent lock keeps the orb from throwing
   ufo->gravity = 0;
   h.hold();
   h.run();
@@ -142,14 +142,14 @@ TEST(UfoFlight, LimitsAndTilt) {
   };
   for (Case c : {Case{270, 40, 6.67}, Case{270, -40, -25 + 0.67}, Case{90, -40, -6.67}, Case{90, 40, 25 - 0.67}}) {
     Harness h;
-    h.g().directions = -1;
+    h.g().run.directions = -1;
     ObjPlayer* ufo = enter_with_body(h, "sky", kinds::obj_ufo, 10000, 50000);
     ufo->gravity_direction = c.gravity;
     ufo->vspeed = c.impulse;
     h.run();
     EXPECT_NEAR(ufo->vspeed, c.after, 1e-9) << c.gravity << " " << c.impulse;
     double limited = c.after - (c.gravity == 270 ? 0.67 : -0.67);
-    EXPECT_NEAR(h.g().angleplay, -0.6 * limited, 1e-9);  // mirrored running left
+    EXPECT_NEAR(h.g().run.angleplay, -0.6 * limited, 1e-9);  // mirrored running left
   }
 }
 
@@ -170,7 +170,7 @@ TEST(FlyerDashEnd, ANewPressEndsTheDashTowardItsSide) {
     body->newdash = 1;
     body->angledash = 30;
     body->gravitydash = 90;
-    h.g().padya = 1;
+    h.g().run.padya = 1;
     h.run(10);
     EXPECT_EQ(body->dash, 1) << c.kind;
     EXPECT_DOUBLE_EQ(body->vspeed, -6) << c.kind;
@@ -186,7 +186,7 @@ TEST(FlyerDashEnd, ANewPressEndsTheDashTowardItsSide) {
     EXPECT_DOUBLE_EQ(body->angledash, 0);
     // The swing's own flip takes the same press once the dash is over.
     EXPECT_DOUBLE_EQ(body->gravity_direction, c.kind == kinds::obj_swing ? 270 : 90) << c.kind;
-    EXPECT_EQ(h.g().padya, 0);  // airborne
+    EXPECT_EQ(h.g().run.padya, 0);  // airborne
     if (c.kind != kinds::obj_nave) {
       EXPECT_DOUBLE_EQ(body->gravity, c.gravity_after) << c.kind;  // the ship's end step re-thrusts
     }
@@ -198,12 +198,12 @@ TEST(FlyerDashEnd, ANewPressEndsTheDashTowardItsSide) {
 TEST(BodyFrame, EveryPhaseRunsInEveryEditorMode) {
   for (int kind : {kinds::obj_nave, kinds::obj_ball, kinds::obj_robot, kinds::obj_jetpack, kinds::obj_moush}) {
     Harness h;
-    h.g().leveleditortest = 1;
+    h.g().editor.leveleditortest = 1;
     ObjPlayer* body = enter_with_body(h, "sky", kind, 10000, 50000);
     body->distancia1 = 1000;
     h.run(10);
     EXPECT_NEAR(body->x, 10000 + 10 * 8.5, 1e-9) << kind;
-    EXPECT_NEAR(h.g().distancia1, 889 + 10 * 1.9, 1e-9) << kind;
+    EXPECT_NEAR(h.g().run.distancia1, 889 + 10 * 1.9, 1e-9) << kind;
     EXPECT_EQ(h.count(kinds::obj_camara), kind == kinds::obj_moush ? 0 : 1) << kind;
     EXPECT_EQ(h.count(kinds::obj_control), 0) << kind;
   }

@@ -21,7 +21,7 @@ inline constexpr double kCeilingBottom = 150;
 inline ObjPlayer* enter_with_body(Harness& h, const std::string& room, int body_kind, double x, double y) {
   h.w().start(h.add_fixture("bodies/" + room));
   Instance* made = h.w().create(body_kind, x, y);
-  if (const ModeRow* row = mode_by_body(body_kind)) h.g().playing = row->playing;
+  if (const ModeRow* row = mode_by_body(body_kind)) h.g().run.playing = row->playing;
   auto* body = dynamic_cast<ObjPlayer*>(made);
   EXPECT_NE(body, nullptr) << body_kind;
   return body;

@@ -70,7 +70,7 @@ TEST(VoiderWarp, AHoldBegunInTheAirWarpsOnLandingUnlessReleased) {
 TEST(VoiderWarp, NotOnAnOrbNorWhileDashing) {
   for (bool dashing : {false, true}) {
     Harness h(player_test::on_system(OsKind::Android));
-    h.g().velocidadreal = 0;
+    h.g().run.velocidadreal = 0;
     ObjPlayer* voider = enter_with_body(h, "floor", kinds::obj_voider, 300, 500);
     player_test::stand_on(h, *voider);
     h.run(2);
@@ -79,7 +79,7 @@ TEST(VoiderWarp, NotOnAnOrbNorWhileDashing) {
       voider->dash = 1;
     } else {
       h.w().create(kinds::orb_look_amarillo, voider->x, voider->y);
-      h.g().padya = 1;  // the orb itself does nothing
+      h.g().run.padya = 1;  // the orb itself does nothing
     }
     h.hold();
     h.run();
@@ -91,7 +91,7 @@ TEST(VoiderFrame, GravityAndLimitsAfterADash) {
   Harness h(player_test::on_system(OsKind::Android));
   ObjPlayer* voider = enter_with_body(h, "sky", kinds::obj_voider, 10000, 50000);
   voider->image_xscale = voider->image_yscale = 0.5;
-  h.g().gravedad = 90;
+  h.g().run.gravedad = 90;
   voider->dash = 1;
   voider->angledash = 20;
   h.run();
@@ -122,16 +122,16 @@ TEST(JetpackThrust, RisesEightPointTwoPerFrameHeld) {
     if (c.held) h.hold();
     h.run(30);
     EXPECT_NEAR(next_frame_dy(h, *jetpack), c.dy, 1e-9) << c.gravity << " " << c.held;
-    EXPECT_NEAR(h.g().angleplay, 0.3 * (c.dy - (c.gravity == 270 ? 0.8 : -0.8)), 1e-9);
+    EXPECT_NEAR(h.g().run.angleplay, 0.3 * (c.dy - (c.gravity == 270 ? 0.8 : -0.8)), 1e-9);
   }
 }
 
 TEST(JetpackThrust, NothingOnAnOrb) {
   Harness h;
-  h.g().velocidadreal = 0;
+  h.g().run.velocidadreal = 0;
   ObjPlayer* jetpack = enter_with_body(h, "sky", kinds::obj_jetpack, 10000, 50000);
   h.w().create(kinds::orb_look_amarillo, 10000, 50000);
-  h.g().padya = 1;
+  h.g().run.padya = 1;
   jetpack->gravity = 0;
   h.hold();
   h.run();
@@ -156,7 +156,7 @@ TEST(LeonJump, TwentyOneAtEverySize) {
       player_test::hold_second(h);  // both buttons: the same jump
       h.run();
       EXPECT_DOUBLE_EQ(leon->vspeed, gravity == 270 ? -21 : 21) << size;
-      EXPECT_EQ(h.g().padya, 1);
+      EXPECT_EQ(h.g().run.padya, 1);
       EXPECT_EQ(leon->mask_index, h.w().sprites().find(gravity == 270 ? "mask_cubo_270" : "mask_cubo_90"));
     }
   }
@@ -166,8 +166,8 @@ TEST(LeonRun, RunsOnTheDoubledColumn) {
   for (const SpeedStep& step : speed_steps()) {
     for (int dir : {1, -1}) {
       Harness h;
-      h.g().velocidadreal = step.velocidadreal;
-      h.g().directions = dir;
+      h.g().run.velocidadreal = step.velocidadreal;
+      h.g().run.directions = dir;
       ObjPlayer* leon = enter_with_body(h, "corridor", kinds::obj_leon, 10000, 500);
       player_test::stand_on(h, *leon);
       h.run(2);
@@ -199,7 +199,7 @@ TEST(LeonWall, HeldByAWallFaceTheAttemptEnds) {
   };
   for (Case c : {Case{0.25, 7}, Case{0.5, 11}, Case{1, 16}, Case{2, 20.5}}) {
     Harness h;
-    h.g().velocidadreal = c.step;
+    h.g().run.velocidadreal = c.step;
     ObjPlayer* leon = enter_with_body(h, "wall", kinds::obj_leon, 500, 500);
     player_test::stand_on(h, *leon);
     h.run();  // the first begin step chooses the ground mask
@@ -218,7 +218,7 @@ TEST(LeonWall, RunningIntoTheWallEndsTheAttemptAtEveryStep) {
   for (const SpeedStep& step : speed_steps()) {
     if (step.step == 0) continue;
     Harness h;
-    h.g().velocidadreal = step.velocidadreal;
+    h.g().run.velocidadreal = step.velocidadreal;
     ObjPlayer* leon = enter_with_body(h, "wall", kinds::obj_leon, 300, 500);
     player_test::stand_on(h, *leon);
     int frames = 0;
@@ -241,7 +241,7 @@ TEST(MoushSteer, AQuarterOfTheMarkerGapTimesTheStep) {
   const Case cases[] = {{1, 200}, {1, -200}, {4, 138}, {0.5, 100}, {6, -80}, {0, 200}};
   for (const Case& c : cases) {
     Harness h;
-    h.g().velocidadreal = c.step;
+    h.g().run.velocidadreal = c.step;
     ObjPlayer* moush = enter_with_body(h, "moush", kinds::obj_moush, 300, 250);
     moush->gravity_direction = 270;
     h.run(2);
@@ -265,7 +265,7 @@ TEST(MoushSteer, AQuarterOfTheMarkerGapTimesTheStep) {
 
 TEST(MoushSteer, SpeedStepFourAndAHundredPixelGapMovesAHundred) {
   Harness h;
-  h.g().velocidadreal = 4;
+  h.g().run.velocidadreal = 4;
   ObjPlayer* moush = enter_with_body(h, "moush", kinds::obj_moush, 300, 250);
   h.run();
   Aabb body, mark;
@@ -316,14 +316,14 @@ TEST(MoushSteer, BothButtonsStepTwice) {
 TEST(MoushSpin, QuarterTurnsOfSpeedEitherWay) {
   for (int dir : {1, -1}) {
     Harness h;
-    h.g().directions = dir;
+    h.g().run.directions = dir;
     ObjPlayer* moush = enter_with_body(h, "sky", kinds::obj_moush, 10000, 250);
     EXPECT_DOUBLE_EQ(moush->gravity_direction, 0);
     EXPECT_DOUBLE_EQ(moush->gravity, 0);
     h.run(2);
-    double before = h.g().angleplay;
+    double before = h.g().run.angleplay;
     h.run();
-    EXPECT_NEAR(h.g().angleplay - before, -4.25, 1e-9) << dir;
+    EXPECT_NEAR(h.g().run.angleplay - before, -4.25, 1e-9) << dir;
     EXPECT_EQ(h.count(kinds::obj_camara), 0);  // a moush makes no cameras
   }
 }

@@ -46,8 +46,8 @@ TEST(OrbContact, EveryThrowingOrbThrowsByItsTableOnBothGravitySides) {
       body->on_contact(kinds::par_orbes, *orb);
       SCOPED_TRACE(std::string(c.colour) + " side " + std::to_string(side));
       EXPECT_DOUBLE_EQ(body->vspeed, side == 270 ? c.down : -c.down);
-      EXPECT_EQ(cw.g().padya, 1);
-      EXPECT_EQ(cw.g().directions, c.reverses ? -1 : 1);
+      EXPECT_EQ(cw.g().run.padya, 1);
+      EXPECT_EQ(cw.g().run.directions, c.reverses ? -1 : 1);
       EXPECT_EQ(orb->padya, c.own_lock > 0 ? 1 : 0);
       EXPECT_EQ(orb->alarm[ParOrbes::kAlarmLock], c.own_lock > 0 ? c.own_lock : -1);
       EXPECT_DOUBLE_EQ(body->gravity_direction, side);
@@ -81,20 +81,20 @@ TEST(OrbContact, EveryFlippingOrbFlipsByItsTableOnBothGravitySides) {
       ContactWorld cw;
       ObjPlayer* body = cw.cube();
       body->gravity_direction = side;
-      cw.g().angleplay = 30;
+      cw.g().run.angleplay = 30;
       auto* orb = cw.look<ParOrbes>(orb_kind(c.colour));
       cw.hold();
       body->on_contact(kinds::par_orbes, *orb);
       SCOPED_TRACE(std::string(c.colour) + " side " + std::to_string(side));
       bool up = side == 270;  // the flip goes to the other side
       EXPECT_DOUBLE_EQ(body->gravity_direction, up ? 90 : 270);
-      EXPECT_DOUBLE_EQ(cw.g().gravedad, up ? 90 : 270);
-      EXPECT_EQ(cw.g().gravedadwave, up ? -1 : 1);
-      EXPECT_DOUBLE_EQ(cw.g().angleplay, -30);
+      EXPECT_DOUBLE_EQ(cw.g().run.gravedad, up ? 90 : 270);
+      EXPECT_EQ(cw.g().run.gravedadwave, up ? -1 : 1);
+      EXPECT_DOUBLE_EQ(cw.g().run.angleplay, -30);
       EXPECT_DOUBLE_EQ(body->vspeed, up ? c.from_down : -c.from_down);
       EXPECT_EQ(body->mask_index, cw.w().sprites().find(up ? "mask_cubo_90" : "mask_cubo_270"));
-      EXPECT_EQ(cw.g().padya, 1);
-      EXPECT_EQ(cw.g().directions, c.reverses ? -1 : 1);
+      EXPECT_EQ(cw.g().run.padya, 1);
+      EXPECT_EQ(cw.g().run.directions, c.reverses ? -1 : 1);
       EXPECT_EQ(orb->padya, 1);
       EXPECT_EQ(orb->alarm[ParOrbes::kAlarmLock], c.own_lock);
     }
@@ -119,7 +119,7 @@ TEST(OrbContact, FlippingOrbsChooseTheMaskRuleCrosswise) {
   for (const Case& c : cases) {
     ContactWorld cw;
     ObjPlayer* body = cw.cube();
-    cw.g().playing = c.playing;
+    cw.g().run.playing = c.playing;
     body->sprite_index = cw.w().sprites().find(c.picture);
     body->mask_index = kNoSprite;
     auto* orb = cw.look<ParOrbes>(orb_kind(c.colour));
@@ -164,7 +164,7 @@ TEST(OrbContact, LocksAndDashingDecideWhatAnOrbStillDoes) {
     ObjPlayer* body = cw.cube();
     body->gravity_direction = c.side;
     body->vspeed = 3;
-    cw.g().padya = c.shared_lock;
+    cw.g().run.padya = c.shared_lock;
     auto* orb = cw.look<ParOrbes>(orb_kind(c.colour));
     orb->padya = c.orb_lock;
     if (c.held) cw.hold();
@@ -172,11 +172,11 @@ TEST(OrbContact, LocksAndDashingDecideWhatAnOrbStillDoes) {
     SCOPED_TRACE(c.name);
     EXPECT_DOUBLE_EQ(body->vspeed, c.vspeed);
     EXPECT_DOUBLE_EQ(body->gravity_direction, c.side);
-    EXPECT_EQ(cw.g().padya, c.shared_after);
+    EXPECT_EQ(cw.g().run.padya, c.shared_after);
     EXPECT_EQ(orb->padya, c.orb_after);
     EXPECT_EQ(orb->bolaya2, c.glow);
     EXPECT_EQ(body->newdash, c.guard);
-    EXPECT_EQ(cw.g().directions, 1);
+    EXPECT_EQ(cw.g().run.directions, 1);
   }
 }
 
@@ -212,12 +212,12 @@ TEST(OrbContact, ANewPressInTheAirLetsTheYellowOrbThrow) {
       "inst obj_cubo 100 379\n");
   ObjPlayer* cube = cw.h.body();
   ASSERT_NE(cube, nullptr);
-  cw.g().playing = 0;
+  cw.g().run.playing = 0;
   cw.run(2);
   cw.hold();
   cw.run();
   ASSERT_LT(cube->vspeed, 0);  // jumped
-  ASSERT_EQ(cw.g().padya, 1);
+  ASSERT_EQ(cw.g().run.padya, 1);
   cw.run(3);
   OrbInPath path(cw, *cube);
   ParOrbes* orb = path.put("orb_look_amarillo");
@@ -232,7 +232,7 @@ TEST(OrbContact, ANewPressInTheAirLetsTheYellowOrbThrow) {
   path.put("orb_look_amarillo");
   cw.run();
   EXPECT_DOUBLE_EQ(cube->vspeed, -17.5);
-  EXPECT_EQ(cw.g().padya, 1);
+  EXPECT_EQ(cw.g().run.padya, 1);
 }
 
 // ---------------------------------------------------------------- dash
@@ -252,7 +252,7 @@ TEST(OrbContact, EveryDashOrbStartsItsDashOnBothGravitySides) {
       ContactWorld cw;
       ObjPlayer* body = cw.cube();
       body->gravity_direction = side;
-      cw.g().padya = 1;  // dash orbs neither read nor spend the shared lock
+      cw.g().run.padya = 1;  // dash orbs neither read nor spend the shared lock
       auto* orb = cw.look<ParOrbes>(orb_kind(c.colour));
       orb->image_angle = 40;
       cw.hold();
@@ -262,12 +262,12 @@ TEST(OrbContact, EveryDashOrbStartsItsDashOnBothGravitySides) {
       EXPECT_EQ(body->dash, 1);
       EXPECT_DOUBLE_EQ(body->gravity_direction, side);  // the dash motion turns it to 0
       EXPECT_DOUBLE_EQ(body->gravitydash, after);
-      EXPECT_DOUBLE_EQ(cw.g().gravedad, after);
-      EXPECT_EQ(cw.g().gravedadwave, after == 270 ? 1 : -1);
+      EXPECT_DOUBLE_EQ(cw.g().run.gravedad, after);
+      EXPECT_EQ(cw.g().run.gravedadwave, after == 270 ? 1 : -1);
       EXPECT_DOUBLE_EQ(body->angledash, 40 * c.run);
-      EXPECT_EQ(cw.g().directions, c.run);
-      EXPECT_EQ(cw.g().blancos, 0);
-      EXPECT_EQ(cw.g().padya, 1);
+      EXPECT_EQ(cw.g().run.directions, c.run);
+      EXPECT_EQ(cw.g().run.blancos, 0);
+      EXPECT_EQ(cw.g().run.padya, 1);
       EXPECT_EQ(orb->alarm[ParOrbes::kAlarmFlash], ParOrbes::kFlashFrames);
       EXPECT_EQ(orb->padya, 1);
       EXPECT_EQ(orb->alarm[ParOrbes::kAlarmLock], 120);
@@ -288,7 +288,7 @@ TEST(OrbContact, WithTheGuardUpADashOrbOnlyGlows) {
   EXPECT_EQ(orb->padya, 0);
   EXPECT_EQ(orb->bolaya2, 1);
   EXPECT_EQ(body->alarm[ObjPlayer::kAlarmDashGuard], -1);  // armed only from 0 to 1
-  EXPECT_EQ(cw.g().blancos, 1);
+  EXPECT_EQ(cw.g().run.blancos, 1);
 }
 
 // A yellow orb in a hold blocks a dash orb met later in it; a release and a new press let it
@@ -297,7 +297,7 @@ TEST(OrbContact, TheGuardHoldsForTheRestOfAHoldUntilARelease) {
   ContactWorld cw("size 20000 4000\ninst obj_cubo 100 1000\n");
   ObjPlayer* cube = cw.h.body();
   ASSERT_NE(cube, nullptr);
-  cw.g().playing = 0;
+  cw.g().run.playing = 0;
   cw.run(2);
   OrbInPath path(cw, *cube);
   cw.hold();
@@ -361,7 +361,7 @@ TEST(PadContact, ThrowingPadsThrowByTheirOwnOrientationWhateverTheGravity) {
           ContactWorld cw;
           ObjPlayer* body = cw.cube();
           body->gravity_direction = side;
-          cw.g().angleplay = 30;
+          cw.g().run.angleplay = 30;
           auto* pad = cw.look<ParPads>(pad_kind(std::string(c.name) + (black ? "_black" : "")));
           pad->image_angle = p.angle;
           pad->image_yscale = p.yscale;
@@ -371,8 +371,8 @@ TEST(PadContact, ThrowingPadsThrowByTheirOwnOrientationWhateverTheGravity) {
                        " yscale " + std::to_string(p.yscale) + " side " + std::to_string(side));
           EXPECT_DOUBLE_EQ(body->vspeed, p.down ? c.speed : -c.speed);
           EXPECT_DOUBLE_EQ(body->gravity_direction, side);
-          EXPECT_DOUBLE_EQ(cw.g().angleplay, 30);
-          EXPECT_EQ(cw.g().directions, black ? -1 : 1);  // once, however many cases hold
+          EXPECT_DOUBLE_EQ(cw.g().run.angleplay, 30);
+          EXPECT_EQ(cw.g().run.directions, black ? -1 : 1);  // once, however many cases hold
           EXPECT_EQ(pad->ya, black ? 1 : 0);
           EXPECT_EQ(pad->alv, 1);
           EXPECT_EQ(pad->alarm[ParPads::kAlarmRearm], ParPads::kRearmFrames);
@@ -408,7 +408,7 @@ TEST(PadContact, FlippingPadsFlipByOrientationAndLiftTheSpiderAndTheVoider) {
     ObjPlayer* body = cw.cube();
     body->gravity_direction = c.side == 90 ? 270 : 90;
     body->sprite_index = cw.w().sprites().find(c.picture);
-    cw.g().gravedad = 123;
+    cw.g().run.gravedad = 123;
     double y = body->y;
     auto* pad = cw.look<ParPads>(pad_kind(c.kind));
     pad->image_angle = c.angle;
@@ -416,8 +416,8 @@ TEST(PadContact, FlippingPadsFlipByOrientationAndLiftTheSpiderAndTheVoider) {
     body->on_contact(kinds::par_pads, *pad);
     SCOPED_TRACE(std::string(c.kind) + " " + c.picture + " angle " + std::to_string(c.angle));
     EXPECT_DOUBLE_EQ(body->gravity_direction, c.side);
-    EXPECT_EQ(cw.g().gravedadwave, c.side == 90 ? -1 : 1);
-    EXPECT_DOUBLE_EQ(cw.g().gravedad, 123);  // pads never change it
+    EXPECT_EQ(cw.g().run.gravedadwave, c.side == 90 ? -1 : 1);
+    EXPECT_DOUBLE_EQ(cw.g().run.gravedad, 123);  // pads never change it
     EXPECT_DOUBLE_EQ(body->vspeed, c.vspeed);
     EXPECT_DOUBLE_EQ(body->y - y, c.dy);
     EXPECT_EQ(body->mask_index, cw.w().sprites().find(c.side == 90 ? "mask_cubo_90" : "mask_cubo_270"));
@@ -428,7 +428,7 @@ TEST(PadContact, FlippingPadsGiveTheCubeMasksOnlyInCubeAndRobotModes) {
   for (int playing : {0, 30, 5, 52}) {
     ContactWorld cw;
     ObjPlayer* body = cw.cube();
-    cw.g().playing = playing;
+    cw.g().run.playing = playing;
     body->mask_index = kNoSprite;
     auto* pad = cw.look<ParPads>("pad_look_verde");
     body->on_contact(kinds::par_pads, *pad);
@@ -461,12 +461,12 @@ TEST(PadContact, TheIconAngleFollowsEachFlippingPadsOwnRule) {
     ContactWorld cw;
     ObjPlayer* body = cw.cube();
     body->sprite_index = cw.w().sprites().find(c.picture);
-    cw.g().angleplay = 30;
+    cw.g().run.angleplay = 30;
     auto* pad = cw.look<ParPads>(pad_kind(c.kind));
     pad->image_yscale = c.yscale;
     pad->image_angle = c.angle;
     for (int i = 0; i < c.frames; ++i) body->on_contact(kinds::par_pads, *pad);
-    EXPECT_DOUBLE_EQ(cw.g().angleplay, c.expected) << c.kind << " " << c.picture << " x" << c.frames;
+    EXPECT_DOUBLE_EQ(cw.g().run.angleplay, c.expected) << c.kind << " " << c.picture << " x" << c.frames;
   }
 }
 
@@ -483,7 +483,7 @@ TEST(PadContact, ABlackPadReversesTheRunOncePerArming) {
     body->y = pad->y + 43;
     body->vspeed = 0;
     cw.run();
-    directions.push_back(cw.g().directions);
+    directions.push_back(cw.g().run.directions);
   }
   for (int f = 1; f <= 31; ++f) {
     int expected = f < 16 ? -1 : f < 31 ? 1 : -1;

@@ -14,14 +14,14 @@ using player_test::ContactWorld;
 TEST(PickupContact, ACoinIsTakenOutsidePracticeAndStaysInPractice) {
   for (int practice : {0, 1}) {
     ContactWorld cw;
-    cw.g().estoyaqui = 7;
-    cw.g().practixd[0] = practice;
+    cw.g().level.estoyaqui = 7;
+    cw.g().level.practixd[0] = practice;
     ObjPlayer* body = cw.cube();
     auto* coin = cw.make<ObjCoin>(kinds::obj_coin);
     coin->coin = 2;
     body->on_contact(kinds::obj_coin, *coin);
     EXPECT_EQ(coin->destroyed(), practice == 0);
-    EXPECT_EQ(cw.g().coins[20], practice == 0 ? 1 : 0);  // level 7, slot 2
+    EXPECT_EQ(cw.g().profile.coins[20], practice == 0 ? 1 : 0);  // level 7, slot 2
   }
 }
 
@@ -32,7 +32,7 @@ TEST(PickupContact, OnlyAKeyWhoseKeyIsOneIsTaken) {
     auto* key = cw.make<ObjLlave>(kinds::obj_llave);
     key->key = value;
     body->on_contact(kinds::obj_llave, *key);
-    EXPECT_EQ(cw.g().key, value);
+    EXPECT_EQ(cw.g().run.key, value);
     EXPECT_EQ(key->destroyed(), value == 1);
   }
 }
@@ -53,7 +53,7 @@ TEST(PickupContact, WithTheKeyADoorLeadsToItsExitOnceAndWidensTheRoom) {
   EXPECT_EQ(door->ya, 0);
   EXPECT_DOUBLE_EQ(cw.w().room_width, 8000);
 
-  cw.g().key = 1;
+  cw.g().run.key = 1;
   body->on_contact(kinds::obj_puerta, *door);
   EXPECT_DOUBLE_EQ(body->x, 6000);
   EXPECT_DOUBLE_EQ(body->y, 600);
@@ -70,7 +70,7 @@ TEST(PickupContact, ADoorWithoutAnExitIsPassedWhereItStands) {
   ContactWorld cw;
   auto* door = cw.make<ObjPuerta>(kinds::obj_puerta, 1000, 1000);
   ObjPlayer* body = cw.cube(1000, 1000);
-  cw.g().key = 1;
+  cw.g().run.key = 1;
   body->on_contact(kinds::obj_puerta, *door);
   EXPECT_DOUBLE_EQ(body->x, 1000);
   EXPECT_EQ(door->ya, 1);

@@ -22,33 +22,33 @@ constexpr Colour rgb(int r, int g, int b) { return make_colour(r, g, b); }
 TEST(SpeedPortalContact, EveryPictureSetsItsStepAndLatches) {
   for (const SpeedStep& step : speed_steps()) {
     ContactWorld cw;
-    cw.g().velocidadreal = 3;
+    cw.g().run.velocidadreal = 3;
     ObjPlayer* body = cw.cube();
     std::string name = "speed_look_" + std::string(step.portal_picture.substr(4));
     auto* portal = cw.look<ParVelocidades>(name);
     portal->on = 0.7;
     body->on_contact(kinds::par_velocidades, *portal);
-    EXPECT_DOUBLE_EQ(cw.g().velocidadreal, step.velocidadreal) << name;
+    EXPECT_DOUBLE_EQ(cw.g().run.velocidadreal, step.velocidadreal) << name;
     EXPECT_EQ(portal->ya, 1);
     EXPECT_EQ(portal->alarm[ParVelocidades::kAlarmRearm], 30);
     EXPECT_DOUBLE_EQ(portal->sp, 1);
     EXPECT_DOUBLE_EQ(portal->on, 0);
-    EXPECT_EQ(cw.g().resplaya, 1);
+    EXPECT_EQ(cw.g().run.resplaya, 1);
     // Used: a second contact changes nothing.
-    cw.g().velocidadreal = 3;
+    cw.g().run.velocidadreal = 3;
     body->on_contact(kinds::par_velocidades, *portal);
-    EXPECT_DOUBLE_EQ(cw.g().velocidadreal, 3);
+    EXPECT_DOUBLE_EQ(cw.g().run.velocidadreal, 3);
   }
 }
 
 TEST(SpeedPortalContact, AnUnknownPictureKeepsTheStepButLatches) {
   ContactWorld cw;
-  cw.g().velocidadreal = 2;
+  cw.g().run.velocidadreal = 2;
   ObjPlayer* body = cw.cube();
   auto* portal = cw.look<ParVelocidades>("speed_look_x6");
   portal->sprite_index = cw.w().sprites().find("spr_por_cubo");
   body->on_contact(kinds::par_velocidades, *portal);
-  EXPECT_DOUBLE_EQ(cw.g().velocidadreal, 2);
+  EXPECT_DOUBLE_EQ(cw.g().run.velocidadreal, 2);
   EXPECT_EQ(portal->ya, 1);
 }
 
@@ -70,7 +70,7 @@ TEST(PortalContact, EachKindIsArmedAgainAfterItsFrames) {
   for (const Case& c : cases) {
     std::string kind = c.kind;
     ContactWorld cw;
-    cw.g().playing = 0;  // the cube portal then only latches
+    cw.g().run.playing = 0;  // the cube portal then only latches
     ObjPlayer* body = cw.still_body();
     Instance* portal = cw.look(kind, body->x, body->y);
     cw.run();
@@ -108,7 +108,7 @@ TEST(GravityPortalContact, TurnsTheBodyToItsSideEvenWhenItIsThereAlready) {
     ContactWorld cw;
     ObjPlayer* body = cw.cube();
     body->gravity_direction = c.before;
-    cw.g().angleplay = 30;
+    cw.g().run.angleplay = 30;
     double y = body->y;
     auto* portal = cw.look<ParPortales>(c.kind);
     portal->on = 0.7;
@@ -117,10 +117,10 @@ TEST(GravityPortalContact, TurnsTheBodyToItsSideEvenWhenItIsThereAlready) {
     SCOPED_TRACE(std::string(c.kind) + " from " + std::to_string(c.before));
     EXPECT_DOUBLE_EQ(body->y - y, c.dy);
     EXPECT_DOUBLE_EQ(body->gravity_direction, c.side);
-    EXPECT_DOUBLE_EQ(cw.g().gravedad, c.side);
+    EXPECT_DOUBLE_EQ(cw.g().run.gravedad, c.side);
     EXPECT_DOUBLE_EQ(body->gravitydash, c.side);
-    EXPECT_EQ(cw.g().gravedadwave, c.side == 90 ? -1 : 1);
-    EXPECT_DOUBLE_EQ(cw.g().angleplay, -30);
+    EXPECT_EQ(cw.g().run.gravedadwave, c.side == 90 ? -1 : 1);
+    EXPECT_DOUBLE_EQ(cw.g().run.angleplay, -30);
     EXPECT_EQ(body->mask_index, cw.w().sprites().find(c.side == 90 ? "mask_cubo_90" : "mask_cubo_270"));
     EXPECT_EQ(body->alarm[ObjPlayer::kAlarmReinit], -1);
     EXPECT_EQ(portal->ya, 1);
@@ -139,13 +139,13 @@ TEST(GravityPortalContact, ADashingBodyIsReinitialisedAndEndsItsDashOnThePortals
   body->dash = 1;
   body->gravity_direction = 0;
   body->gravitydash = 270;
-  cw.g().gravedad = 270;
+  cw.g().run.gravedad = 270;
   double y = body->y;
   auto* portal = cw.look<ParPortales>("obj_portal_amarillo");
   body->on_contact(kinds::par_portales, *portal);
   EXPECT_DOUBLE_EQ(body->y, y);  // no side, no lift
   EXPECT_EQ(body->alarm[ObjPlayer::kAlarmReinit], 1);
-  EXPECT_DOUBLE_EQ(cw.g().gravedad, 90);
+  EXPECT_DOUBLE_EQ(cw.g().run.gravedad, 90);
   body->end_dash();
   EXPECT_DOUBLE_EQ(body->gravity_direction, 90);
 }
@@ -153,7 +153,7 @@ TEST(GravityPortalContact, ADashingBodyIsReinitialisedAndEndsItsDashOnThePortals
 TEST(GravityPortalContact, OtherModesKeepTheirMask) {
   ContactWorld cw;
   ObjPlayer* body = cw.cube();
-  cw.g().playing = 5;
+  cw.g().run.playing = 5;
   body->mask_index = kNoSprite;
   body->on_contact(kinds::par_portales, *cw.look<ParPortales>("obj_portal_amarillo"));
   EXPECT_EQ(body->mask_index, kNoSprite);
@@ -198,7 +198,7 @@ TEST(SizePortalContact, AGrowingBodyMovesOffItsFloorByTheTable) {
         EXPECT_EQ(portal->alarm[ParPortales::kAlarmRearm], 15);
         EXPECT_EQ(portal->alarm[ParPortales::kAlarmFlash], 15);
         EXPECT_DOUBLE_EQ(portal->on, 0.7);  // the size portals leave it alone
-        EXPECT_EQ(cw.g().blancos, 0);
+        EXPECT_EQ(cw.g().run.blancos, 0);
         ASSERT_EQ(cw.flashes().size(), 1u);
         EXPECT_EQ(cw.flashes()[0], p.flash);
         Instance* flash = cw.w().first(kinds::obj_rayito_xd);
@@ -228,8 +228,8 @@ TEST(SizePortalContact, APortalOfTheBodysSizeOnlyShowsItsContact) {
   EXPECT_EQ(portal->dual, 0);
   EXPECT_DOUBLE_EQ(portal->bru, 0);
   EXPECT_DOUBLE_EQ(portal->sp, 1);
-  EXPECT_EQ(cw.g().resplaya, 1);
-  EXPECT_EQ(cw.g().blancos, 1);
+  EXPECT_EQ(cw.g().run.resplaya, 1);
+  EXPECT_EQ(cw.g().run.blancos, 1);
   EXPECT_TRUE(cw.flashes().empty());
 }
 
@@ -250,20 +250,20 @@ TEST(MirrorAndDirectionPortalContact, SetTheirStateAndLatchForThirtyFrames) {
   for (const Case& c : cases) {
     ContactWorld cw;
     ObjPlayer* body = cw.cube();
-    cw.g().flip = c.kind == std::string("obj_portal_flip_b") ? 1 : 0;
-    cw.g().angleplay = 30;
+    cw.g().run.flip = c.kind == std::string("obj_portal_flip_b") ? 1 : 0;
+    cw.g().run.angleplay = 30;
     auto* portal = cw.look<ParPortales>(c.kind);
     portal->bru = 0.5;
     body->on_contact(kinds::par_portales, *portal);
     SCOPED_TRACE(c.kind);
-    EXPECT_EQ(cw.g().flip, c.flip);
-    EXPECT_EQ(cw.g().directions, c.directions);
-    EXPECT_DOUBLE_EQ(cw.g().angleplay, c.angle);
+    EXPECT_EQ(cw.g().run.flip, c.flip);
+    EXPECT_EQ(cw.g().run.directions, c.directions);
+    EXPECT_DOUBLE_EQ(cw.g().run.angleplay, c.angle);
     EXPECT_EQ(portal->ya, 1);
     EXPECT_EQ(portal->alv, 1);
     EXPECT_EQ(portal->alarm[ParPortales::kAlarmRearm], 30);
     EXPECT_DOUBLE_EQ(portal->bru, 0);
-    EXPECT_EQ(cw.g().resplaya, 1);
+    EXPECT_EQ(cw.g().run.resplaya, 1);
   }
 }
 
@@ -289,7 +289,7 @@ TEST(TeleportContact, TheEntryMovesTheBodyOntoItsExitAndTheExitRecentresTheCamer
   EXPECT_EQ(entry->ya, 1);
   EXPECT_EQ(entry->alarm[ParPortales::kAlarmRearm], 15);
   EXPECT_EQ(entry->alarm[ParPortales::kAlarmFlash], 15);
-  EXPECT_EQ(cw.g().blancos, 0);
+  EXPECT_EQ(cw.g().run.blancos, 0);
   ASSERT_EQ(cw.flashes().size(), 1u);
   EXPECT_EQ(cw.flashes()[0], rgb(0, 255, 255));
   EXPECT_DOUBLE_EQ(cw.w().first(kinds::obj_rayito_xd)->x, 1000);
@@ -318,7 +318,7 @@ TEST(TeleportContact, AnEntryWithoutARealExitMovesNothingAndStillLatches) {
     EXPECT_DOUBLE_EQ(body->y, 1000);
     EXPECT_EQ(entry->ya, 1);
     EXPECT_EQ(entry->alarm[ParPortales::kAlarmRearm], 15);
-    EXPECT_EQ(cw.g().resplaya, 1);
+    EXPECT_EQ(cw.g().run.resplaya, 1);
   }
 }
 

@@ -28,7 +28,7 @@ class ContactWorld {
 
   // The running cube, mode code 0.
   ObjPlayer* cube(double x = 1000, double y = 1000) {
-    g().playing = 0;
+    g().run.playing = 0;
     return make<ObjPlayer>(kinds::obj_cubo, x, y);
   }
 

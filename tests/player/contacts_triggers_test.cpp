@@ -35,11 +35,11 @@ TEST(TriggerContact, TheCubeEasesTheViewTowardTheZoomTriggersSize) {
       "inst obj_piso_01 0 400 image_xscale=400\n"
       "inst obj_cubo 100 379\n"
       "inst tri_zoom 140 379 valor=5 velocidad=10 distancia1=960 distancia2=540\n");
-  cw.g().playing = 0;
+  cw.g().run.playing = 0;
   cw.run(20);
   EXPECT_EQ(cw.w().count(kinds::tri_zoom), 0);
-  EXPECT_NEAR(cw.g().distancia1, 946, 1e-9);
-  EXPECT_NEAR(cw.g().distancia2, 540, 1e-9);
+  EXPECT_NEAR(cw.g().run.distancia1, 946, 1e-9);
+  EXPECT_NEAR(cw.g().run.distancia2, 540, 1e-9);
 }
 
 TEST(TriggerContact, AColourTriggerSetsTheLevelColourTargetAndIsUsedUp) {
@@ -52,10 +52,10 @@ TEST(TriggerContact, AColourTriggerSetsTheLevelColourTargetAndIsUsedUp) {
   colour->s = 10;
   colour->v = 0.4;
   body->on_contact(kinds::tri_color, *colour);
-  EXPECT_DOUBLE_EQ(cw.g().r, 60);
-  EXPECT_DOUBLE_EQ(cw.g().g, 20);
-  EXPECT_DOUBLE_EQ(cw.g().b, 160);
-  EXPECT_DOUBLE_EQ(cw.g().v, 0.4);
+  EXPECT_DOUBLE_EQ(cw.g().run.r, 60);
+  EXPECT_DOUBLE_EQ(cw.g().run.g, 20);
+  EXPECT_DOUBLE_EQ(cw.g().run.b, 160);
+  EXPECT_DOUBLE_EQ(cw.g().run.v, 0.4);
   EXPECT_TRUE(colour->destroyed());
 }
 
@@ -70,13 +70,13 @@ TEST(TriggerContact, FlyAndRotationTriggersStayAndAnswerEveryFrame) {
   turn->rota = 500;
   turn->velocidad = 2;
   for (int frame = 0; frame < 2; ++frame) {
-    cw.g().freefly = 0;
-    cw.g().viewanglexd = 0;
+    cw.g().run.freefly = 0;
+    cw.g().run.viewanglexd = 0;
     camera->velocidad = 0;
     body->on_contact(kinds::tri_fly, *fly);
     body->on_contact(kinds::tri_rotacion, *turn);
-    EXPECT_EQ(cw.g().freefly, 1);
-    EXPECT_DOUBLE_EQ(cw.g().viewanglexd, 500);
+    EXPECT_EQ(cw.g().run.freefly, 1);
+    EXPECT_DOUBLE_EQ(cw.g().run.viewanglexd, 500);
     EXPECT_DOUBLE_EQ(camera->velocidad, 2);
   }
   EXPECT_FALSE(fly->destroyed());

@@ -29,8 +29,8 @@ TEST(CubeRun, AdvancesByTheStepColumnOnAFlatFloorAtEveryStep) {
     for (int dir : {1, -1}) {
       Harness h;
       h.w().start(h.add_fixture("flat"));
-      h.g().velocidadreal = step.velocidadreal;
-      h.g().directions = dir;
+      h.g().run.velocidadreal = step.velocidadreal;
+      h.g().run.directions = dir;
       if (dir < 0) h.player()->x = 10000;
       h.run(3);
       double before = h.player()->x;
@@ -44,10 +44,10 @@ TEST(CubeRun, AdvancesByTheStepColumnOnAFlatFloorAtEveryStep) {
 
 TEST(CubeRun, CreationTakesTheCreationColumnAndTheCurrentViewSize) {
   Harness h;
-  h.g().velocidadreal = 0;
-  h.g().directions = -1;
-  h.g().distancia1 = 1000;
-  h.g().distancia2 = 600;
+  h.g().run.velocidadreal = 0;
+  h.g().run.directions = -1;
+  h.g().run.distancia1 = 1000;
+  h.g().run.distancia2 = 600;
   h.start("inst obj_cubo 100 100\n");
   ObjPlayer* cube = h.body();
   EXPECT_DOUBLE_EQ(cube->hspeed, 2.5);  // turned to direction 0: the magnitude
@@ -93,13 +93,13 @@ TEST(CubeJump, HeldJumpsAtEveryGroundedEndStep) {
       jumps += jumped;
     }
     EXPECT_GE(jumps, 2) << "size " << c.size;
-    EXPECT_EQ(h.g().padya, 1);
+    EXPECT_EQ(h.g().run.padya, 1);
   }
 }
 
 TEST(CubeJump, AnOrbUnderTheCubeTakesThePressInstead) {
   Harness h;
-  h.g().velocidadreal = 0;  // the cube stays over the orb
+  h.g().run.velocidadreal = 0;  // the cube stays over the orb
   h.start(std::string(kFloorRoom) + "inst orb_look_amarillo 100 379\n");
   h.run();
   h.hold();
@@ -112,10 +112,10 @@ TEST(CubeJump, APressFreesTheOrbLockOnlyInTheAir) {
     Harness h;
     h.start(airborne ? kSkyRoom : kFloorRoom);
     h.run();
-    h.g().padya = 1;
+    h.g().run.padya = 1;
     h.hold();
     h.run();
-    EXPECT_EQ(h.g().padya, airborne ? 0 : 1) << airborne;
+    EXPECT_EQ(h.g().run.padya, airborne ? 0 : 1) << airborne;
   }
 }
 
@@ -129,11 +129,11 @@ TEST(CubeSpin, OneAirborneTurnTakesFiftyFrames) {
   };
   for (Case c : {Case{270, 1, -360}, Case{270, -1, 360}, Case{90, 1, 360}, Case{90, -1, -360}}) {
     Harness h;
-    h.g().directions = c.dir;
+    h.g().run.directions = c.dir;
     h.start("size 20000 100000\ninst obj_cubo 10000 50000\n");
     h.body()->gravity_direction = c.gravity;
     h.run(50);
-    EXPECT_NEAR(h.g().angleplay, c.turn, 1e-6) << c.gravity << " " << c.dir;
+    EXPECT_NEAR(h.g().run.angleplay, c.turn, 1e-6) << c.gravity << " " << c.dir;
     EXPECT_EQ(h.player()->mask_index, h.w().sprites().find(c.gravity == 270 ? "mask_cubo_270" : "mask_cubo_90"));
   }
 }
@@ -170,12 +170,12 @@ TEST(CubeLanding, AGroundedCubeSnapsByItsGravityAndDirection) {
   };
   for (Case c : {Case{1, -100, -90}, Case{1, -45, -45}, Case{-1, 100, 90}, Case{-1, 300, 270}}) {
     Harness h;
-    h.g().directions = c.dir;
+    h.g().run.directions = c.dir;
     h.start(kFloorRoom);
     if (c.dir < 0) h.player()->x = 10000;
-    h.g().angleplay = c.in;
+    h.g().run.angleplay = c.in;
     h.run();
-    EXPECT_DOUBLE_EQ(h.g().angleplay, c.out) << c.in;
+    EXPECT_DOUBLE_EQ(h.g().run.angleplay, c.out) << c.in;
     EXPECT_EQ(h.player()->mask_index, h.w().sprites().find("mask_cubo_0"));
   }
 }
@@ -193,15 +193,15 @@ TEST(CubeView, SizeEasesTowardTheCubesTargets) {
     cube->distancia2 = c.target_h;
     cube->velocidad = c.step;
     h.run(300);
-    EXPECT_NEAR(h.g().distancia1, c.rest_w, 1e-6) << c.target_w;
-    EXPECT_NEAR(h.g().distancia2, c.rest_h, 1e-6) << c.target_h;
+    EXPECT_NEAR(h.g().run.distancia1, c.rest_w, 1e-6) << c.target_w;
+    EXPECT_NEAR(h.g().run.distancia2, c.rest_h, 1e-6) << c.target_h;
   }
 }
 
 TEST(CubeView, MakesTheCameraObjectsWhenMissingOutsideEditing) {
   for (int mode : {2, 0, 1}) {
     Harness h;
-    h.g().leveleditortest = mode;
+    h.g().editor.leveleditortest = mode;
     h.start(kFloorRoom);
     h.run();
     EXPECT_EQ(h.count(kinds::obj_camara), mode == 1 ? 0 : 1) << mode;
@@ -216,23 +216,23 @@ TEST(CubeView, MakesTheCameraObjectsWhenMissingOutsideEditing) {
 
 TEST(CubeEditor, EditingStandsStillAndFallsTestPlayRunsWithoutZoom) {
   Harness h;
-  h.g().leveleditortest = 1;
+  h.g().editor.leveleditortest = 1;
   h.start(kSkyRoom);
   ObjPlayer* cube = h.body();
   cube->distancia1 = 1152;
-  h.g().angleplay = -100;
+  h.g().run.angleplay = -100;
   h.run(10);
   EXPECT_DOUBLE_EQ(cube->x, 100);
   EXPECT_GT(cube->y, 150);
-  EXPECT_DOUBLE_EQ(h.g().angleplay, -100);  // no rotation while editing
+  EXPECT_DOUBLE_EQ(h.g().run.angleplay, -100);  // no rotation while editing
   Instance* control = h.w().first(kinds::obj_control);
   ASSERT_NE(control, nullptr);
   EXPECT_DOUBLE_EQ(control->x, cube->x);  // the controller stands at the player
 
-  h.g().leveleditortest = 0;
+  h.g().editor.leveleditortest = 0;
   h.run(10);
   EXPECT_NEAR(cube->x, 100 + 10 * 8.5, 1e-9);
-  EXPECT_DOUBLE_EQ(h.g().distancia1, 889);
+  EXPECT_DOUBLE_EQ(h.g().run.distancia1, 889);
 }
 
 TEST(CubeEditor, AlarmElevenRunsTheCreationStepsAgain) {
@@ -242,7 +242,7 @@ TEST(CubeEditor, AlarmElevenRunsTheCreationStepsAgain) {
   ObjPlayer* cube = h.body();
   cube->gravity_direction = 90;
   cube->dash = 1;
-  h.g().distancia1 = 1000;
+  h.g().run.distancia1 = 1000;
   cube->alarm[ObjCubo::kAlarmEditorReinit] = 1;
   h.run();
   EXPECT_DOUBLE_EQ(cube->gravity_direction, 270);
@@ -271,7 +271,7 @@ TEST(CubeDash, MovesAtTheDashAngleSpinsAndCannotJump) {
   EXPECT_DOUBLE_EQ(cube->gravity_direction, 0);
   EXPECT_DOUBLE_EQ(cube->gravity, 0);
   EXPECT_DOUBLE_EQ(cube->y, y0 - 4 * 9);
-  EXPECT_DOUBLE_EQ(h.g().angleplay, -60);
+  EXPECT_DOUBLE_EQ(h.g().run.angleplay, -60);
   EXPECT_EQ(cube->mask_index, h.w().sprites().find("spr_camara"));
   EXPECT_DOUBLE_EQ(cube->vspeed, -9);  // no jump
 }
@@ -281,9 +281,9 @@ TEST(CubeDash, AMarkerEndsItAndFreezesAZoomWhereItStands) {
   start_dash(h);
   ObjPlayer* cube = h.body();
   cube->distancia1 = 1152;
-  h.g().gravedad = 90;
+  h.g().run.gravedad = 90;
   h.run(20);
-  double eased = h.g().distancia1;
+  double eased = h.g().run.distancia1;
   ASSERT_GT(eased, 889);
   Instance* marker = h.w().create(kinds::tri_dash, cube->x + 20, cube->y);
   marker->sprite_index = h.w().sprites().find("S_BLOQUE_01");
@@ -293,11 +293,11 @@ TEST(CubeDash, AMarkerEndsItAndFreezesAZoomWhereItStands) {
   EXPECT_DOUBLE_EQ(cube->gravity_direction, 90);
   EXPECT_DOUBLE_EQ(cube->vspeed, 0);
   EXPECT_EQ(h.count(kinds::tri_dash), 0);
-  double frozen = h.g().distancia1;
+  double frozen = h.g().run.distancia1;
   EXPECT_GT(frozen, eased);  // this frame's step still eased
   EXPECT_DOUBLE_EQ(cube->distancia1, frozen);
   h.run(3);
-  EXPECT_DOUBLE_EQ(h.g().distancia1, frozen);
+  EXPECT_DOUBLE_EQ(h.g().run.distancia1, frozen);
 }
 
 TEST(CubeDash, AReleaseEndsItOnTheDesktopOnly) {
@@ -316,9 +316,9 @@ TEST(CubeDash, EveryBodyLeavesADashWithItsOwnGravity) {
   for (const ModeRow& m : mode_table()) {
     Harness h;
     h.start("size 2000 2000\n");
-    h.g().gravedad = 90;
-    h.g().velocidadreal = 0;
-    h.g().directions = -1;
+    h.g().run.gravedad = 90;
+    h.g().run.velocidadreal = 0;
+    h.g().run.directions = -1;
     auto* body = dynamic_cast<ObjPlayer*>(h.w().create(m.body_kind, 500, 500));
     ASSERT_NE(body, nullptr) << m.mode;
     body->dash = 1;

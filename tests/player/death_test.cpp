@@ -58,8 +58,8 @@ TEST(DeathObject, TheSoundSettingAndAChallengeDecideWhatIsHeard) {
   };
   for (Case c : {Case{0, 0, true, true}, Case{1, 0, false, true}, Case{0, 1, true, false}}) {
     Harness h;
-    h.g().audioreal = c.audioreal;
-    h.g().challengesestoy = c.challenge;
+    h.g().profile.audioreal = c.audioreal;
+    h.g().level.challengesestoy = c.challenge;
     h.w().start(h.add_fixture("spike"));
     int track = h.w().sounds().find("Sweet_Dreams");
     h.audio->play(track, true, 0);
@@ -74,13 +74,13 @@ TEST(DeathObject, TheDeathPicturePlaysOnceAndTheFreezeKeepsTheMirrorAndTheDecora
   Harness h;
   h.w().start(h.add_fixture("spike"));
   run_until_death(h);
-  h.g().xxx = -0.5;
-  h.g().secuencias = 29;
+  h.g().run.xxx = -0.5;
+  h.g().run.secuencias = 29;
   h.run();
   EXPECT_DOUBLE_EQ(h.w().view.h_factor, -0.5);
-  EXPECT_DOUBLE_EQ(h.g().secuencias, 29.5);
+  EXPECT_DOUBLE_EQ(h.g().run.secuencias, 29.5);
   h.run(2);
-  EXPECT_DOUBLE_EQ(h.g().secuencias, 0);
+  EXPECT_DOUBLE_EQ(h.g().run.secuencias, 0);
   h.run(50);
   Instance* death = h.w().first(kinds::obj_muerte);
   ASSERT_NE(death, nullptr);
@@ -104,7 +104,7 @@ TEST(DeathObject, EverySixthDeathShowsAnInterstitialOnAndroid) {
       EXPECT_EQ(loads, 12);
       // Each death asks for a load first; the sixth and the twelfth then show.
       EXPECT_EQ(shows, (std::vector<std::size_t>{6, 13}));
-      EXPECT_EQ(h.g().admob, 0);
+      EXPECT_EQ(h.g().session.admob, 0);
     } else {
       EXPECT_TRUE(ads.empty());
     }
@@ -113,15 +113,15 @@ TEST(DeathObject, EverySixthDeathShowsAnInterstitialOnAndroid) {
 
 TEST(DeathObject, InTheEditorTheDeathEndsTheTestAtOnce) {
   Harness h;
-  h.g().leveleditortest = 0;
+  h.g().editor.leveleditortest = 0;
   h.w().start(h.add_fixture("spike"));
   h.started_sounds();
   int frame = 0;
-  for (; frame < 60 && h.g().leveleditortest == 0; ++frame) {
+  for (; frame < 60 && h.g().editor.leveleditortest == 0; ++frame) {
     h.run();
     EXPECT_EQ(h.count_all(kinds::obj_muerte), 0);
   }
-  ASSERT_EQ(h.g().leveleditortest, 1);
+  ASSERT_EQ(h.g().editor.leveleditortest, 1);
   EXPECT_TRUE(h.started_sounds().empty());
   ObjPlayer* cube = h.body();
   ASSERT_NE(cube, nullptr);
@@ -135,8 +135,8 @@ TEST(DeathObject, InTheEditorTheDeathEndsTheTestAtOnce) {
 
 // The practice fixture entered in practice, as the level start leaves it.
 void start_practice(Harness& h) {
-  h.g().practixd[0] = 1;
-  h.g().savereal = 0;
+  h.g().level.practixd[0] = 1;
+  h.g().run.savereal = 0;
   h.w().start(h.add_fixture("practice"));
 }
 
@@ -169,7 +169,7 @@ TEST(PracticeCheckpoints, TheFirstCheckpointIsSavedOneFrameAfterTheStartMarkerIs
   EXPECT_FALSE(h.w().has_snapshot("1"));
   h.run();
   EXPECT_TRUE(h.w().has_snapshot("1"));
-  EXPECT_EQ(h.g().savereal, 1);
+  EXPECT_EQ(h.g().run.savereal, 1);
   EXPECT_EQ(h.count(kinds::O_DIAMANTE), 1);
 }
 
@@ -181,7 +181,7 @@ TEST(PracticeCheckpoints, ZSavesCheckpointsAndADeathReloadsTheNewestThirtyFrames
     h.run(5);
     press_z(h);
   }
-  EXPECT_EQ(h.g().savereal, 4);
+  EXPECT_EQ(h.g().run.savereal, 4);
   EXPECT_TRUE(h.w().has_snapshot("4"));
   double at_checkpoint = newest_marker_x(h);
   int song = h.w().sounds().find("s_Practica");
@@ -193,7 +193,7 @@ TEST(PracticeCheckpoints, ZSavesCheckpointsAndADeathReloadsTheNewestThirtyFrames
   EXPECT_EQ(h.count_all(kinds::obj_muerte), 0);
   ASSERT_NE(h.player(), nullptr);
   EXPECT_DOUBLE_EQ(h.player()->x, at_checkpoint);
-  EXPECT_EQ(h.g().savereal, 4);
+  EXPECT_EQ(h.g().run.savereal, 4);
   EXPECT_EQ(h.count(kinds::O_DIAMANTE), 4);
   EXPECT_TRUE(h.audio->is_playing(song));  // the music goes on through a reload
 }
@@ -208,7 +208,7 @@ TEST(PracticeCheckpoints, XRemovesNewestFirstAndTheFirstCheckpointStays) {
   }
   release_x(h);
   release_x(h);
-  EXPECT_EQ(h.g().savereal, 2);
+  EXPECT_EQ(h.g().run.savereal, 2);
   EXPECT_TRUE(h.w().has_snapshot("4"));  // a removal keeps the snapshot
   // Each removal sent a remover back from the body, which took the newest marker behind.
   h.run(10);
@@ -217,14 +217,14 @@ TEST(PracticeCheckpoints, XRemovesNewestFirstAndTheFirstCheckpointStays) {
   run_until_death(h);
   h.run(30);
   // Checkpoint 2 is back, with the markers of checkpoints 1 and 2 only.
-  EXPECT_EQ(h.g().savereal, 2);
+  EXPECT_EQ(h.g().run.savereal, 2);
   EXPECT_EQ(h.count(kinds::O_DIAMANTE), 2);
   double second = newest_marker_x(h);
   EXPECT_DOUBLE_EQ(h.player()->x, second);
   // The next checkpoint saves over "3".
   h.run(5);
   press_z(h);
-  EXPECT_EQ(h.g().savereal, 3);
+  EXPECT_EQ(h.g().run.savereal, 3);
   double third = newest_marker_x(h);
   run_until_death(h);
   h.run(30);
@@ -233,7 +233,7 @@ TEST(PracticeCheckpoints, XRemovesNewestFirstAndTheFirstCheckpointStays) {
   release_x(h);
   release_x(h);
   release_x(h);
-  EXPECT_EQ(h.g().savereal, 1);  // the first cannot be removed
+  EXPECT_EQ(h.g().run.savereal, 1);  // the first cannot be removed
 }
 
 TEST(PracticeCheckpoints, XDuringTheDeathMakesTheReloadTakeThePreviousCheckpoint) {
@@ -245,7 +245,7 @@ TEST(PracticeCheckpoints, XDuringTheDeathMakesTheReloadTakeThePreviousCheckpoint
   double first = h.w().first(kinds::O_DIAMANTE)->x;
   run_until_death(h);
   release_x(h);
-  EXPECT_EQ(h.g().savereal, 1);
+  EXPECT_EQ(h.g().run.savereal, 1);
   Instance* remover = h.w().first(kinds::obj_deboradiamante);
   ASSERT_NE(remover, nullptr);
   // Sent from the place of death, it has flown back once since.
@@ -262,52 +262,52 @@ TEST(PracticeCheckpoints, TheRemoveButtonsAlarmWorksOnTheDeathObjectToo) {
   run_until_death(h);
   h.w().first(kinds::obj_muerte)->alarm[ObjMuerte::kAlarmRemoveCheckpoint] = 1;
   h.run();
-  EXPECT_EQ(h.g().savereal, 1);
+  EXPECT_EQ(h.g().run.savereal, 1);
 }
 
 TEST(PracticeCheckpoints, ZAndXDoNothingOutsidePractice) {
   Harness h;
   h.w().start(h.add_fixture("practice"));
-  h.g().savereal = 3;
+  h.g().run.savereal = 3;
   h.run(2);
   press_z(h);
   release_x(h);
-  EXPECT_EQ(h.g().savereal, 3);
+  EXPECT_EQ(h.g().run.savereal, 3);
   EXPECT_EQ(h.count(kinds::O_SAVE_GAME), 1);  // the start marker means nothing outside practice
   EXPECT_FALSE(h.w().has_snapshot("4"));
 }
 
 TEST(PracticeCheckpoints, ADeathBeforeTheFirstCheckpointRestartsTheRoomInPractice) {
   Harness h;
-  h.g().practixd[0] = 1;
-  h.g().savereal = 0;
+  h.g().level.practixd[0] = 1;
+  h.g().run.savereal = 0;
   h.w().start(h.add_fixture("spike"));  // no start marker: no checkpoint is ever saved
   run_until_death(h);
   h.run(30);
   EXPECT_EQ(h.count_all(kinds::obj_muerte), 0);
   ASSERT_NE(h.player(), nullptr);
   EXPECT_DOUBLE_EQ(h.player()->x, 100);
-  EXPECT_EQ(h.g().practixd[0], 1);
+  EXPECT_EQ(h.g().level.practixd[0], 1);
 }
 
 TEST(PracticeCheckpoints, AReloadKeepsTheProfileSettingsAndDeathCount) {
   Harness h(player_test::whole_game(OsKind::Android));
   start_practice(h);
   h.run(2);
-  h.g().audioreal = 1;
-  h.g().iconcube[1] = 7;
-  h.g().texturepack = 11;
-  h.g().progreslvl[3] = 40;  // a best raised after the checkpoint
-  h.g().winlevel[3] = 1;
+  h.g().profile.audioreal = 1;
+  h.g().profile.iconcube[1] = 7;
+  h.g().profile.texturepack = 11;
+  h.g().profile.progreslvl[3] = 40;  // a best raised after the checkpoint
+  h.g().profile.winlevel[3] = 1;
   run_until_death(h);
   h.run(30);
-  EXPECT_EQ(h.g().progreslvl[3], 40);
-  EXPECT_EQ(h.g().winlevel[3], 1);
-  EXPECT_EQ(h.g().admob, 1);
-  EXPECT_EQ(h.g().audioreal, 1);
-  EXPECT_EQ(h.g().iconcube[1], 7);
-  EXPECT_EQ(h.g().texturepack, 11);
-  EXPECT_EQ(h.g().savereal, 1);  // while the run state is the checkpoint's
+  EXPECT_EQ(h.g().profile.progreslvl[3], 40);
+  EXPECT_EQ(h.g().profile.winlevel[3], 1);
+  EXPECT_EQ(h.g().session.admob, 1);
+  EXPECT_EQ(h.g().profile.audioreal, 1);
+  EXPECT_EQ(h.g().profile.iconcube[1], 7);
+  EXPECT_EQ(h.g().profile.texturepack, 11);
+  EXPECT_EQ(h.g().run.savereal, 1);  // while the run state is the checkpoint's
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ struct Handover {
 Handover touch(ContactWorld& cw, const ModeRow& from, const ModeRow& to, double side, int gravedadwave = 1) {
   Handover out;
   out.camera = cw.make(kinds::obj_camara, 1000, 500);
-  cw.g().playing = from.playing;
+  cw.g().run.playing = from.playing;
   out.old = cw.make<ObjPlayer>(from.body_kind, 1000, 1000);
   out.old->gravity_direction = side;
-  cw.g().gravedadwave = gravedadwave;
+  cw.g().run.gravedadwave = gravedadwave;
   out.portal = cw.make<ParPortales>(to.portal_kind, 1000, 1040);
   out.old->on_contact(kinds::par_portales, *out.portal);
   out.next = dynamic_cast<ObjPlayer*>(cw.w().first(kinds::obj_player));
@@ -59,8 +59,8 @@ TEST(Handover, EveryModePortalMakesItsBodyByTheTable) {
     const ModeRow& from = to.playing == 0 ? ship_row() : cube_row();
     for (double side : {270.0, 90.0}) {
       ContactWorld cw;
-      cw.g().distancia1 = 1000;
-      cw.g().distancia2 = 600;
+      cw.g().run.distancia1 = 1000;
+      cw.g().run.distancia2 = 600;
       // gravedadwave is set against the body's side: the moush takes its side from it, the
       // wave sets it from the body's side.
       Handover h = touch(cw, from, to, side, side == 270 ? -1 : 1);
@@ -69,7 +69,7 @@ TEST(Handover, EveryModePortalMakesItsBodyByTheTable) {
       EXPECT_EQ(h.next->kind, to.body_kind);
       EXPECT_TRUE(h.old->destroyed());
       EXPECT_EQ(cw.w().count(kinds::obj_player), 1);
-      EXPECT_EQ(cw.g().playing, to.playing);
+      EXPECT_EQ(cw.g().run.playing, to.playing);
       // At the old body's x and the portal's height; the camera anchor at that height too.
       EXPECT_DOUBLE_EQ(h.next->x, 1000);
       EXPECT_DOUBLE_EQ(h.next->y, 1040);
@@ -77,7 +77,7 @@ TEST(Handover, EveryModePortalMakesItsBodyByTheTable) {
       if (to.playing == kMoush)
         EXPECT_DOUBLE_EQ(h.next->gravity_direction, side == 270 ? 90 : 270);
       else if (to.playing == kWave)
-        EXPECT_TRUE(cw.g().gravedad == side && cw.g().gravedadwave == (side == 270 ? 1 : -1));
+        EXPECT_TRUE(cw.g().run.gravedad == side && cw.g().run.gravedadwave == (side == 270 ? 1 : -1));
       else
         EXPECT_DOUBLE_EQ(h.next->gravity_direction, side);
       // Nothing else passes: size 1, no vertical speed, no guard alarm, the current view
@@ -92,8 +92,8 @@ TEST(Handover, EveryModePortalMakesItsBodyByTheTable) {
       EXPECT_EQ(cw.flashes()[0], r.flash);
       EXPECT_EQ(mode_portal_flash(to.portal_kind), r.flash);
       EXPECT_DOUBLE_EQ(cw.w().first(kinds::obj_rayito_xd)->y, 1040);
-      EXPECT_EQ(cw.g().blancos, 0);
-      EXPECT_EQ(cw.g().resplaya, 1);
+      EXPECT_EQ(cw.g().run.blancos, 0);
+      EXPECT_EQ(cw.g().run.resplaya, 1);
       EXPECT_EQ(h.portal->ya, 1);
       EXPECT_EQ(h.portal->alarm[ParPortales::kAlarmRearm], 30);
       EXPECT_EQ(h.portal->alarm[ParPortales::kAlarmFlash], 15);
@@ -124,16 +124,16 @@ TEST(Handover, TheWaveAndTheMoushTakeTheirSideFromGravedadwave) {
   };
   for (const Case& c : cases) {
     ContactWorld cw;
-    cw.g().gravedad = 0;
+    cw.g().run.gravedad = 0;
     Handover h = touch(cw, *mode_by_code(c.from), *mode_by_code(c.to), c.side, c.gravedadwave);
     SCOPED_TRACE(c.name);
     ASSERT_NE(h.next, nullptr);
     if (c.to == kWave) {
-      EXPECT_DOUBLE_EQ(cw.g().gravedad, c.gravedad);
+      EXPECT_DOUBLE_EQ(cw.g().run.gravedad, c.gravedad);
     } else {
       EXPECT_DOUBLE_EQ(h.next->gravity_direction, c.next_side);
     }
-    EXPECT_EQ(cw.g().gravedadwave, c.wave_after);
+    EXPECT_EQ(cw.g().run.gravedadwave, c.wave_after);
   }
 }
 
@@ -148,7 +148,7 @@ void dash_on(ObjPlayer& body, double gravitydash) {
 TEST(Handover, ADashGoesOnInTheNextBody) {
   ContactWorld cw;
   cw.make(kinds::obj_camara, 1000, 500);
-  cw.g().playing = 0;
+  cw.g().run.playing = 0;
   ObjPlayer* cube = cw.cube();
   dash_on(*cube, 90);
   cube->on_contact(kinds::par_portales, *cw.make<ParPortales>(kinds::obj_portal_nave, 1000, 1000));
@@ -165,7 +165,7 @@ TEST(Handover, ADashGoesOnInTheNextBody) {
 TEST(Handover, WithoutADashOnlyTheGuardPasses) {
   ContactWorld cw;
   cw.make(kinds::obj_camara, 1000, 500);
-  cw.g().playing = 0;
+  cw.g().run.playing = 0;
   ObjPlayer* cube = cw.cube();
   cube->newdash = 1;
   cube->gravitydash = 270;
@@ -185,15 +185,15 @@ TEST(Handover, ADashingBodyEntersTheWaveOnItsDashsSide) {
   for (double dash_side : {270.0, 90.0}) {
     ContactWorld cw;
     cw.make(kinds::obj_camara, 1000, 500);
-    cw.g().playing = 0;
+    cw.g().run.playing = 0;
     ObjPlayer* cube = cw.cube();
     dash_on(*cube, dash_side);
     cube->on_contact(kinds::par_portales, *cw.make<ParPortales>(kinds::obj_portal_wave, 1000, 1000));
     auto* wave = dynamic_cast<ObjPlayer*>(cw.w().first(kinds::obj_player));
     ASSERT_NE(wave, nullptr);
     EXPECT_EQ(wave->kind, kinds::obj_wave);
-    EXPECT_DOUBLE_EQ(cw.g().gravedad, dash_side);
-    EXPECT_EQ(cw.g().gravedadwave, dash_side == 270 ? 1 : -1);
+    EXPECT_DOUBLE_EQ(cw.g().run.gravedad, dash_side);
+    EXPECT_EQ(cw.g().run.gravedadwave, dash_side == 270 ? 1 : -1);
     EXPECT_EQ(wave->dash, 1);
     // The dash then ends on the side it started from, and the wave climbs on a press.
     wave->end_dash();
@@ -203,7 +203,7 @@ TEST(Handover, ADashingBodyEntersTheWaveOnItsDashsSide) {
 
 TEST(Handover, APortalOfTheRunningModeOnlyLatches) {
   ContactWorld cw;
-  cw.g().playing = 0;
+  cw.g().run.playing = 0;
   ObjPlayer* cube = cw.cube();
   cube->image_xscale = 2;
   auto* portal = cw.make<ParPortales>(kinds::obj_portal_cubo, 1000, 1040);
@@ -215,21 +215,21 @@ TEST(Handover, APortalOfTheRunningModeOnlyLatches) {
   EXPECT_EQ(portal->ya, 1);
   EXPECT_EQ(portal->alarm[ParPortales::kAlarmRearm], 30);
   EXPECT_EQ(portal->alarm[ParPortales::kAlarmFlash], -1);
-  EXPECT_EQ(cw.g().resplaya, 1);
-  EXPECT_EQ(cw.g().blancos, 1);
+  EXPECT_EQ(cw.g().run.resplaya, 1);
+  EXPECT_EQ(cw.g().run.blancos, 1);
   EXPECT_TRUE(cw.flashes().empty());
 }
 
 TEST(Handover, AUsedPortalChangesNothing) {
   ContactWorld cw;
-  cw.g().playing = 0;
+  cw.g().run.playing = 0;
   ObjPlayer* cube = cw.cube();
   auto* portal = cw.make<ParPortales>(kinds::obj_portal_nave, 1000, 1000);
   portal->ya = 1;
   cube->on_contact(kinds::par_portales, *portal);
   EXPECT_FALSE(cube->destroyed());
-  EXPECT_EQ(cw.g().playing, 0);
-  EXPECT_EQ(cw.g().resplaya, 1);
+  EXPECT_EQ(cw.g().run.playing, 0);
+  EXPECT_EQ(cw.g().run.resplaya, 1);
 }
 
 // Running through a mode portal: the new body is made within the contact and passes through
@@ -240,13 +240,13 @@ TEST(Handover, ARunningCubeBecomesAShipAndRunsOn) {
       "inst obj_piso_01 0 1100 image_xscale=400\n"
       "inst obj_cubo 400 1079\n"
       "inst obj_portal_nave 700 1040\n");
-  cw.g().playing = 0;
+  cw.g().run.playing = 0;
   int frames = 0;
-  while (cw.g().playing == 0 && frames < 60) {
+  while (cw.g().run.playing == 0 && frames < 60) {
     cw.run();
     ++frames;
   }
-  ASSERT_EQ(cw.g().playing, 5);
+  ASSERT_EQ(cw.g().run.playing, 5);
   Instance* ship = cw.w().first(kinds::obj_player);
   ASSERT_NE(ship, nullptr);
   EXPECT_EQ(ship->kind, kinds::obj_nave);
@@ -254,7 +254,7 @@ TEST(Handover, ARunningCubeBecomesAShipAndRunsOn) {
   double x = ship->x;
   cw.run(10);
   EXPECT_GT(ship->x, x + 80);
-  EXPECT_EQ(cw.g().playing, 5);
+  EXPECT_EQ(cw.g().run.playing, 5);
   EXPECT_EQ(cw.w().count(kinds::obj_muerte), 0);
 }
 

@@ -49,7 +49,7 @@ inline Options whole_game(OsKind os = OsKind::Windows) {
 
 class Harness : public testing::HeadlessGame {
  public:
-  explicit Harness(const Options& o = {}) : HeadlessGame(options_for(o)) { g().leveleditortest = 2; }
+  explicit Harness(const Options& o = {}) : HeadlessGame(options_for(o)) { g().editor.leveleditortest = 2; }
 
   int add_room(const std::string& text, const std::string& name = "rm_player_test") {
     return HeadlessGame::add_room(text, name);

@@ -65,12 +65,12 @@ class IconTest : public ::testing::Test {
   IconTest() : h(options()) {
     h.start("size 4000 4000\n");
     Globals& g = h.g();
-    g.color1 = kC1;
-    g.color2 = kC2;
-    g.color3 = kC3;
-    g.color4 = kC4;
-    for (int slot = 1; slot <= 12; ++slot) g.iconcube[slot] = slot + 20;
-    g.angleplay = 30;
+    g.run.color1 = kC1;
+    g.run.color2 = kC2;
+    g.run.color3 = kC3;
+    g.run.color4 = kC4;
+    for (int slot = 1; slot <= 12; ++slot) g.profile.iconcube[slot] = slot + 20;
+    g.run.angleplay = 30;
   }
 
   // A body of `kind` in the air at (1000, 1000) with mode `playing`.
@@ -78,7 +78,7 @@ class IconTest : public ::testing::Test {
     auto* b = dynamic_cast<ObjPlayer*>(h.w().create(kind, 1000, 1000));
     b->image_xscale = b->image_yscale = size;
     b->gravity_direction = 270;
-    h.g().playing = playing;
+    h.g().run.playing = playing;
     return b;
   }
 
@@ -119,7 +119,7 @@ TEST_F(IconTest, TheCubeIsItsFourLayersInTheDisplayedColours) {
 
 TEST_F(IconTest, RunningLeftMirrorsEveryPicture) {
   body(kinds::obj_cubo, 0, 2);
-  h.g().directions = -1;
+  h.g().run.directions = -1;
   for (const SpriteCall& c : draw()) {
     EXPECT_DOUBLE_EQ(c.xscale, -0.5);
     EXPECT_DOUBLE_EQ(c.yscale, 0.5);
@@ -129,12 +129,12 @@ TEST_F(IconTest, RunningLeftMirrorsEveryPicture) {
 TEST_F(IconTest, NothingWithoutABodyInDualPlayOrForAnUnknownCode) {
   EXPECT_TRUE(draw().empty());
   body(kinds::obj_cubo, 0);
-  h.g().duales = 1;
+  h.g().run.duales = 1;
   EXPECT_TRUE(draw().empty());
-  h.g().duales = 0;
-  h.g().playing = 7;
+  h.g().run.duales = 0;
+  h.g().run.playing = 7;
   EXPECT_TRUE(draw().empty());
-  h.g().playing = 30;  // the robot's row, but no robot body
+  h.g().run.playing = 30;  // the robot's row, but no robot body
   EXPECT_TRUE(draw().empty());
 }
 
@@ -168,7 +168,7 @@ TEST_F(IconTest, TheShipInterleavesByDirectionAndSitsBehindAndBelow) {
   EXPECT_EQ(right[1].frame, 22);            // ship: slot 2
   EXPECT_DOUBLE_EQ(right[1].xscale, 0.56);
 
-  h.g().directions = -1;
+  h.g().run.directions = -1;
   auto left = draw();
   std::vector<std::string> want_left = {"spr_cubo_nave_c4", "spr_cubo_nave_c2", "spr_cubo_nave_c1", "spr_cubo_nave_c3",
                                         "spr_nave_c4",      "spr_nave_c2",      "spr_nave_c1",      "spr_nave_c3"};
@@ -286,7 +286,7 @@ TEST_F(IconTest, TheLeonLeapsInTheAirAndWalksAtItsSpeedOnTheGround) {
 
 TEST_F(IconTest, TheMoushKeepsItsOwnColoursAndItsRiderFollowsTheTexturePack) {
   body(kinds::obj_moush, 52);
-  h.g().texturepack = 12;
+  h.g().profile.texturepack = 12;
   auto calls = draw();
   ASSERT_EQ(names(calls), (std::vector<std::string>{"spr_moush", "spr_cubo"}));
   EXPECT_EQ(calls[0].tint, kWhite);
@@ -300,7 +300,7 @@ TEST_F(IconTest, TheMoushKeepsItsOwnColoursAndItsRiderFollowsTheTexturePack) {
 TEST_F(IconTest, AWhiteFlashWhitensEveryLayer) {
   body(kinds::obj_cubo, 0);
   Globals& g = h.g();
-  g.color1 = g.color2 = g.color3 = g.color4 = kWhite;
+  g.run.color1 = g.run.color2 = g.run.color3 = g.run.color4 = kWhite;
   for (const SpriteCall& c : draw()) EXPECT_EQ(c.tint, kWhite);
 }
 

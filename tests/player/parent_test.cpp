@@ -87,7 +87,7 @@ TEST(PlayerParent, ALaterBodyKeepsTheParentsAnswersAndAddsItsOwn) {
   EXPECT_EQ(body->newdash, 0);
 
   body->dash = 1;
-  h.g().gravedad = 90;
+  h.g().run.gravedad = 90;
   h.hold();
   h.run();
   h.let_go();

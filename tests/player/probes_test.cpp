@@ -21,8 +21,8 @@ std::string block(double x, double y) {
 // a block face `gap` pixels ahead of its mask. True when the first begin step kills it.
 bool dies_ahead(double step, int dir, double gap) {
   Harness h;
-  h.g().velocidadreal = step;
-  h.g().directions = dir;
+  h.g().run.velocidadreal = step;
+  h.g().run.directions = dir;
   const double x = 1000, y = 379;
   double face = dir > 0 ? x + 20 + gap : x - 20 - gap - 50;
   h.start("size 4000 1000\ninst obj_piso_01 0 400 image_xscale=80\n" +
@@ -45,8 +45,8 @@ TEST(DeathProbes, KillAtExactlyTheReachAheadOfEachSpeedStep) {
 // a block `gap` pixels beyond its head.
 bool dies_at_head(double step, int dir, double gravity, double gap) {
   Harness h;
-  h.g().velocidadreal = step;
-  h.g().directions = dir;
+  h.g().run.velocidadreal = step;
+  h.g().run.directions = dir;
   const double x = 1000;
   std::string room = "size 4000 2000\n";
   double y;
@@ -128,7 +128,7 @@ TEST(DeathProbes, TheFlyingProbeLooksAheadOnly) {
 TEST(DeathProbes, OutsideTheRulesNothingIsTested) {
   for (auto [step, gravity] : {std::pair{1.0, 180.0}, std::pair{0.75, 270.0}}) {
     Harness h;
-    h.g().velocidadreal = step;
+    h.g().run.velocidadreal = step;
     h.start("size 4000 2000\n" + block(975, 475));
     Instance* body = h.w().create(kinds::obj_nave, 1000, 500);
     body->sprite_index = h.w().sprites().find("spr_nave");

@@ -19,11 +19,11 @@ TEST(LoadingRoom, BackgroundFollowsTheRedrawnPackWithSoundOnAndStaysBlackOtherwi
                        Case{1, 4, false, true}, Case{1, 11, false, true}}) {
     SCOPED_TRACE("sound " + std::to_string(c.audioreal) + " pack " + std::to_string(c.pack));
     Game game(seeded(3));
-    game.g().audioreal = c.audioreal;
-    game.g().texturepack = c.pack;
+    game.g().profile.audioreal = c.audioreal;
+    game.g().profile.texturepack = c.pack;
     game.start("rm_carga");
     const World& w = game.w();
-    const int pack = game.g().texturepack;
+    const int pack = game.g().profile.texturepack;
     if (c.redrawn) {
       EXPECT_GE(pack, 1);
       EXPECT_LE(pack, 10);
@@ -40,7 +40,7 @@ TEST(LoadingRoom, BackgroundFollowsTheRedrawnPackWithSoundOnAndStaysBlackOtherwi
 
 TEST(LoadingRoom, TheMenuSongStopsOnEntryWithSoundOn) {
   Game game;
-  game.g().audioreal = 0;
+  game.g().profile.audioreal = 0;
   game.w().audio().play(game.w().sounds().find("s_Menu"), true, 0);
   game.start("rm_carga");
   EXPECT_FALSE(game.w().audio().is_playing(game.w().sounds().find("s_Menu")));

@@ -74,7 +74,7 @@ TEST(ProfileFile, TwoStartUpsLeaveTheFileByteIdenticalAndKeepUnknownKeys) {
     Game game(in_dir(dir));
     start_up(game);
     after_first = read_file(game.ini_path());
-    EXPECT_EQ(game.g().stars, 12);
+    EXPECT_EQ(game.g().profile.stars, 12);
   }
   {
     Game game(in_dir(dir));
@@ -180,7 +180,7 @@ TEST(ProfileFile, RandomBytesStartTheGameAndLeaveACompleteFile) {
   write_file(dir / "data.ini", noise);
   Game game(in_dir(dir));
   game.start();
-  EXPECT_EQ(game.g().stars, 9);
+  EXPECT_EQ(game.g().profile.stars, 9);
   game.run(117);
   EXPECT_EQ(game.room(), "rm_menu_principal");
   IniFile ini = IniFile::open(dir / "data.ini");
@@ -194,17 +194,17 @@ TEST(ProfileFile, AFileFromTheOtherSystemKeepsItsStoredSettings) {
   { Game android(on(OsKind::Android, dir)); android.start(); }
   Game windows(in_dir(dir));
   windows.start();
-  EXPECT_EQ(windows.g().lowdetail, 1);
-  EXPECT_EQ(windows.g().resolucion, 2);
-  EXPECT_EQ(windows.g().detail, 1);
+  EXPECT_EQ(windows.g().profile.lowdetail, 1);
+  EXPECT_EQ(windows.g().profile.resolucion, 2);
+  EXPECT_EQ(windows.g().profile.detail, 1);
   fs::remove_all(dir);
 }
 
 TEST(ProfileFile, SavingAKeyDeletesAndRewritesItAtItsSectionsEnd) {
   Game game;
   game.start();
-  game.g().audioreal = 1;
-  game.g().detail = 0;
+  game.g().profile.audioreal = 1;
+  game.g().profile.detail = 0;
   save_profile_keys(game.w(), {"global.audioreal", "global.detail"});
   IniFile ini = IniFile::open(game.ini_path());
   std::vector<std::string> keys = ini.keys("Perfil");
@@ -214,7 +214,7 @@ TEST(ProfileFile, SavingAKeyDeletesAndRewritesItAtItsSectionsEnd) {
   EXPECT_EQ(ini.read_real("Perfil", "global.audioreal", -1), 1);
   EXPECT_EQ(ini.read_real("Perfil", "global.detail", -1), 0);
   // Written in place, a key keeps its place.
-  game.g().iconcube[1] = 4;
+  game.g().profile.iconcube[1] = 4;
   save_profile_keys(game.w(), {"global.iconcube[1]"}, /*delete_first=*/false);
   EXPECT_EQ(IniFile::open(game.ini_path()).keys("Icons").front(), "global.iconcube[1]");
 }
@@ -226,10 +226,10 @@ TEST(ProfileFile, AnUnwritableSaveAreaLeavesTheGameRunningWithOneMessage) {
   {
     Game game(in_dir(dir));
     game.start_at_menu();
-    game.g().stars = 5;
+    game.g().profile.stars = 5;
     save_profile_keys(game.w(), {"global.stars"});
-    EXPECT_EQ(game.g().stars, 5);  // memory is the truth for the session
-    EXPECT_EQ(game.g().detail, 2);
+    EXPECT_EQ(game.g().profile.stars, 5);  // memory is the truth for the session
+    EXPECT_EQ(game.g().profile.detail, 2);
   }
   std::string err = ::testing::internal::GetCapturedStderr();
   std::regex message("cannot save [^\\n]*data\\.ini");
@@ -241,27 +241,27 @@ TEST(ProfileFile, AnUnwritableSaveAreaLeavesTheGameRunningWithOneMessage) {
 TEST(ProfileFile, ACheckpointReloadKeepsTheProfileAndSettingsLive) {
   Globals live;
   Globals saved;
-  saved.velocidadreal = 3;
-  saved.progreslvl[4] = 10;
-  saved.audioreal = 0;
-  live.progreslvl[4] = 55.5;
-  live.winlevel[4] = 1;
-  live.coins[10] = 1;
-  live.stars = 7;
-  live.audioreal = 1;
-  live.resolucion = 3;
-  live.detail = 0;
-  live.admob = 5;
+  saved.run.velocidadreal = 3;
+  saved.profile.progreslvl[4] = 10;
+  saved.profile.audioreal = 0;
+  live.profile.progreslvl[4] = 55.5;
+  live.profile.winlevel[4] = 1;
+  live.profile.coins[10] = 1;
+  live.profile.stars = 7;
+  live.profile.audioreal = 1;
+  live.profile.resolucion = 3;
+  live.profile.detail = 0;
+  live.session.admob = 5;
   live.restore_from_snapshot(saved);
-  EXPECT_EQ(live.velocidadreal, 3);  // the run state comes back
-  EXPECT_EQ(live.progreslvl[4], 55.5);
-  EXPECT_EQ(live.winlevel[4], 1);
-  EXPECT_EQ(live.coins[10], 1);
-  EXPECT_EQ(live.stars, 7);
-  EXPECT_EQ(live.audioreal, 1);
-  EXPECT_EQ(live.resolucion, 3);
-  EXPECT_EQ(live.detail, 0);
-  EXPECT_EQ(live.admob, 5);
+  EXPECT_EQ(live.run.velocidadreal, 3);  // the run state comes back
+  EXPECT_EQ(live.profile.progreslvl[4], 55.5);
+  EXPECT_EQ(live.profile.winlevel[4], 1);
+  EXPECT_EQ(live.profile.coins[10], 1);
+  EXPECT_EQ(live.profile.stars, 7);
+  EXPECT_EQ(live.profile.audioreal, 1);
+  EXPECT_EQ(live.profile.resolucion, 3);
+  EXPECT_EQ(live.profile.detail, 0);
+  EXPECT_EQ(live.session.admob, 5);
 }
 
 }  // namespace

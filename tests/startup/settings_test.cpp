@@ -25,18 +25,18 @@ void release_over(Game& game, Instance* button, int after) {
 TEST(TexturePackButton, StepsTo12Then11ThenARandomPackAndSavesEachStep) {
   Game game;
   game.start_at_menu();
-  game.g().texturepack = 7;
+  game.g().profile.texturepack = 7;
   Instance* button = game.first(kinds::obj_change_texture);
   release_over(game, button, 0);  // the step comes one frame after the release frame
-  EXPECT_EQ(game.g().texturepack, 7);
+  EXPECT_EQ(game.g().profile.texturepack, 7);
   game.run();
-  EXPECT_EQ(game.g().texturepack, 12);
+  EXPECT_EQ(game.g().profile.texturepack, 12);
   EXPECT_EQ(saved(game, "global.texturepack"), 12);
   release_over(game, button, 1);
-  EXPECT_EQ(game.g().texturepack, 11);
+  EXPECT_EQ(game.g().profile.texturepack, 11);
   EXPECT_EQ(saved(game, "global.texturepack"), 11);
   release_over(game, button, 1);
-  const int random_pack = game.g().texturepack;
+  const int random_pack = game.g().profile.texturepack;
   EXPECT_GE(random_pack, 1);
   EXPECT_LE(random_pack, 10);
   EXPECT_EQ(saved(game, "global.texturepack"), random_pack);
@@ -44,8 +44,8 @@ TEST(TexturePackButton, StepsTo12Then11ThenARandomPackAndSavesEachStep) {
   bool changed = false;
   for (int i = 0; i < 10 * 120; ++i) {
     game.run();
-    changed = changed || game.g().texturepack != random_pack;
-    ASSERT_LE(game.g().texturepack, 10);
+    changed = changed || game.g().profile.texturepack != random_pack;
+    ASSERT_LE(game.g().profile.texturepack, 10);
   }
   EXPECT_TRUE(changed);
   EXPECT_EQ(saved(game, "global.texturepack"), random_pack);
@@ -54,8 +54,8 @@ TEST(TexturePackButton, StepsTo12Then11ThenARandomPackAndSavesEachStep) {
 TEST(TexturePackButton, AReleaseWhileTheOverlayIsDarkStillStepsAndShakesButDoesNotBounce) {
   Game game;
   game.start_at_menu();
-  game.g().texturepack = 3;
-  game.g().negrito = 1;
+  game.g().profile.texturepack = 3;
+  game.g().session.negrito = 1;
   game.run(3);  // the overlay darkens
   ASSERT_FALSE(overlay_clear(game.w()));
   auto* button = dynamic_cast<ObjChangeTexture*>(game.first(kinds::obj_change_texture));
@@ -66,7 +66,7 @@ TEST(TexturePackButton, AReleaseWhileTheOverlayIsDarkStillStepsAndShakesButDoesN
   ASSERT_NE(shake, nullptr);
   EXPECT_GT(shake->alarm[0], 0);
   game.run();
-  EXPECT_EQ(game.g().texturepack, 12);
+  EXPECT_EQ(game.g().profile.texturepack, 12);
 }
 
 TEST(TexturePackButton, TheBackgroundEasesTowardThePacksColourAndArrives) {
@@ -78,7 +78,7 @@ TEST(TexturePackButton, TheBackgroundEasesTowardThePacksColourAndArrives) {
                        Case{12, make_colour(0, 0, 255)}}) {
     Game game;
     game.start_at_menu();
-    game.g().texturepack = c.pack;
+    game.g().profile.texturepack = c.pack;
     game.w().backgrounds[0].blend = kBlack;
     game.run();
     EXPECT_NE(game.w().backgrounds[0].blend, kBlack);
@@ -121,22 +121,22 @@ TEST(SettingsButtons, EachExtraCyclesItsSettingAndSavesIt) {
     Game game;
     game.start_at_menu();
     Globals& g = game.g();
-    g.audioreal = c.audioreal;
-    g.detail = c.detail;
-    g.particulas = c.particulas;
-    g.lowdetail = c.lowdetail;
-    g.resolucion = c.resolucion;
-    g.screen = c.screen;
+    g.profile.audioreal = c.audioreal;
+    g.profile.detail = c.detail;
+    g.profile.particulas = c.particulas;
+    g.profile.lowdetail = c.lowdetail;
+    g.profile.resolucion = c.resolucion;
+    g.profile.screen = c.screen;
     const std::string before = read_file(game.ini_path());
     release_over(game, game.find_by(kinds::obj_extras, "extra", c.extra), 1);
-    EXPECT_EQ(g.detail, c.detail) << "acts two frames after the release";
+    EXPECT_EQ(g.profile.detail, c.detail) << "acts two frames after the release";
     game.run();
-    EXPECT_EQ(g.audioreal, c.e_audioreal);
-    EXPECT_EQ(g.detail, c.e_detail);
-    EXPECT_EQ(g.particulas, c.e_particulas);
-    EXPECT_EQ(g.lowdetail, c.e_lowdetail);
-    EXPECT_EQ(g.resolucion, c.e_resolucion);
-    EXPECT_EQ(g.screen, c.e_screen);
+    EXPECT_EQ(g.profile.audioreal, c.e_audioreal);
+    EXPECT_EQ(g.profile.detail, c.e_detail);
+    EXPECT_EQ(g.profile.particulas, c.e_particulas);
+    EXPECT_EQ(g.profile.lowdetail, c.e_lowdetail);
+    EXPECT_EQ(g.profile.resolucion, c.e_resolucion);
+    EXPECT_EQ(g.profile.screen, c.e_screen);
     if (c.extra == 5 && !c.keys.empty()) {
       EXPECT_EQ(game.system.fullscreen(), c.e_screen == 0);
     }
@@ -157,7 +157,7 @@ TEST(SettingsButtons, TheExtrasActEvenWhileTheOverlayIsNotClear) {
   game.click(sound->x, sound->y);
   game.run(2);
   ASSERT_FALSE(overlay_clear(game.w()));
-  EXPECT_EQ(game.g().audioreal, 1);
+  EXPECT_EQ(game.g().profile.audioreal, 1);
   // The store button opens the developer page.
   Instance* store = game.find_by(kinds::obj_extras, "extra", 2);
   game.click(store->x, store->y);
@@ -180,7 +180,7 @@ TEST(SettingsButtons, DetailAndResolutionLabelsBounceWithTheButton) {
   Game game;
   game.start_at_menu();
   for (const Case& c : cases) {
-    (c.extra == 3 ? game.g().detail : game.g().resolucion) = c.value;
+    (c.extra == 3 ? game.g().profile.detail : game.g().profile.resolucion) = c.value;
     game.run();
     Instance* b = game.find_by(kinds::obj_extras, "extra", c.extra);
     const double s = b->image_xscale;
@@ -209,19 +209,19 @@ TEST(SettingsButtons, ParticlesButtonOnlySwitchesOnAndLowDetailToggles) {
   Globals& g = game.g();
   Instance* particles = game.first(kinds::boton_particulas);
   Instance* low = game.first(kinds::boton_low_detail);
-  g.particulas = 0;
+  g.profile.particulas = 0;
   const std::string before = read_file(game.ini_path());
   release_over(game, particles, 1);
-  EXPECT_EQ(g.particulas, 0);
+  EXPECT_EQ(g.profile.particulas, 0);
   EXPECT_EQ(read_file(game.ini_path()), before);  // nothing changed, nothing saved
   EXPECT_EQ(particles->image_index, 1);
-  g.particulas = 1;
+  g.profile.particulas = 1;
   release_over(game, particles, 1);
-  EXPECT_EQ(g.particulas, 0);
+  EXPECT_EQ(g.profile.particulas, 0);
   EXPECT_EQ(saved(game, "global.particulas"), 0);
   for (int expected : {1, 0}) {
     release_over(game, low, 1);
-    EXPECT_EQ(g.lowdetail, expected);
+    EXPECT_EQ(g.profile.lowdetail, expected);
     EXPECT_EQ(saved(game, "global.lowdetail"), expected);
     game.run();
     EXPECT_EQ(low->image_index, expected == 0 ? 1 : 0);
@@ -238,15 +238,15 @@ TEST(MenuMusicRule, SoundOffStopsEverythingAudiomenuZeroLeavesItAlone) {
   ASSERT_TRUE(w.audio().is_playing(menu));
   w.audio().play(song, false, 0);
   w.audio().play(effect, false, 0);
-  game.g().audiomenu = 0;
+  game.g().session.audiomenu = 0;
   game.run();
   EXPECT_TRUE(w.audio().is_playing(song));
-  game.g().audiomenu = 1;
+  game.g().session.audiomenu = 1;
   game.run();
   EXPECT_FALSE(w.audio().is_playing(song));
   EXPECT_TRUE(w.audio().is_playing(effect));  // effects are left alone
   EXPECT_TRUE(w.audio().is_playing(menu));
-  game.g().audioreal = 1;
+  game.g().profile.audioreal = 1;
   game.run();
   EXPECT_FALSE(w.audio().is_playing(menu));
   EXPECT_FALSE(w.audio().is_playing(effect));
@@ -257,12 +257,12 @@ TEST(MenuMusicRule, TheSurfaceFollowsTheResolutionAndIgnoresValuesOutsideIt) {
   game.start_at_menu();
   const int sizes[4][2] = {{1920, 1080}, {1280, 720}, {800, 450}, {444, 250}};
   for (int r = 0; r < 4; ++r) {
-    game.g().resolucion = r;
+    game.g().profile.resolucion = r;
     game.run();
     EXPECT_EQ(game.system.surface_width(), sizes[r][0]);
     EXPECT_EQ(game.system.surface_height(), sizes[r][1]);
   }
-  game.g().resolucion = 9;
+  game.g().profile.resolucion = 9;
   game.run();
   EXPECT_EQ(game.system.surface_width(), 444);
 }

@@ -43,18 +43,18 @@ TEST(StartupRoom, SharedVariablesGetTheirFirstValuesByOs) {
   for (OsKind os : {OsKind::Windows, OsKind::Android}) {
     Game game(on(os));
     Globals& g = game.g();
-    g.savereal = 4;  // left from nowhere: the room's code sets every first value
-    g.leveleditortest = 2;
-    g.negrito = 1;
+    g.run.savereal = 4;  // left from nowhere: the room's code sets every first value
+    g.editor.leveleditortest = 2;
+    g.session.negrito = 1;
     game.start();
-    EXPECT_EQ(g.savereal, -1);
-    EXPECT_EQ(g.leveleditortest, 1);
-    EXPECT_EQ(g.negrito, 0);
-    EXPECT_EQ(g.intpart, os == OsKind::Android ? 10 : 1);
-    EXPECT_EQ(g.levelstarts, 1);
-    EXPECT_EQ(g.admob, 0);
-    EXPECT_GE(g.aleatorio, 1);
-    EXPECT_LE(g.aleatorio, 5);
+    EXPECT_EQ(g.run.savereal, -1);
+    EXPECT_EQ(g.editor.leveleditortest, 1);
+    EXPECT_EQ(g.session.negrito, 0);
+    EXPECT_EQ(g.session.intpart, os == OsKind::Android ? 10 : 1);
+    EXPECT_EQ(g.level.levelstarts, 1);
+    EXPECT_EQ(g.session.admob, 0);
+    EXPECT_GE(g.session.aleatorio, 1);
+    EXPECT_LE(g.session.aleatorio, 5);
     EXPECT_EQ(game.w().backgrounds[0].blend, make_colour(5, 5, 200));
     EXPECT_EQ(game.w().backgrounds[1].blend, make_colour(5, 5, 200));
     ASSERT_NE(game.first(kinds::obj_negro), nullptr);
@@ -82,17 +82,17 @@ TEST(StartupRoom, TheSettingsObjectComesInFrame2AndRepicksAStoredRandomPack) {
     Instance* settings = game.first(kinds::obj_change_texture);
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->x, -500);
-    EXPECT_EQ(game.g().texturepack, c.stored);
+    EXPECT_EQ(game.g().profile.texturepack, c.stored);
     game.run(1);  // frame 3: the pick
     if (c.repicked) {
-      EXPECT_GE(game.g().texturepack, 1);
-      EXPECT_LE(game.g().texturepack, 10);
+      EXPECT_GE(game.g().profile.texturepack, 1);
+      EXPECT_LE(game.g().profile.texturepack, 10);
     } else {
-      EXPECT_EQ(game.g().texturepack, c.stored);
+      EXPECT_EQ(game.g().profile.texturepack, c.stored);
     }
     game.run(200);
     if (!c.repicked) {
-      EXPECT_EQ(game.g().texturepack, c.stored);
+      EXPECT_EQ(game.g().profile.texturepack, c.stored);
     }
     // The pick is never saved.
     EXPECT_EQ(IniFile::open(dir / "data.ini").read_real("Perfil", "global.texturepack", 0), c.stored);

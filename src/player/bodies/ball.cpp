@@ -32,7 +32,7 @@ bool ObjBall::gravity_for_step(double velocidadreal, double& out) {
 }
 
 void ObjBall::creation_steps() {
-  start_motion(kGravity, shared().speedplay);
+  start_motion(kGravity, shared().run.speedplay);
   cambio = 0;
 }
 
@@ -48,7 +48,7 @@ void ObjBall::on_begin_step() {
     dash_spin();
   } else {
     limit_vspeed(kNoLimit, kFallCap);
-    gravity_for_step(shared().velocidadreal, gravity);
+    gravity_for_step(shared().run.velocidadreal, gravity);
     roll();
   }
   colission_bloques_b(*this);
@@ -60,11 +60,11 @@ void ObjBall::on_begin_step() {
 // The icon turns by the distance travelled, one degree per pixel, with no wrap.
 void ObjBall::roll() {
   Globals& g = shared();
-  bool right = g.directions >= 0;
+  bool right = g.run.directions >= 0;
   bool down = gravity_down(), up = gravity_up();
   if (!down && !up) return;
   bool clockwise = down == right;  // right with gravity down, or left with gravity up
-  g.angleplay += clockwise ? -speed() : speed();
+  g.run.angleplay += clockwise ? -speed() : speed();
 }
 
 void ObjBall::on_step() { run_step(); }
@@ -82,7 +82,7 @@ void ObjBall::on_end_step() {
 // release dash end, so a dashing ball (gravity direction 0) keeps the lock on every system.
 void ObjBall::on_global_release(int button) {
   bool left_or_right = button == static_cast<int>(Button::Left) || button == static_cast<int>(Button::Right);
-  if (left_or_right && airborne()) shared().padya = 0;
+  if (left_or_right && airborne()) shared().run.padya = 0;
   ObjPlayer::on_global_release(button);
 }
 

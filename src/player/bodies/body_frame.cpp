@@ -28,7 +28,7 @@ void BodyFrame::start_motion(double strength, double horizontal) {
 
 void BodyFrame::dash_steer_tilted() {
   dash_steer();
-  shared().angleplay = angledash * shared().directions;
+  shared().run.angleplay = angledash * shared().run.directions;
 }
 
 void BodyFrame::flip_gravity() {
@@ -65,13 +65,13 @@ void BodyFrame::press_dash_end(double gravity_after) {
     dash = 0;
     gravity = gravity_after;
     gravity_direction = gravitydash;
-    hspeed = creation_speed(g.velocidadreal) * g.directions;
+    hspeed = creation_speed(g.run.velocidadreal) * g.run.directions;
     vspeed = 0;
     angledash = 0;
     take_view_targets();
     gravitydash = 0;
   }
-  if (airborne()) shared().padya = 0;
+  if (airborne()) shared().run.padya = 0;
 }
 
 }  // namespace isles

@@ -19,8 +19,8 @@ constexpr double kAirProbe = 12;  // times the size: airborne when this far is f
 constexpr double kJump = 17.5;
 constexpr double kSmallJump = 15;  // at size 0.5
 
-bool editing(const Globals& g) { return g.leveleditortest == 1; }
-bool normal_play(const Globals& g) { return g.leveleditortest == 2; }
+bool editing(const Globals& g) { return g.editor.leveleditortest == 1; }
+bool normal_play(const Globals& g) { return g.editor.leveleditortest == 2; }
 
 // The first open window (lo, hi) that holds the angle gives its value.
 struct SnapWindow {
@@ -53,7 +53,7 @@ void ObjCubo::creation_steps() {
   const Globals& g = shared();
   gravity = kGravity;
   gravity_direction = 270;
-  hspeed = creation_speed(g.velocidadreal) * g.directions;
+  hspeed = creation_speed(g.run.velocidadreal) * g.run.directions;
   set_direction(0);  // vertical speed 0; the step sets the signed horizontal speed again
   take_view_targets();
 }
@@ -101,8 +101,8 @@ void ObjCubo::rotate_and_mask() {
   bool down = gravity_down(), up = gravity_up();
   if (!down && !up) return;
   Globals& g = shared();
-  double& a = g.angleplay;
-  bool right = g.directions >= 0;
+  double& a = g.run.angleplay;
+  bool right = g.run.directions >= 0;
   bool in_air = airborne_at(kAirProbe * size());
   if (in_air) {
     // Each gravity side and running direction turns its own way, kept within a turn first.
@@ -155,7 +155,7 @@ void ObjCubo::on_end_step() {
   double jump = approx_eq(size(), 0.5) ? kSmallJump : kJump;
   bool down = gravity_down();
   vspeed = down ? -jump : jump;
-  g.padya = 1;
+  g.run.padya = 1;
   use_cube_mask(true);
 }
 

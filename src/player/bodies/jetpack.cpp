@@ -18,7 +18,7 @@ constexpr double kTiltPerSpeed = 0.3;
 
 void ObjJetpack::creation_steps() {
   const Globals& g = shared();
-  start_motion(kGravity, creation_speed(g.velocidadreal) * g.directions);
+  start_motion(kGravity, creation_speed(g.run.velocidadreal) * g.run.directions);
 }
 
 // The jetpack keeps its own shape all its life, dashes included.
@@ -33,7 +33,7 @@ void ObjJetpack::on_begin_step() {
     dash_steer_tilted();
   } else {
     limit_vspeed(kRiseLimit, kFallLimit);
-    g.angleplay = kTiltPerSpeed * vspeed * g.directions;
+    g.run.angleplay = kTiltPerSpeed * vspeed * g.run.directions;
   }
   colission_bloques_b(*this);
 }

@@ -20,7 +20,7 @@ constexpr double kJump = 21;       // at every size
 
 void ObjLeon::creation_steps() {
   const Globals& g = shared();
-  start_motion(kGravity, leon_speed(g.velocidadreal) * g.directions);
+  start_motion(kGravity, leon_speed(g.run.velocidadreal) * g.run.directions);
 }
 
 void ObjLeon::on_create() {
@@ -35,7 +35,7 @@ void ObjLeon::on_begin_step() {
     mask_index = pictures().spr_camara;
   } else {
     limit_vspeed(kNoLimit, kFallCap);
-    g.angleplay = 0;
+    g.run.angleplay = 0;
     choose_mask();
   }
   World& w = world();
@@ -58,7 +58,7 @@ void ObjLeon::on_step() {
   clear_dash_guard_on_release();
   ease_view_size();
   ensure_cameras();
-  hspeed = leon_speed(shared().velocidadreal) * shared().directions;
+  hspeed = leon_speed(shared().run.velocidadreal) * shared().run.directions;
   free_orb_lock_on_press();
   x_before_motion_ = x;
 }
@@ -70,7 +70,7 @@ void ObjLeon::on_end_step() {
     if (!held(button) || touches_orb()) continue;
     if (!grounded()) continue;
     vspeed = gravity_down() ? -kJump : kJump;
-    g.padya = 1;
+    g.run.padya = 1;
     use_cube_mask(true);  // grounded, so on one side or the other
   }
 }

@@ -39,7 +39,7 @@ void ObjMoush::on_begin_step() {
 // Only while it moves purely sideways; either way the angle falls by half the speed.
 void ObjMoush::spin() {
   if (!approx_eq(vspeed, 0)) return;
-  double& angle = shared().angleplay;
+  double& angle = shared().run.angleplay;
   if (approx_gt(hspeed, 0)) angle -= hspeed / 2;
   if (approx_lt(hspeed, 0)) angle += hspeed / 2;
 }
@@ -62,7 +62,7 @@ void ObjMoush::on_end_step() {
 void ObjMoush::step_toward_pointer() {
   World& w = world();
   if (!w.exists(kinds::obj_fail_moush)) return;
-  double step = distance_to_object(kinds::obj_fail_moush) / 4 * shared().velocidadreal;
+  double step = distance_to_object(kinds::obj_fail_moush) / 4 * shared().run.velocidadreal;
   double py = pointer_room_y(w);
   if (approx_lt(y, py - kDeadZone)) {
     y += step;

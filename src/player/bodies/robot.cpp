@@ -20,7 +20,7 @@ constexpr double kCreationAnimation = 10, kAnimation = 12;
 
 // The creation speed is unsigned: until the first step it only shows in the animation.
 void ObjRobot::creation_steps() {
-  start_motion(kGravity, creation_speed(shared().velocidadreal));
+  start_motion(kGravity, creation_speed(shared().run.velocidadreal));
   vuela = 0;
   image_speed = hspeed / kCreationAnimation;
 }
@@ -40,9 +40,9 @@ void ObjRobot::on_begin_step() {
   if (dash == 1) {
     dash_steer();
     mask_index = pictures().spr_camara;
-    g.angleplay = -vspeed * g.directions;
+    g.run.angleplay = -vspeed * g.run.directions;
   } else {
-    g.angleplay = 0;
+    g.run.angleplay = 0;
     choose_mask();
     limit_vspeed(kNoLimit, kFallCap);
   }

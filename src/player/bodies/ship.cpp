@@ -18,12 +18,12 @@ constexpr double kTiltRate = 25;      // degrees per frame at a quarter-turn gap
 
 }  // namespace
 
-void ObjNave::creation_steps() { start_motion(kGravity, shared().speedplay); }
+void ObjNave::creation_steps() { start_motion(kGravity, shared().run.speedplay); }
 
 void ObjNave::on_create() {
   take_own_mask("spr_nave");
   creation_steps();
-  shared().angleplay = 0;  // alarm 10 leaves the angle alone
+  shared().run.angleplay = 0;  // alarm 10 leaves the angle alone
 }
 
 void ObjNave::on_begin_step() {
@@ -43,15 +43,15 @@ void ObjNave::on_begin_step() {
 // The drawn angle eases toward the climb: fast across a wide gap, slowly near the target.
 void ObjNave::tilt() {
   Globals& g = shared();
-  double target = -kTiltPerSpeed * vspeed * g.directions;
-  g.angleplay += kTiltRate * dsin(target - g.angleplay);
+  double target = -kTiltPerSpeed * vspeed * g.run.directions;
+  g.run.angleplay += kTiltRate * dsin(target - g.run.angleplay);
 }
 
 void ObjNave::on_step() { run_step_ending_dash(kGravityAfterDash); }
 
 // No orb or dash test: while dashing the next begin step takes the strength away again.
 void ObjNave::on_end_step() {
-  double thrust = approx_eq(shared().velocidadreal, 0.25) ? kSlowThrust : kThrust;
+  double thrust = approx_eq(shared().run.velocidadreal, 0.25) ? kSlowThrust : kThrust;
   gravity = held() ? -thrust : thrust;
 }
 

@@ -18,7 +18,7 @@ constexpr double kDashTilt = 5;
 }  // namespace
 
 void ObjSpider::creation_steps() {
-  start_motion(kGravity, shared().speedplay);
+  start_motion(kGravity, shared().run.speedplay);
   cambio = 0;
   spider = 0;
 }
@@ -31,14 +31,14 @@ void ObjSpider::on_begin_step() {
   sprite_index = standing() ? pictures().spr_spider : pictures().spr_spider_b;
   if (dash == 1) {
     dash_steer();
-    image_yscale = approx_eq(g.gravedad, 90) ? -size() : size();
-    g.angleplay = -kDashTilt * vspeed * g.directions;  // the dash angle, signed
+    image_yscale = approx_eq(g.run.gravedad, 90) ? -size() : size();
+    g.run.angleplay = -kDashTilt * vspeed * g.run.directions;  // the dash angle, signed
   }
   image_speed = hspeed / kAnimation;
   if (dash == 0) {
     limit_vspeed(kNoLimit, kFallCap);
     gravity = spider == 1 ? kCrossingGravity : kGravity;
-    g.angleplay = 0;
+    g.run.angleplay = 0;
   }
   if (gravity_down()) image_yscale = size();
   if (gravity_up()) image_yscale = -size();

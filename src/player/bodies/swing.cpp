@@ -27,7 +27,7 @@ double ObjSwing::fall_cap(double speedplay) {
 }
 
 void ObjSwing::creation_steps() {
-  start_motion(kGravity, shared().speedplay);
+  start_motion(kGravity, shared().run.speedplay);
   cambio = 0;
 }
 
@@ -43,9 +43,9 @@ void ObjSwing::on_begin_step() {
     dash_steer_tilted();
     mask_index = pictures().spr_camara;
   } else {
-    limit_vspeed(kNoLimit, fall_cap(g.speedplay));
-    gravity = approx_eq(g.velocidadreal, 3) ? kStepThreeGravity : kGravity;
-    g.angleplay = -kTiltPerSpeed * vspeed * g.directions;
+    limit_vspeed(kNoLimit, fall_cap(g.run.speedplay));
+    gravity = approx_eq(g.run.velocidadreal, 3) ? kStepThreeGravity : kGravity;
+    g.run.angleplay = -kTiltPerSpeed * vspeed * g.run.directions;
   }
   image_yscale = size();
   colission_bloques_b(*this);

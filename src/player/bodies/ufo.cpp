@@ -15,7 +15,7 @@ constexpr double kTiltPerSpeed = 0.6;
 
 }  // namespace
 
-void ObjUfo::creation_steps() { start_motion(kGravity, shared().speedplay); }
+void ObjUfo::creation_steps() { start_motion(kGravity, shared().run.speedplay); }
 
 void ObjUfo::on_create() {
   take_own_mask("spr_ufo");
@@ -30,7 +30,7 @@ void ObjUfo::on_begin_step() {
     mask_index = pictures().spr_camara;
   } else {
     limit_vspeed(kRiseLimit, kFallLimit);
-    g.angleplay = kTiltPerSpeed * vspeed * g.directions;
+    g.run.angleplay = kTiltPerSpeed * vspeed * g.run.directions;
   }
   colission_bloques_b(*this);
   image_yscale = image_xscale;

@@ -31,7 +31,7 @@ double ObjVoider::warp_distance(double size) {
 
 void ObjVoider::creation_steps() {
   const Globals& g = shared();
-  start_motion(kGravity, creation_speed(g.velocidadreal) * g.directions);
+  start_motion(kGravity, creation_speed(g.run.velocidadreal) * g.run.directions);
   cambio = 0;
   voider = 0;
 }
@@ -48,8 +48,8 @@ void ObjVoider::on_begin_step() {
   Globals& g = shared();
   if (dash == 1) {
     dash_steer_tilted();
-    if (approx_eq(g.gravedad, 90)) sign_yscale(true);
-    if (approx_eq(g.gravedad, 270)) sign_yscale(false);
+    if (approx_eq(g.run.gravedad, 90)) sign_yscale(true);
+    if (approx_eq(g.run.gravedad, 270)) sign_yscale(false);
   }
   image_speed = hspeed / kAnimation;  // backward while running left
   if (dash == 0) {
@@ -57,7 +57,7 @@ void ObjVoider::on_begin_step() {
     if (gravity_down()) sign_yscale(false);
     limit_vspeed(kRiseLimit, kFallLimit);
     gravity = kGravity;
-    g.angleplay = 0;
+    g.run.angleplay = 0;
   }
   colission_bloques(*this);
   mask_index = pictures().spr_valores;

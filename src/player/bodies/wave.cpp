@@ -46,7 +46,7 @@ void ObjWave::on_begin_step() {
   if (dash == 0) {
     // Caught between an orb and a pad at once the icon is drawn level.
     bool between = touches_orb() && touches_pad();
-    g.angleplay = between ? 0 : -kTiltPerSpeed * vspeed * g.directions;
+    g.run.angleplay = between ? 0 : -kTiltPerSpeed * vspeed * g.run.directions;
   }
   colission_bloques_b(*this);
 }
@@ -55,7 +55,7 @@ void ObjWave::on_step() {
   Globals& g = shared();
   clear_dash_guard_on_release();
   ease_view_size();
-  g.speedplay = hspeed;  // the last horizontal speed, before this frame's
+  g.run.speedplay = hspeed;  // the last horizontal speed, before this frame's
   if (dash == 0) zigzag();
   hspeed = run_speed();
   press_dash_end(kGravity);
@@ -66,11 +66,11 @@ void ObjWave::on_step() {
 // pressed (90); a flipped wave does the opposite.
 void ObjWave::zigzag() {
   const Globals& g = shared();
-  double speed = zigzag_speed(g.velocidadreal, size());
-  bool released_side = approx_eq(g.gravedad, 270), pressed_side = approx_eq(g.gravedad, 90);
-  bool known_side = g.gravedadwave == 1 || g.gravedadwave == -1;
+  double speed = zigzag_speed(g.run.velocidadreal, size());
+  bool released_side = approx_eq(g.run.gravedad, 270), pressed_side = approx_eq(g.run.gravedad, 90);
+  bool known_side = g.run.gravedadwave == 1 || g.run.gravedadwave == -1;
   if ((!released_side && !pressed_side) || !known_side) return;
-  bool descend = (g.gravedadwave == 1) == released_side;
+  bool descend = (g.run.gravedadwave == 1) == released_side;
   vspeed = descend ? speed : -speed;
 }
 
@@ -80,11 +80,11 @@ void ObjWave::on_end_step() {
   Globals& g = shared();
   World& w = world();
   if (pressed()) {
-    if (dash == 0) g.gravedad = 90;
+    if (dash == 0) g.run.gravedad = 90;
     w.create(kinds::O_WAVE_LINE, x, y);
   }
   if (released()) {
-    if (dash == 0) g.gravedad = 270;
+    if (dash == 0) g.run.gravedad = 270;
     w.create(kinds::O_WAVE_LINE, x, y);
   }
 }

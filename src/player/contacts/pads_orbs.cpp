@@ -91,20 +91,20 @@ void lock_orb(ParOrbes& orb, int frames) {
 void throw_body(ObjPlayer& body, ParOrbes& orb, const ThrowOrb& t) {
   Globals& g = globals(body.world());
   lock_orb(orb, t.own_lock);
-  if (g.padya != 0) return;
+  if (g.run.padya != 0) return;
   double side = body.gravity_direction;
   if (!on_a_side(side)) {
     // A dashing body is not thrown; some orbs still spend the lock.
-    if (t.spends_without_throw) g.padya = 1;
+    if (t.spends_without_throw) g.run.padya = 1;
     return;
   }
   body.vspeed = side_down(side) ? t.down : -t.down;
-  g.padya = 1;
+  g.run.padya = 1;
   if (t.reverses) reverse_run(body.world());
 }
 
 bool takes_cube_masks(ObjPlayer& body, MaskRule rule) {
-  if (rule == MaskRule::ByMode) return cube_or_robot_mode(globals(body.world()).playing);
+  if (rule == MaskRule::ByMode) return cube_or_robot_mode(globals(body.world()).run.playing);
   std::string_view picture = picture_name(body);
   return picture == "spr_cubo" || picture == "spr_robot";
 }
@@ -113,16 +113,16 @@ bool takes_cube_masks(ObjPlayer& body, MaskRule rule) {
 void flip_gravity(ObjPlayer& body, double side, MaskRule rule) {
   Globals& g = globals(body.world());
   body.gravity_direction = side;
-  g.gravedad = side;
-  g.gravedadwave = side_up(side) ? -1 : 1;
-  g.angleplay = -g.angleplay;
+  g.run.gravedad = side;
+  g.run.gravedadwave = side_up(side) ? -1 : 1;
+  g.run.angleplay = -g.run.angleplay;
   if (takes_cube_masks(body, rule)) give_side_mask(body, side);
 }
 
 void flip_body(ObjPlayer& body, ParOrbes& orb, const FlipOrb& f) {
   Globals& g = globals(body.world());
   lock_orb(orb, f.own_lock);  // also when the shared lock is spent and nothing flips
-  if (g.padya != 0) return;
+  if (g.run.padya != 0) return;
   double side = body.gravity_direction;
   if (side_down(side)) {
     flip_gravity(body, 90, f.mask);
@@ -133,7 +133,7 @@ void flip_body(ObjPlayer& body, ParOrbes& orb, const FlipOrb& f) {
   } else {
     return;
   }
-  g.padya = 1;
+  g.run.padya = 1;
   if (f.reverses) reverse_run(body.world());
 }
 
@@ -143,14 +143,14 @@ void start_dash(ObjPlayer& body, ParOrbes& orb, const DashOrb& d) {
   Globals& g = globals(body.world());
   bool down_now = side_down(body.gravity_direction);
   double after = (down_now != d.other_side) ? 270 : 90;
-  g.blancos = 0;
+  g.run.blancos = 0;
   orb.alarm[ParOrbes::kAlarmFlash] = ParOrbes::kFlashFrames;
   body.gravitydash = after;
-  g.gravedad = after;
-  g.gravedadwave = side_down(after) ? 1 : -1;
+  g.run.gravedad = after;
+  g.run.gravedadwave = side_down(after) ? 1 : -1;
   body.dash = 1;
   body.angledash = d.run * orb.image_angle;
-  g.directions = d.run;
+  g.run.directions = d.run;
 }
 
 // The first orb of a hold arms the guard; only a dash orb met with the guard free dashes.
@@ -222,12 +222,12 @@ void pad_case(ObjPlayer& body, const PadKind& k, bool black, bool up) {
   }
   double side = up ? 90 : 270;
   body.gravity_direction = side;
-  g.gravedadwave = up ? -1 : 1;
+  g.run.gravedadwave = up ? -1 : 1;
   std::string_view picture = picture_name(body);
   if (picture == "spr_spider" || picture == "spr_voider") body.y += sign * k.lift;
   body.vspeed = sign * k.speed;
-  if (cube_or_robot_mode(g.playing)) give_side_mask(body, side);
-  if (!black && !(k.spares_wave && picture == "spr_wave")) g.angleplay = -g.angleplay;
+  if (cube_or_robot_mode(g.run.playing)) give_side_mask(body, side);
+  if (!black && !(k.spares_wave && picture == "spr_wave")) g.run.angleplay = -g.run.angleplay;
 }
 
 // A black pad reverses the run once per arming of its latch.
@@ -237,7 +237,7 @@ void swap_run_once(ObjPlayer& body, ParPads& pad, const PadKind& k) {
   reverse_run(body.world());
   pad.ya = 1;
   pad.alarm[ParPads::kAlarmRearm] = ParPads::kRearmFrames;
-  if (k.act == PadAct::Flip) g.angleplay = -g.angleplay;
+  if (k.act == PadAct::Flip) g.run.angleplay = -g.run.angleplay;
 }
 
 void light_pad(ParPads& pad) {

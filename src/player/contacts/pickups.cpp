@@ -17,12 +17,12 @@ constexpr int kDoorAlarmFrames = 30;
 
 // In practice coins cannot be taken; a taken coin records itself as it goes.
 void touch_coin(ObjPlayer& body, Instance& coin) {
-  if (globals(body.world()).practixd[0] == 0) coin.destroy();
+  if (globals(body.world()).level.practixd[0] == 0) coin.destroy();
 }
 
 void touch_key(ObjPlayer& body, ObjLlave& key) {
   if (key.key != 1) return;
-  globals(body.world()).key = 1;
+  globals(body.world()).run.key = 1;
   key.destroy();
 }
 
@@ -30,7 +30,7 @@ void touch_key(ObjPlayer& body, ObjLlave& key) {
 // is passed all the same.
 void touch_door(ObjPlayer& body, ObjPuerta& door) {
   World& w = body.world();
-  if (globals(w).key != 1 || door.ya != 0) return;
+  if (globals(w).run.key != 1 || door.ya != 0) return;
   if (Instance* exit = paired_exit(door)) {
     body.x = exit->x;
     body.y = exit->y;

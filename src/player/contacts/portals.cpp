@@ -56,7 +56,7 @@ void move_off_floor(ObjPlayer& body, double amount) {
 }
 
 void white_flash(World& w, ParPortales& portal) {
-  globals(w).blancos = 0;
+  globals(w).run.blancos = 0;
   portal.alarm[ParPortales::kAlarmFlash] = ParPortales::kFlashFrames;
 }
 
@@ -66,16 +66,16 @@ void white_flash(World& w, ParPortales& portal) {
 void touch_gravity_portal(ObjPlayer& body, ParPortales& portal, double side) {
   Globals& g = globals(body.world());
   portal.alv = 1;
-  g.resplaya = 1;
+  g.run.resplaya = 1;
   if (portal.ya != 0) return;
   move_off_floor(body, kGravityLift);
   body.gravity_direction = side;
-  g.gravedad = side;
+  g.run.gravedad = side;
   body.gravitydash = side;
   if (body.dash == 1) body.alarm[ObjPlayer::kAlarmReinit] = 1;
-  g.gravedadwave = side_up(side) ? -1 : 1;
-  g.angleplay = -g.angleplay;
-  if (cube_or_robot_mode(g.playing)) give_side_mask(body, side);
+  g.run.gravedadwave = side_up(side) ? -1 : 1;
+  g.run.angleplay = -g.run.angleplay;
+  if (cube_or_robot_mode(g.run.playing)) give_side_mask(body, side);
   latch_portal(portal, kShortRearm);
   portal.bru = 0;
 }
@@ -88,7 +88,7 @@ void touch_size_portal(ObjPlayer& body, ParPortales& portal, const SizePortal& s
   if (auto* special = dynamic_cast<ObjPortalEspecial*>(&portal)) special->dual = 0;
   portal.sp = 1;
   portal.bru = 0;
-  globals(w).resplaya = 1;
+  globals(w).run.resplaya = 1;
   if (approx_eq(body.image_xscale, s.size) || portal.ya != 0) return;
   move_off_floor(body, growth_lift(body.image_xscale, s.size));
   body.image_xscale = s.size;
@@ -102,18 +102,18 @@ void touch_size_portal(ObjPlayer& body, ParPortales& portal, const SizePortal& s
 void touch_mirror_or_direction(ObjPlayer& body, ParPortales& portal) {
   Globals& g = globals(body.world());
   portal.alv = 1;
-  g.resplaya = 1;
+  g.run.resplaya = 1;
   if (portal.ya != 0) return;
   switch (portal.kind) {
-    case kinds::obj_portal_flip_a: g.flip = 1; break;
-    case kinds::obj_portal_flip_b: g.flip = 0; break;
+    case kinds::obj_portal_flip_a: g.run.flip = 1; break;
+    case kinds::obj_portal_flip_b: g.run.flip = 0; break;
     case kinds::obj_portal_flip_c:
-      g.directions = -1;
-      g.angleplay = -g.angleplay;
+      g.run.directions = -1;
+      g.run.angleplay = -g.run.angleplay;
       break;
     case kinds::obj_portal_flip_d:
-      g.directions = 1;
-      g.angleplay = -g.angleplay;  // also when already running right
+      g.run.directions = 1;
+      g.run.angleplay = -g.run.angleplay;  // also when already running right
       break;
     default: break;
   }
@@ -124,7 +124,7 @@ void touch_mirror_or_direction(ObjPlayer& body, ParPortales& portal) {
 // An entry whose exit is missing, or is not an exit, moves nothing but still latches.
 void touch_teleport_entry(ObjPlayer& body, ParPortales& entry) {
   World& w = body.world();
-  globals(w).resplaya = 1;
+  globals(w).run.resplaya = 1;
   if (entry.ya != 0) return;
   if (Instance* exit = paired_exit(entry)) {
     body.x = exit->x;
@@ -162,13 +162,13 @@ void latch_portal(ParPortales& portal, int rearm_frames) {
 
 void touch_speed_portal(ObjPlayer& body, ParVelocidades& portal) {
   Globals& g = globals(body.world());
-  g.resplaya = 1;
+  g.run.resplaya = 1;
   if (portal.ya != 0) return;
   // A picture outside the table leaves the step but still latches. The bodies take their
   // speed from the step in their own step phase.
   std::string_view picture = picture_name(portal);
   for (const SpeedStep& s : speed_steps())
-    if (s.portal_picture == picture) g.velocidadreal = s.velocidadreal;
+    if (s.portal_picture == picture) g.run.velocidadreal = s.velocidadreal;
   portal.ya = 1;
   portal.alarm[ParVelocidades::kAlarmRearm] = ParVelocidades::kRearmFrames;
   portal.sp = 1;

@@ -11,7 +11,7 @@ bool button_held(const World& w) { return touch_held(w, 2) || touch_held(w, 1); 
 
 void reverse_run(World& w) {
   Globals& g = globals(w);
-  g.directions = -g.directions;
+  g.run.directions = -g.run.directions;
 }
 
 void give_side_mask(Instance& body, double side) {

@@ -20,18 +20,18 @@ void touch_zoom(ObjPlayer& body, TriZoom& t) {
 
 void touch_colour(ObjPlayer& body, TriColor& t) {
   Globals& g = globals(body.world());
-  g.r = t.r;
-  g.g = t.g;
-  g.b = t.b;
-  g.v = t.v;
+  g.run.r = t.r;
+  g.run.g = t.g;
+  g.run.b = t.b;
+  g.run.v = t.v;
   t.destroy();
 }
 
-void touch_fly(ObjPlayer& body, TriFly& t) { globals(body.world()).freefly = t.fly; }
+void touch_fly(ObjPlayer& body, TriFly& t) { globals(body.world()).run.freefly = t.fly; }
 
 void touch_rotation(ObjPlayer& body, TriRotacion& t) {
   World& w = body.world();
-  globals(w).viewanglexd = t.rota;
+  globals(w).run.viewanglexd = t.rota;
   if (auto* camera = dynamic_cast<ObjCamara*>(w.first(kinds::obj_camara))) camera->velocidad = t.velocidad;
 }
 
