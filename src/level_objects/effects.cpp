@@ -1,11 +1,10 @@
 #include "level_objects/effects.h"
 
-#include "game/field_reader.h"
+#include "game/field_access.h"
 #include "game/kind_table.h"
 #include "level_objects/level_look.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "player/player.h"
 #include "game/touch.h"
 #include "game/globals.h"
 
@@ -22,9 +21,9 @@ constexpr double kShipFlameAhead = 18;
 
 void ObjFlama::on_step() {
   World& w = world();
-  auto* body = dynamic_cast<ObjPlayer*>(w.first(kinds::obj_player));
+  Instance* body = w.first(kinds::obj_player);
   if (!body) return;  // no body: the flame waits, undrawn unless paused
-  if (body->dash == 1) {
+  if (read_number(*body, "dash") == 1) {
     x = body->x;
     y = body->y;
   } else if (!w.exists(kinds::obj_dibuja_players_pause)) {
@@ -38,8 +37,7 @@ void ObjFlama::on_draw() {
   Colour tint = kind == kinds::obj_flama ? g.profile.pcolor1 : kWhite;  // the saved colour: no white flash
   double d = g.run.directions;
   if (Instance* body = w.first(kinds::obj_player)) {
-    auto* p = dynamic_cast<ObjPlayer*>(body);
-    double e = p ? p->angledash : 0;
+    double e = read_number(*body, "angledash");
     double s = body->image_xscale, sy = body->image_yscale;
     double fx = body->x, angle = d > 0 ? e : -e;
     if (body->kind == kinds::obj_nave) {

@@ -1,6 +1,6 @@
 #include "level_objects/portals.h"
 
-#include "game/field_reader.h"
+#include "game/field_access.h"
 #include "game/kind_table.h"
 #include "level_objects/object_setup.h"
 #include "platform/world.h"

@@ -3,6 +3,7 @@
 // everything the level's view does: rotation and size, the background tint, the icon's
 // white flash and glow pulse, the decoration counter, particles, dash flames and beams,
 // keeping only the view's neighbourhood awake, the mirror, and the drawing of the icon.
+#include "game/camera_contract.h"
 #include "platform/instance.h"
 #include "platform/math.h"
 
@@ -14,7 +15,7 @@ class ObjCamara final : public Behaviour<ObjCamara> {
  public:
   static constexpr int kAlarmSpecks = 3;
   static constexpr int kAlarmTrail = 5;
-  static constexpr int kAlarmVault = 6;  // armed by the body while it is outside the room
+  static constexpr int kAlarmVault = camera_contract::kVaultAlarm;
   static constexpr int kAlarmBeams = 9;
 
   static constexpr double kMaxLead = 150;

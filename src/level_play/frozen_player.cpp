@@ -1,6 +1,6 @@
 #include "level_play/frozen_player.h"
 
-#include "game/field_reader.h"
+#include "game/field_access.h"
 #include "game/kind_table.h"
 #include "platform/kinds.h"
 #include "platform/math.h"

@@ -16,12 +16,6 @@ void ObjCamaraNew::on_create() {
   tiempo = 0;
 }
 
-void ObjCamaraNew::shake(int strength, int frames) {
-  tiembla = 1;
-  intensidad = strength;
-  alarm[kAlarmShakeEnd] = frames;
-}
-
 void ObjCamaraNew::on_step() {
   World& w = world();
   w.view.follow_id = id;

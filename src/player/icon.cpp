@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/field_reader.h"
+#include "game/field_access.h"
 #include "game/kind_table.h"
 #include "platform/math.h"
 #include "platform/world.h"

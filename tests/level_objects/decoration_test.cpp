@@ -8,7 +8,7 @@
 
 #include "level_objects/decoration.h"
 #include "level_objects/drawn_level.h"
-#include "game/field_reader.h"
+#include "game/field_access.h"
 #include "level_objects/level_app.h"
 
 namespace isles {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "level_objects/drawn_level.h"
-#include "game/field_reader.h"
+#include "game/field_access.h"
 #include "level_objects/level_app.h"
 #include "level_objects/pickups.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "level_objects/drawn_level.h"
-#include "game/field_reader.h"
+#include "game/field_access.h"
 #include "level_objects/interactables.h"
 #include "level_objects/level_app.h"
 #include "level_objects/portals.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "game/field_reader.h"
+#include "game/field_access.h"
 #include "level_play/loading_screen.h"
 #include "player/completion.h"
 #include "rooms_harness.h"

@@ -56,7 +56,7 @@ TEST(ViewAnchor, ANearGapClosesByATenthAndNeverOvershoots) {
 TEST(ViewAnchor, AShakeOf15For10FramesOffsetsTheAnchorByWholePixels) {
   AnchorLevel l;
   l.a.frames(2);
-  l.anchor->shake(15, 10);  // as the shake trigger's contact does
+  camera_contract::start_shake(*l.anchor, 15, 10);  // as the shake trigger's contact does
   int shaking_frames = 0, offsets_seen = 0;
   for (int f = 0; f < 12; ++f) {
     bool shaking = l.anchor->tiembla == 1;
@@ -80,9 +80,9 @@ TEST(ViewAnchor, AShakeOf15For10FramesOffsetsTheAnchorByWholePixels) {
 
 TEST(ViewAnchor, ASecondShakeReplacesTheFirst) {
   AnchorLevel l;
-  l.anchor->shake(15, 10);
+  camera_contract::start_shake(*l.anchor, 15, 10);
   l.a.frames(8);
-  l.anchor->shake(10, 10);
+  camera_contract::start_shake(*l.anchor, 10, 10);
   l.a.frames(9);
   EXPECT_EQ(l.anchor->tiembla, 1);
   EXPECT_LE(l.anchor->x - l.camera->x, 10);

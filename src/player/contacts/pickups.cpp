@@ -2,7 +2,7 @@
 
 #include "level_objects/pickups.h"
 #include "level_objects/portals.h"
-#include "level_play/camera.h"
+#include "game/camera_contract.h"
 #include "platform/collision.h"
 #include "platform/world.h"
 #include "player/player.h"
@@ -61,7 +61,7 @@ void note_outside_room(ObjPlayer& body) {
   Aabb box;
   bool outside = w.box_of(body, box) ? !box.overlaps(room) : !room.contains(body.x, body.y);
   if (!outside) return;
-  if (Instance* camera = w.first(kinds::obj_camara)) camera->alarm[ObjCamara::kAlarmVault] = kVaultFrames;
+  if (Instance* camera = w.first(kinds::obj_camara)) camera->alarm[camera_contract::kVaultAlarm] = kVaultFrames;
 }
 
 }  // namespace isles

@@ -1,8 +1,7 @@
 #include "player/contacts/triggers.h"
 
 #include "level_objects/triggers.h"
-#include "level_play/camera.h"
-#include "level_play/view_anchor.h"
+#include "game/camera_contract.h"
 #include "platform/world.h"
 #include "player/player.h"
 #include "game/globals.h"
@@ -32,14 +31,14 @@ void touch_fly(ObjPlayer& body, TriFly& t) { globals(body.world()).run.freefly =
 void touch_rotation(ObjPlayer& body, TriRotacion& t) {
   World& w = body.world();
   globals(w).run.viewanglexd = t.rota;
-  if (auto* camera = dynamic_cast<ObjCamara*>(w.first(kinds::obj_camara))) camera->velocidad = t.velocidad;
+  if (Instance* camera = w.first(kinds::obj_camara)) camera_contract::set_rotation_step(*camera, t.velocidad);
 }
 
 // Without the view anchor there is nothing to shake yet: the trigger waits for it.
 void touch_shake(ObjPlayer& body, TriTemblor& t) {
-  auto* anchor = dynamic_cast<ObjCamaraNew*>(body.world().first(kinds::obj_camara_new));
+  Instance* anchor = body.world().first(kinds::obj_camara_new);
   if (!anchor) return;
-  anchor->shake(t.intensidad, t.tiempo);
+  camera_contract::start_shake(*anchor, t.intensidad, t.tiempo);
   t.destroy();
 }
 

@@ -1,4 +1,4 @@
-#include "game/field_reader.h"
+#include "game/field_access.h"
 
 #include "platform/fields.h"
 #include "platform/instance.h"
@@ -32,6 +32,13 @@ double read_number(Instance& inst, std::string_view name, double fallback) {
   NumberReader reader(name);
   inst.fields(reader);
   return reader.found ? reader.value : fallback;
+}
+
+bool write_number(Instance& inst, std::string_view name, double value) {
+  const Value v = value;
+  FieldAssigner writer(name, v);
+  inst.fields(writer);
+  return writer.found();
 }
 
 }  // namespace isles
