@@ -9,8 +9,7 @@
 
 namespace isles::art {
 
-Sprite make_sprite(std::string name, const std::vector<Canvas>& frames, double xorigin,
-                   double yorigin, Mask mask) {
+Sprite make_sprite(std::string name, const std::vector<Canvas>& frames, double xorigin, double yorigin, Mask mask) {
   Sprite s;
   s.name = std::move(name);
   s.width = frames.empty() ? 0 : frames.front().width();
@@ -95,8 +94,7 @@ Shape cube_pattern(int p) {
       s = unite(s, rect(kFace0, 84, kFace1, 116));
       return intersect(face(), unite(s, rect(kFace0, 134, kFace1, kFace1)));
     }
-    case 6:
-      return subtract(face(), polygon({{40, 60}, {100, 110}, {160, 60}, {160, 100}, {100, 150}, {40, 100}}));
+    case 6: return subtract(face(), polygon({{40, 60}, {100, 110}, {160, 60}, {160, 100}, {100, 150}, {40, 100}}));
     case 7: return subtract(face(), regular(c, 58, 4, -90));
     case 8:
       return unite(subtract(face(), round_rect(46, 46, 154, 154, 8)),
@@ -109,8 +107,7 @@ Shape cube_pattern(int p) {
       s = unite(s, rect(kFace0, 126, 74, kFace1));
       return intersect(face(), unite(s, rect(126, 126, kFace1, kFace1)));
     }
-    default:
-      return subtract(face(), unite(segment({46, 46}, {154, 154}, 14), segment({154, 46}, {46, 154}, 14)));
+    default: return subtract(face(), unite(segment({46, 46}, {154, 154}, 14), segment({154, 46}, {46, 154}, 14)));
   }
 }
 
@@ -208,9 +205,11 @@ void draw_glyph(Canvas& c, Glyph g, double cx, double cy, double s, const Paint&
       c.fill(rr(-0.1, -0.1, 0.1, 0.1, 0.02), p);
       break;
     case Glyph::Trophy:
+      // clang-format off
       c.fill(poly({{-0.36, -0.42}, {0.36, -0.42}, {0.26, 0.02}, {0.08, 0.12}, {0.08, 0.26},
                    {0.24, 0.3}, {0.24, 0.42}, {-0.24, 0.42}, {-0.24, 0.3}, {-0.08, 0.26},
                    {-0.08, 0.12}, {-0.26, 0.02}}),
+             // clang-format on
              p);
       c.fill(ring(P(-0.36, -0.2), 0.14 * s, 0.05 * s), p);
       c.fill(ring(P(0.36, -0.2), 0.14 * s, 0.05 * s), p);
@@ -251,14 +250,16 @@ void draw_glyph(Canvas& c, Glyph g, double cx, double cy, double s, const Paint&
       break;
     case Glyph::Minus: c.fill(rr(-0.42, -0.12, 0.42, 0.12, 0.04), p); break;
     case Glyph::Check: c.fill(unite(seg(-0.36, 0.02, -0.1, 0.3, 0.1), seg(-0.1, 0.3, 0.4, -0.32, 0.1)), p); break;
-    case Glyph::Cross: c.fill(unite(seg(-0.34, -0.34, 0.34, 0.34, 0.11), seg(0.34, -0.34, -0.34, 0.34, 0.11)), p); break;
+    case Glyph::Cross:
+      c.fill(unite(seg(-0.34, -0.34, 0.34, 0.34, 0.11), seg(0.34, -0.34, -0.34, 0.34, 0.11)), p);
+      break;
     case Glyph::Eye:
-      c.fill(subtract(intersect(circle(P(0, 0.4), 0.62 * s), circle(P(0, -0.4), 0.62 * s)), circle(P(0, 0), 0.17 * s)), p);
+      c.fill(
+          subtract(intersect(circle(P(0, 0.4), 0.62 * s), circle(P(0, -0.4), 0.62 * s)), circle(P(0, 0), 0.17 * s)),
+          p);
       c.fill(circle(P(0, 0), 0.1 * s), p);
       break;
-    case Glyph::Diamond:
-      c.fill(poly({{0, -0.46}, {0.34, 0}, {0, 0.46}, {-0.34, 0}}), p);
-      break;
+    case Glyph::Diamond: c.fill(poly({{0, -0.46}, {0.34, 0}, {0, 0.46}, {-0.34, 0}}), p); break;
     case Glyph::Flag:
       c.fill(seg(-0.3, -0.44, -0.3, 0.46, 0.06), p);
       c.fill(poly({{-0.26, -0.44}, {0.42, -0.26}, {-0.26, -0.02}}), p);
@@ -310,7 +311,9 @@ void draw_glyph(Canvas& c, Glyph g, double cx, double cy, double s, const Paint&
       c.fill(circle(P(0.26, 0.32), 0.09 * s), p);
       break;
     case Glyph::Question:
-      c.fill(subtract(intersect(ring(P(0, -0.16), 0.22 * s, 0.09 * s), rect(cx - s, cy - s, cx + s, cy - 0.1 * s)), rect(cx - s, cy - 0.2 * s, cx - 0.1 * s, cy + s)), p);
+      c.fill(subtract(intersect(ring(P(0, -0.16), 0.22 * s, 0.09 * s), rect(cx - s, cy - s, cx + s, cy - 0.1 * s)),
+                      rect(cx - s, cy - 0.2 * s, cx - 0.1 * s, cy + s)),
+             p);
       c.fill(intersect(ring(P(0, -0.16), 0.22 * s, 0.09 * s), rect(cx + 0.0 * s, cy - 0.2 * s, cx + s, cy + s)), p);
       c.fill(seg(0.0, 0.06, 0.0, 0.16, 0.09), p);
       c.fill(circle(P(0, 0.38), 0.1 * s), p);
@@ -340,12 +343,15 @@ void draw_glyph(Canvas& c, Glyph g, double cx, double cy, double s, const Paint&
       c.fill(poly({{-0.5, -0.06}, {-0.16, -0.06}, {-0.33, 0.2}}), p);
       break;
     case Glyph::Shake:
+      // clang-format off
       c.fill(poly({{-0.44, -0.1}, {-0.24, -0.34}, {-0.04, -0.1}, {0.16, -0.34}, {0.36, -0.1}, {0.44, -0.18},
                    {0.44, 0.1}, {0.24, 0.34}, {0.04, 0.1}, {-0.16, 0.34}, {-0.36, 0.1}, {-0.44, 0.18}}),
+             // clang-format on
              p);
       break;
     case Glyph::Dash:
-      for (int i = 0; i < 3; ++i) c.fill(seg(-0.44 + i * 0.1, -0.26 + i * 0.26, 0.1 + i * 0.1, -0.26 + i * 0.26, 0.06), p);
+      for (int i = 0; i < 3; ++i)
+        c.fill(seg(-0.44 + i * 0.1, -0.26 + i * 0.26, 0.1 + i * 0.1, -0.26 + i * 0.26, 0.06), p);
       c.fill(poly({{0.14, -0.36}, {0.46, 0}, {0.14, 0.36}}), p);
       break;
     case Glyph::Pencil:

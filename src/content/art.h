@@ -12,8 +12,8 @@
 namespace isles::art {
 
 // One sprite from its frames; the mask defaults to the whole picture.
-Sprite make_sprite(std::string name, const std::vector<Canvas>& frames, double xorigin,
-                   double yorigin, Mask mask = {});
+Sprite make_sprite(std::string name, const std::vector<Canvas>& frames, double xorigin, double yorigin,
+                   Mask mask = {});
 // A rectangle mask given relative to the origin (the way bodies think about their masks).
 Mask box_around(double ox, double oy, double left, double top, double right, double bottom);
 Mask convex_mask(std::vector<Point> points);
@@ -42,8 +42,8 @@ inline const Col kIcon3 = Col{1.f, 1.f, 1.f, 1};
 inline const Col kIcon4 = Col{0.05f, 0.05f, 0.12f, 1};
 
 // The menu looks by texture pack: frame 0 purple, 1 cyan, 2 blue.
-inline const std::array<Col, 3> kPack = {Col{133 / 255.f, 1 / 255.f, 252 / 255.f, 1},
-                                         Col{0.f, 0.85f, 0.95f, 1}, Col{0.1f, 0.25f, 1.f, 1}};
+inline const std::array<Col, 3> kPack = {Col{133 / 255.f, 1 / 255.f, 252 / 255.f, 1}, Col{0.f, 0.85f, 0.95f, 1},
+                                         Col{0.1f, 0.25f, 1.f, 1}};
 
 // The icon of a mode in the default colours, by garage tab order: cube, ship, ball, ufo,
 // wave, robot, spider, swing, jetpack, voider, leon, moush.
@@ -56,10 +56,12 @@ void background_jobs(std::vector<Job>& jobs);
 
 // Glyph-like pictograms shared by buttons, portals and markers, drawn in a box.
 enum class Glyph {
+  // clang-format off
   Play, Pause, Back, Restart, Practice, Gear, Garage, Trophy, Exit, Lock, Unlock, Star,
   Note, Globe, Plus, Minus, Left, Right, Up, Down, Check, Cross, Eye, Diamond, Flag, Grid,
   Save, Folder, Trash, Sound, Mute, Monitor, Sparkle, Layers, Cart, Question, Film, Brush,
   Zoom, Palette, Feather, Rotate, Shake, Dash, Music, Pencil, Users, Gamepad
+  // clang-format on
 };
 void draw_glyph(Canvas& c, Glyph g, double cx, double cy, double size, const Paint& p);
 

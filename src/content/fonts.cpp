@@ -36,8 +36,9 @@ bool load_fonts_from(FontBank& fonts, std::span<const std::string> paths, std::s
     tried += " (" + why + ")";
   }
   if (error)
-    *error = "no text face could be loaded for font_pusab; tried: " + (tried.empty() ? std::string("nothing") : tried) +
-             ". Install the package fonts-league-spartan (or fonts-dejavu-core).";
+    *error =
+        "no text face could be loaded for font_pusab; tried: " + (tried.empty() ? std::string("nothing") : tried) +
+        ". Install the package fonts-league-spartan (or fonts-dejavu-core).";
   return false;
 }
 

@@ -17,11 +17,11 @@ struct BodyBox {
   double width() const { return right - left; }
 };
 
-inline constexpr BodyBox kCubeAir{-21, -21, 21, 21};        // mask_cubo_270 / mask_cubo_90
-inline constexpr BodyBox kCubeGround{-20, -19, 20, 21};     // mask_cubo_0: same floor line
-inline constexpr BodyBox kCubeGroundUp{-20, -21, 20, 19};   // mask_cubo_0_b: same ceiling line
-inline constexpr BodyBox kDashBox{-20, -20, 20, 20};        // spr_camara
-inline constexpr BodyBox kVoiderBox{-20, -20, 20, 20};      // spr_valores and the voider
+inline constexpr BodyBox kCubeAir{-21, -21, 21, 21};       // mask_cubo_270 / mask_cubo_90
+inline constexpr BodyBox kCubeGround{-20, -19, 20, 21};    // mask_cubo_0: same floor line
+inline constexpr BodyBox kCubeGroundUp{-20, -21, 20, 19};  // mask_cubo_0_b: same ceiling line
+inline constexpr BodyBox kDashBox{-20, -20, 20, 20};       // spr_camara
+inline constexpr BodyBox kVoiderBox{-20, -20, 20, 20};     // spr_valores and the voider
 inline constexpr BodyBox kShipBox{-21, -15, 21, 15};
 inline constexpr BodyBox kBallBox{-20, -20, 20, 20};
 inline constexpr BodyBox kUfoBox{-21, -18, 21, 18};

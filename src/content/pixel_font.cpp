@@ -86,8 +86,7 @@ double text_width(std::string_view text, double cell) {
   return (static_cast<double>(text.size()) * kAdvance - 1) * cell;
 }
 
-double draw_text(Canvas& c, std::string_view text, double x, double y, double cell,
-                 const Paint& paint) {
+double draw_text(Canvas& c, std::string_view text, double x, double y, double cell, const Paint& paint) {
   double pen = x;
   double r = cell * 0.14;
   for (char ch : text) {
@@ -104,8 +103,7 @@ double draw_text(Canvas& c, std::string_view text, double x, double y, double ce
   return pen - x;
 }
 
-void draw_label(Canvas& c, std::string_view text, double cx, double cy, double cell, Col fill,
-                Col outline) {
+void draw_label(Canvas& c, std::string_view text, double cx, double cy, double cell, Col fill, Col outline) {
   double w = text_width(text, cell);
   double x = cx - w / 2, y = cy - 3.5 * cell;
   // The outline: the same text, grown, drawn first in the dark colour.
@@ -113,8 +111,7 @@ void draw_label(Canvas& c, std::string_view text, double cx, double cy, double c
   draw_text(shadow, text, x, y, cell, solid(outline));
   shadow.outer_glow(static_cast<int>(cell * 0.5) + 1, outline, 3.f);
   c.draw(shadow, 0, static_cast<int>(cell * 0.25));
-  draw_text(c, text, x, y, cell,
-            linear(Vec{0, y}, fill, Vec{0, y + 7 * cell}, mix(fill, grey(0.75f), 0.45f)));
+  draw_text(c, text, x, y, cell, linear(Vec{0, y}, fill, Vec{0, y + 7 * cell}, mix(fill, grey(0.75f), 0.45f)));
 }
 
 void stamp_text(Image& img, std::string_view text, int x, int y, std::uint32_t colour) {
@@ -124,8 +121,7 @@ void stamp_text(Image& img, std::string_view text, int x, int y, std::uint32_t c
       for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 5; ++col) {
           int px = pen + col, py = y + row;
-          if (g->rows[row][col] == '#' && px >= 0 && py >= 0 && px < img.width &&
-              py < img.height)
+          if (g->rows[row][col] == '#' && px >= 0 && py >= 0 && px < img.width && py < img.height)
             img.at(px, py) = colour;
         }
     }

@@ -13,11 +13,9 @@ double text_width(std::string_view text, double cell);
 
 // Each glyph pixel becomes a rounded square, so the letters share the game's geometric look.
 // (x, y) is the top-left corner; returns the width drawn.
-double draw_text(Canvas& c, std::string_view text, double x, double y, double cell,
-                 const Paint& paint);
+double draw_text(Canvas& c, std::string_view text, double x, double y, double cell, const Paint& paint);
 // Centred on (cx, cy), with a dark outline for legibility over bright art.
-void draw_label(Canvas& c, std::string_view text, double cx, double cy, double cell, Col fill,
-                Col outline);
+void draw_label(Canvas& c, std::string_view text, double cx, double cy, double cell, Col fill, Col outline);
 
 // Hard-edged text straight into an Image (for the contact sheet), scale 1.
 void stamp_text(Image& img, std::string_view text, int x, int y, std::uint32_t colour);

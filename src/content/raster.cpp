@@ -20,8 +20,7 @@ float coverage(double d) { return clamp01(0.5 - d); }
 Col col(int r, int g, int b, float a) { return Col{r / 255.f, g / 255.f, b / 255.f, a}; }
 Col grey(float v, float a) { return Col{v, v, v, a}; }
 Col mix(Col a, Col b, float t) {
-  return Col{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-             a.a + (b.a - a.a) * t};
+  return Col{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 Col with_alpha(Col c, float a) { return Col{c.r, c.g, c.b, a}; }
 
@@ -33,8 +32,7 @@ Vec rotate(Vec p, Vec c, double degrees) {
 
 Col Paint::at(double x, double y) const {
   switch (kind) {
-    case Kind::Solid:
-      return a;
+    case Kind::Solid: return a;
     case Kind::Linear: {
       double dx = p1.x - p0.x, dy = p1.y - p0.y;
       double len2 = dx * dx + dy * dy;
@@ -50,9 +48,7 @@ Col Paint::at(double x, double y) const {
 }
 
 Paint solid(Col c) { return Paint{Paint::Kind::Solid, c, c, {}, {}, 1}; }
-Paint linear(Vec from, Col a, Vec to, Col b) {
-  return Paint{Paint::Kind::Linear, a, b, from, to, 1};
-}
+Paint linear(Vec from, Col a, Vec to, Col b) { return Paint{Paint::Kind::Linear, a, b, from, to, 1}; }
 Paint radial(Vec centre, double radius, Col inner, Col outer) {
   return Paint{Paint::Kind::Radial, inner, outer, centre, {}, radius};
 }
@@ -117,8 +113,8 @@ Shape polygon(std::vector<Vec> pts) {
 }
 
 Shape segment(Vec a, Vec b, double hw) {
-  return Shape{std::min(a.x, b.x) - hw, std::min(a.y, b.y) - hw, std::max(a.x, b.x) + hw,
-               std::max(a.y, b.y) + hw, [a, b, hw](double x, double y) {
+  return Shape{std::min(a.x, b.x) - hw, std::min(a.y, b.y) - hw, std::max(a.x, b.x) + hw, std::max(a.y, b.y) + hw,
+               [a, b, hw](double x, double y) {
                  double ex = b.x - a.x, ey = b.y - a.y;
                  double wx = x - a.x, wy = y - a.y;
                  double len2 = ex * ex + ey * ey;
@@ -148,34 +144,24 @@ Shape regular(Vec c, double r, int sides, double degrees) {
 
 Shape ring(Vec c, double r, double hw) {
   return Shape{c.x - r - hw, c.y - r - hw, c.x + r + hw, c.y + r + hw,
-               [c, r, hw](double x, double y) {
-                 return std::abs(std::hypot(x - c.x, y - c.y) - r) - hw;
-               }};
+               [c, r, hw](double x, double y) { return std::abs(std::hypot(x - c.x, y - c.y) - r) - hw; }};
 }
 
 Shape unite(Shape a, Shape b) {
-  Shape s{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
-          std::max(a.y1, b.y1), nullptr};
-  s.distance = [da = a.distance, db = b.distance](double x, double y) {
-    return std::min(da(x, y), db(x, y));
-  };
+  Shape s{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1), nullptr};
+  s.distance = [da = a.distance, db = b.distance](double x, double y) { return std::min(da(x, y), db(x, y)); };
   return s;
 }
 
 Shape subtract(Shape a, Shape b) {
   Shape s = a;
-  s.distance = [da = a.distance, db = b.distance](double x, double y) {
-    return std::max(da(x, y), -db(x, y));
-  };
+  s.distance = [da = a.distance, db = b.distance](double x, double y) { return std::max(da(x, y), -db(x, y)); };
   return s;
 }
 
 Shape intersect(Shape a, Shape b) {
-  Shape s{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
-          std::min(a.y1, b.y1), nullptr};
-  s.distance = [da = a.distance, db = b.distance](double x, double y) {
-    return std::max(da(x, y), db(x, y));
-  };
+  Shape s{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1), nullptr};
+  s.distance = [da = a.distance, db = b.distance](double x, double y) { return std::max(da(x, y), db(x, y)); };
   return s;
 }
 
@@ -251,8 +237,7 @@ void Canvas::stroke(const Shape& s, double width, const Paint& p, float opacity)
 namespace {
 
 // Adds a blurred coverage layer under what a canvas already holds (a glow), placed at (ox, oy).
-void add_under(std::vector<Px>& px, int w, int h, const Canvas& layer, int ox, int oy, Col c,
-               float strength) {
+void add_under(std::vector<Px>& px, int w, int h, const Canvas& layer, int ox, int oy, Col c, float strength) {
   for (int y = 0; y < layer.height(); ++y) {
     int ty = y + oy;
     if (ty < 0 || ty >= h) continue;
@@ -430,8 +415,8 @@ void Canvas::blur(int radius) {
           const Px& p = from[base + out * step];
           r -= p.r, g -= p.g, b -= p.b, a -= p.a;
         }
-        to[base + i * step] = Px{std::max(0.f, r * inv), std::max(0.f, g * inv), std::max(0.f, b * inv),
-                                 std::max(0.f, a * inv)};
+        to[base + i * step] =
+            Px{std::max(0.f, r * inv), std::max(0.f, g * inv), std::max(0.f, b * inv), std::max(0.f, a * inv)};
       }
     }
   };
@@ -484,8 +469,8 @@ Canvas Canvas::from_image(const Image& img) {
   return c;
 }
 
-void Canvas::draw_sprite(const Canvas& src, double ox, double oy, double x, double y, double xscale,
-                         double yscale, double degrees, Col tint) {
+void Canvas::draw_sprite(const Canvas& src, double ox, double oy, double x, double y, double xscale, double yscale,
+                         double degrees, Col tint) {
   if (xscale == 0 || yscale == 0 || src.w_ == 0) return;
   // Shrinking a lot first goes through the box filter, so small icons stay smooth.
   double shrink = std::min(std::abs(xscale), std::abs(yscale));

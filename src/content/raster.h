@@ -50,7 +50,7 @@ Shape circle(Vec c, double r);
 Shape ellipse(Vec c, double rx, double ry);
 Shape rect(double x0, double y0, double x1, double y1);
 Shape round_rect(double x0, double y0, double x1, double y1, double radius);
-Shape polygon(std::vector<Vec> points);  // any simple polygon, either winding
+Shape polygon(std::vector<Vec> points);          // any simple polygon, either winding
 Shape segment(Vec a, Vec b, double half_width);  // a capsule
 Shape star(Vec c, double outer, double inner, int points, double degrees = -90);
 Shape regular(Vec c, double r, int sides, double degrees = -90);
@@ -96,8 +96,8 @@ class Canvas {
   static Canvas from_image(const Image& img);
   // A picture drawn the way the engine draws a sprite: its origin at (x, y), scaled (negative
   // scales mirror), turned counter-clockwise by `degrees`, multiplied by `tint`.
-  void draw_sprite(const Canvas& src, double ox, double oy, double x, double y, double xscale,
-                   double yscale, double degrees, Col tint);
+  void draw_sprite(const Canvas& src, double ox, double oy, double x, double y, double xscale, double yscale,
+                   double degrees, Col tint);
 
  private:
   void blend(int x, int y, Col c, float coverage);

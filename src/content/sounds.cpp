@@ -11,17 +11,16 @@ namespace isles {
 namespace {
 
 constexpr std::array<std::string_view, 40> kLevelSongs = {
-    "s_Flower_Bazooka", "s_The_Ice_Pack", "s_Frozen_Heart", "s_My_Universe", "s_Black_Ice",
-    "s_Sphere",         "s_Holy_War",     "s_Bass_Knight",  "s_Goodbye",     "s_Show_Down",
-    "s_Velocity",       "s_Tak_Pae_Ki",   "s_Essence",      "s_Epilogue",    "s_House_Hill",
-    "s_Omniworld",      "s_Florescence",  "s_Bouncing",     "s_Stardrive",   "s_Quasar",
-    "s_Promise",        "s_Silence",      "s_Halloween_Party", "s_Paradice_On_E", "s_BackStabber",
-    "s_Valkyrie",       "s_Virus_Attack", "s_Maledition",   "s_Danque",      "s_Pirates",
-    "s_Rotten_Core",    "s_Hexennachy",   "s_Nine_Circles", "s_Reanimate",   "s_Dark_Dragon",
-    "s_Rivals",         "s_Phantom",      "s_Grim_Grinning", "s_Dimension",  "s_Carnivores"};
+    "s_Flower_Bazooka", "s_The_Ice_Pack",  "s_Frozen_Heart", "s_My_Universe", "s_Black_Ice",       "s_Sphere",
+    "s_Holy_War",       "s_Bass_Knight",   "s_Goodbye",      "s_Show_Down",   "s_Velocity",        "s_Tak_Pae_Ki",
+    "s_Essence",        "s_Epilogue",      "s_House_Hill",   "s_Omniworld",   "s_Florescence",     "s_Bouncing",
+    "s_Stardrive",      "s_Quasar",        "s_Promise",      "s_Silence",     "s_Halloween_Party", "s_Paradice_On_E",
+    "s_BackStabber",    "s_Valkyrie",      "s_Virus_Attack", "s_Maledition",  "s_Danque",          "s_Pirates",
+    "s_Rotten_Core",    "s_Hexennachy",    "s_Nine_Circles", "s_Reanimate",   "s_Dark_Dragon",     "s_Rivals",
+    "s_Phantom",        "s_Grim_Grinning", "s_Dimension",    "s_Carnivores"};
 
-constexpr std::array<std::string_view, 6> kOtherSounds = {"s_Menu", "s_Play", "s_Muerte",
-                                                          "s_GG", "s_Practica", "Sweet_Dreams"};
+constexpr std::array<std::string_view, 6> kOtherSounds = {"s_Menu", "s_Play",     "s_Muerte",
+                                                          "s_GG",   "s_Practica", "Sweet_Dreams"};
 
 constexpr auto all_names() {
   std::array<std::string_view, kOtherSounds.size() + kLevelSongs.size()> out{};

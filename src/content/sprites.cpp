@@ -13,6 +13,7 @@ namespace {
 // Every picture the game names, with the fewest frames its users index.
 constexpr PictureNeed kNeeds[] = {
     // Icons and bodies.
+    // clang-format off
     {"spr_cubo_c1", 36}, {"spr_cubo_c2", 36}, {"spr_cubo_c3", 36}, {"spr_cubo_c4", 36}, {"spr_cubo", 36},
     {"spr_cubo_nave_c1", 36}, {"spr_cubo_nave_c2", 36}, {"spr_cubo_nave_c3", 36}, {"spr_cubo_nave_c4", 36},
     {"spr_cubo_nave", 36}, {"spr_nave_c1", 1}, {"spr_nave_c2", 1}, {"spr_nave_c3", 1}, {"spr_nave_c4", 1},
@@ -27,7 +28,9 @@ constexpr PictureNeed kNeeds[] = {
     {"mask_cubo_0", 1}, {"mask_cubo_0_b", 1}, {"mask_cubo_270", 1}, {"mask_cubo_90", 1},
     {"spr_camara", 1}, {"spr_valores", 1}, {"spr_select_cube", 36}, {"spr_select_icon", 12},
     {"spr_flama", 2}, {"spr_flama_2", 2},
+    // clang-format on
     // Ground, blocks and hazards.
+    // clang-format off
     {"spr_piso_01", 1}, {"S_BLOQUE_01", 1}, {"S_BLOQUE_02", 1}, {"S_BLOQUE_03", 1}, {"S_BLQOUE_04", 1},
     {"S_BLOQUE_05", 1}, {"S_BLOQUE_06", 1}, {"S_BLOQUE_07", 1}, {"S_BLOQUE_08", 1}, {"S_BLOQUE_09", 1},
     {"S_BLOQUE_10", 1}, {"S_BLOQUE_11", 1}, {"S_BLOQUE_12", 1}, {"obj_bloque_01", 1},
@@ -35,7 +38,9 @@ constexpr PictureNeed kNeeds[] = {
     {"spr_enemigo_04", 1}, {"spr_enemigo_05", 1}, {"spr_enemigo_06", 1}, {"spr_enemigo_07", 1},
     {"spr_enemigo_08", 1}, {"spr_enemigo_09", 1}, {"spr_enemigo_10", 1}, {"spr_enemigo_11_e", 1},
     {"spr_enemigo_12", 1}, {"ene_desert_01", 2},
+    // clang-format on
     // Portals, pads, orbs and their glows.
+    // clang-format off
     {"spr_por_cubo", 2}, {"spr_por_nave", 2}, {"spr_por_ufo", 2}, {"spr_por_ball", 2}, {"spr_por_wave", 2},
     {"spr_por_robot", 2}, {"spr_por_spider", 2}, {"spr_por_swing", 2}, {"spr_por_voider", 2},
     {"spr_por_jetpack", 2}, {"spr_por_leon", 2}, {"spr_por_moush", 2}, {"spr_portal_amarillo", 2},
@@ -53,7 +58,9 @@ constexpr PictureNeed kNeeds[] = {
     {"spr_orbe_verde_black", 1}, {"spr_orbe_negro", 1}, {"spr_orbe_negro_black", 1},
     {"spr_orbe_dash_1", 1}, {"spr_orbe_dash_2", 1}, {"spr_orbe_dash_3", 1}, {"spr_orbe_dash_4", 1},
     {"spr_circle", 2}, {"spr_onda", 2}, {"spr_resplandor", 1}, {"spr_lasers", 2},
+    // clang-format on
     // Pickups, markers, triggers, decoration, effects.
+    // clang-format off
     {"obj_coin", 1}, {"obj_llave", 1}, {"obj_puerta", 2}, {"O_DIAMANTE", 1}, {"O_SAVE_GAME", 1},
     {"obj_deboradiamante", 1}, {"obj_monster_01", 1}, {"obj_monster_01_b", 1}, {"obj_fail_moush", 1},
     {"tri_musica", 1}, {"tri_zoom", 1}, {"tri_color", 1}, {"tri_fly", 1}, {"tri_rotacion", 1},
@@ -67,8 +74,10 @@ constexpr PictureNeed kNeeds[] = {
     {"obj_deco_retro_02", 1}, {"obj_particula_player", 1}, {"particula_view_xdd", 1},
     {"obj_particulas_orbes", 1}, {"obj_particulas_pads", 1}, {"obj_particulas_velocidades", 1},
     {"obj_particulas_portales", 1}, {"O_WAVE_LINE", 1}, {"obj_muerte", 1}, {"obj_rayito_xd", 1},
+    // clang-format on
     {"obj_lluvia", 1},
     // Menus.
+    // clang-format off
     {"obj_play_local_levels", 3}, {"obj_icons", 3}, {"obj_challenges", 3}, {"obj_exit_game", 3},
     {"obj_menu_principal", 3}, {"obj_mdetail_1", 3}, {"obj_editor", 1}, {"obj_candado_challenges", 2},
     {"obj_redes", 8}, {"obj_spam_zorvan", 2}, {"obj_channels", 3}, {"obj_soundtracks", 1},
@@ -88,8 +97,10 @@ constexpr PictureNeed kNeeds[] = {
     {"spr_negrito_uwu", 1}, {"obj_negritouwu", 1}, {"obj_negritouwu2", 1}, {"obj_negritouwu3", 1},
     {"obj_load", 2}, {"obj_saveb", 1}, {"obj_erase", 1}, {"obj_cancel", 1}, {"obj_levels", 1},
     {"obj_floor", 1}, {"obj_gomita", 1},
+    // clang-format on
     // Backdrops of background layers.
-    {"bg_menu", 1}, {"bg_level", 1},
+    {"bg_menu", 1},
+    {"bg_level", 1},
 };
 
 constexpr std::size_t kNeedCount = std::size(kNeeds);
@@ -139,7 +150,8 @@ Image contact_sheet(const SpriteBank& bank, int columns) {
       int cx = (cell % columns) * (kCell + kGap), cy = (cell / columns) * (kCell + kLabel + kGap);
       const Image& img = s->frames[f];
       if (img.width == 0 || img.height == 0) continue;
-      double scale = std::min(1.0, std::min(static_cast<double>(kCell) / img.width, static_cast<double>(kCell) / img.height));
+      double scale =
+          std::min(1.0, std::min(static_cast<double>(kCell) / img.width, static_cast<double>(kCell) / img.height));
       int w = std::max(1, static_cast<int>(img.width * scale)), h = std::max(1, static_cast<int>(img.height * scale));
       int ox = cx + (kCell - w) / 2, oy = cy + (kCell - h) / 2;
       for (int y = 0; y < kCell; ++y)  // a checker so white and black art both show
@@ -192,7 +204,8 @@ struct Scene {
 Image level_preview(const SpriteBank& bank) {
   Scene sc{bank, art::Canvas(889, 500)};
   art::Col level = art::col(40, 10, 120);
-  sc.canvas.fill(art::rect(0, 0, 889, 500), art::linear(art::Vec{0, 0}, art::col(60, 20, 160), art::Vec{0, 500}, art::col(10, 0, 40)));
+  sc.canvas.fill(art::rect(0, 0, 889, 500),
+                 art::linear(art::Vec{0, 0}, art::col(60, 20, 160), art::Vec{0, 500}, art::col(10, 0, 40)));
   sc.put("spr_resplandor", 0, 300, 250, 12, 12, 0, art::with_alpha(level, 0.3f));
   sc.put("spr_lasers", 1, 600, 120, 1.5, 1, 20, art::with_alpha(art::col(180, 120, 255), 0.4f));
   sc.put("spr_piso_01", 0, 0, 400, 889.0 / 50, 2);
@@ -239,8 +252,11 @@ Image level_preview(const SpriteBank& bank) {
 
 Image menu_preview(const SpriteBank& bank) {
   Scene sc{bank, art::Canvas(960, 540)};
-  sc.canvas.fill(art::rect(0, 0, 960, 540), art::linear(art::Vec{0, 0}, art::col(133, 1, 252), art::Vec{0, 540}, art::col(40, 0, 80)));
-  auto put = [&](std::string_view n, int f, double x, double y, double s) { sc.put(n, f, x / 2, y / 2, s / 2, s / 2); };
+  sc.canvas.fill(art::rect(0, 0, 960, 540),
+                 art::linear(art::Vec{0, 0}, art::col(133, 1, 252), art::Vec{0, 540}, art::col(40, 0, 80)));
+  auto put = [&](std::string_view n, int f, double x, double y, double s) {
+    sc.put(n, f, x / 2, y / 2, s / 2, s / 2);
+  };
   put("obj_mdetail_1", 0, 960, 170, 1);
   put("obj_play_local_levels", 0, 960, 560, 1);
   put("obj_icons", 0, 620, 560, 1);
@@ -248,7 +264,8 @@ Image menu_preview(const SpriteBank& bank) {
   put("obj_editor", 0, 960, 860, 0.7);
   put("obj_exit_game", 0, 100, 100, 0.85);
   put("obj_candado_challenges", 0, 1820, 100, 0.85);
-  for (int i = 0; i < 5; ++i) put(i == 0 ? "spr_extras" : "spr_extras", i == 0 ? 0 : i + 1, 1100.0 + i * 160, 1000, 0.7);
+  for (int i = 0; i < 5; ++i)
+    put(i == 0 ? "spr_extras" : "spr_extras", i == 0 ? 0 : i + 1, 1100.0 + i * 160, 1000, 0.7);
   for (int i = 0; i < 5; ++i) put("obj_redes", i, 100.0 + i * 130, 1000, 0.8);
   put("spr_islas", 0, 1600, 700, 0.5);
   put("spr_nameislas", 0, 1600, 560, 0.4);

@@ -18,15 +18,18 @@ Canvas menu_backdrop() {
   const struct {
     double x, y, size, angle;
     float alpha;
-  } squares[] = {{80, 90, 120, 15, 0.10f}, {330, 60, 70, 40, 0.08f}, {420, 300, 150, 25, 0.07f},
-                 {150, 380, 90, 5, 0.09f}, {260, 230, 40, 45, 0.12f}};
+  } squares[] = {{80, 90, 120, 15, 0.10f},
+                 {330, 60, 70, 40, 0.08f},
+                 {420, 300, 150, 25, 0.07f},
+                 {150, 380, 90, 5, 0.09f},
+                 {260, 230, 40, 45, 0.12f}};
   for (const auto& s : squares)
     for (int dx = -1; dx <= 1; ++dx)
       for (int dy = -1; dy <= 1; ++dy) {
         Vec centre{s.x + dx * kTile, s.y * 2 + dy * kMenuHeight};
-        Shape sq = transformed(rect(centre.x - s.size / 2, centre.y - s.size / 2, centre.x + s.size / 2,
-                                    centre.y + s.size / 2),
-                               centre, s.angle, 1);
+        Shape sq = transformed(
+            rect(centre.x - s.size / 2, centre.y - s.size / 2, centre.x + s.size / 2, centre.y + s.size / 2), centre,
+            s.angle, 1);
         c.stroke(sq, 4, solid(grey(1.f, s.alpha * 2)));
         c.fill(sq, solid(grey(1.f, s.alpha)));
       }
@@ -38,7 +41,8 @@ Canvas level_backdrop() {
   Canvas c(kTile, kLevelHeight);
   const double half = kLevelHeight / 2.0;
   c.fill(rect(0, 0, kTile, half), linear(Vec{0, 0}, grey(0.5f), Vec{0, half}, grey(0.92f)));
-  c.fill(rect(0, half, kTile, kLevelHeight), linear(Vec{0, half}, grey(0.92f), Vec{0, double(kLevelHeight)}, grey(0.5f)));
+  c.fill(rect(0, half, kTile, kLevelHeight),
+         linear(Vec{0, half}, grey(0.92f), Vec{0, double(kLevelHeight)}, grey(0.5f)));
   constexpr int kCell = 128;
   for (int gx = 0; gx < kTile; gx += kCell)
     for (int gy = 0; gy + kCell <= kLevelHeight; gy += kCell) {

@@ -63,8 +63,10 @@ Canvas block(int k) {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) c.fill(circle(Vec{12.5 + i * 12.5, 12.5 + j * 12.5}, 2.6), line);
       break;
+    // clang-format off
     case 8: c.fill(rect(0, 0, 50, 50), linear(Vec{0, 0}, with_alpha(rim, 0.25f), Vec{50, 50}, with_alpha(rim, 0.f))); break;
     case 9: c.stroke(round_rect(7, 7, 43, 43, 8), 2, line); c.stroke(round_rect(15, 15, 35, 35, 4), 2, line); break;
+    // clang-format on
     case 10: c.fill(polygon({{0, 50}, {50, 0}, {50, 50}}), solid(with_alpha(rim, 0.15f))); break;
     default:
       c.fill(segment(Vec{12, 12}, Vec{38, 38}, 2), line);
@@ -90,9 +92,7 @@ Canvas tint_block() {
 const Col kHot = Col{1.f, 0.18f, 0.28f, 1};
 const Col kHotLight = Col{1.f, 0.85f, 0.9f, 1};
 
-Paint spike_paint(double y0, double y1) {
-  return linear(Vec{0, y0}, kHotLight, Vec{0, y0 + (y1 - y0) * 0.35}, kHot);
-}
+Paint spike_paint(double y0, double y1) { return linear(Vec{0, y0}, kHotLight, Vec{0, y0 + (y1 - y0) * 0.35}, kHot); }
 
 // A spike standing on the bottom of a w x h box at (x0, y0).
 void spike(Canvas& c, double x0, double y0, double w, double h) {
@@ -185,7 +185,8 @@ void portal_body(Canvas& c, Col tint, bool lit) {
   Shape frame = subtract(outer, inner);
   c.fill(inner, radial(m, 64, with_alpha(tint, lit ? 0.55f : 0.25f), with_alpha(tint, 0.05f)));
   c.glow(frame, 10, with_alpha(tint, lit ? 1.f : 0.85f), lit ? 2.f : 1.3f);
-  c.fill(frame, linear(Vec{0, 6}, mix(tint, grey(1.f), lit ? 0.8f : 0.45f), Vec{0, 154}, mix(tint, grey(0.f), 0.35f)));
+  c.fill(frame,
+         linear(Vec{0, 6}, mix(tint, grey(1.f), lit ? 0.8f : 0.45f), Vec{0, 154}, mix(tint, grey(0.f), 0.35f)));
   c.stroke(outer, 2, solid(grey(1.f, lit ? 1.f : 0.7f)));
   c.stroke(inner, 1.5, solid(grey(1.f, 0.5f)));
   for (int i = -1; i <= 1; i += 2) {
@@ -204,7 +205,9 @@ std::vector<Canvas> portal_frames(Col tint, const std::function<void(Canvas&)>& 
   return {portal_frame(tint, false, symbol), portal_frame(tint, true, symbol)};
 }
 
-Mask portal_mask() { return Mask::rect(kPortalW / 2.0 - 22, kPortalH / 2.0 - 66, kPortalW / 2.0 + 22, kPortalH / 2.0 + 66); }
+Mask portal_mask() {
+  return Mask::rect(kPortalW / 2.0 - 22, kPortalH / 2.0 - 66, kPortalW / 2.0 + 22, kPortalH / 2.0 + 66);
+}
 
 void glyph_symbol(Canvas& c, Glyph g, double size = 34) {
   Canvas s(c.width(), c.height());
@@ -220,7 +223,8 @@ void mode_symbol(Canvas& c, int tab) {
   double scale = 36.0 / std::max(pic.width(), pic.height());
   Canvas sil = pic.silhouette(grey(1.f));
   Canvas shadow = pic.silhouette(grey(0.f, 0.7f));
-  c.draw_scaled(shadow, c.width() / 2.0 - pic.width() * scale / 2, c.height() / 2.0 - pic.height() * scale / 2 + 1, scale);
+  c.draw_scaled(shadow, c.width() / 2.0 - pic.width() * scale / 2, c.height() / 2.0 - pic.height() * scale / 2 + 1,
+                scale);
   c.draw_scaled(sil, c.width() / 2.0 - pic.width() * scale / 2, c.height() / 2.0 - pic.height() * scale / 2, scale);
 }
 
@@ -231,7 +235,8 @@ Canvas speed_frame(int chevrons, Col tint, bool lit, bool stop) {
   Vec m{45, 60};
   Shape plate = round_rect(6, 8, 84, 112, 18);
   c.glow(plate, 8, with_alpha(tint, lit ? 1.f : 0.7f), lit ? 1.8f : 1.f);
-  c.fill(plate, linear(Vec{0, 8}, with_alpha(mix(tint, grey(0.f), 0.55f), 0.9f), Vec{0, 112}, with_alpha(mix(tint, grey(0.f), 0.85f), 0.9f)));
+  c.fill(plate, linear(Vec{0, 8}, with_alpha(mix(tint, grey(0.f), 0.55f), 0.9f), Vec{0, 112},
+                       with_alpha(mix(tint, grey(0.f), 0.85f), 0.9f)));
   c.stroke(plate, 3, solid(mix(tint, grey(1.f), lit ? 0.8f : 0.4f)));
   if (stop) {
     c.fill(regular(m, 24, 8, 22.5), solid(mix(tint, grey(1.f), 0.3f)));
@@ -322,7 +327,8 @@ Canvas coin(double turn) {
 
 Canvas key_picture() {
   Canvas c(60, 60);
-  Shape k = unite(unite(ring(Vec{20, 30}, 11, 5), rect(30, 27, 54, 33)), unite(rect(44, 33, 48, 42), rect(50, 33, 54, 40)));
+  Shape k =
+      unite(unite(ring(Vec{20, 30}, 11, 5), rect(30, 27, 54, 33)), unite(rect(44, 33, 48, 42), rect(50, 33, 54, 40)));
   c.glow(k, 8, col(255, 220, 60, 0.9f), 1.4f);
   c.fill(k, linear(Vec{0, 14}, col(255, 250, 180), Vec{0, 46}, col(220, 150, 20)));
   c.stroke(k, 1.5, solid(col(255, 255, 230)));
@@ -431,7 +437,8 @@ Canvas deco(int kind, int frame) {
   Vec m{100, 100};
   switch (kind) {
     case 0:  // cactus silhouette, swaying
-      c.fill(round_rect(88, 40 + frame * 0.3, 112, 200, 12), linear(Vec{0, 40}, col(120, 220, 120), Vec{0, 200}, col(30, 90, 40)));
+      c.fill(round_rect(88, 40 + frame * 0.3, 112, 200, 12),
+             linear(Vec{0, 40}, col(120, 220, 120), Vec{0, 200}, col(30, 90, 40)));
       c.fill(round_rect(50, 90, 70, 150, 10), solid(col(80, 180, 90)));
       c.fill(round_rect(130, 70, 150, 130, 10), solid(col(80, 180, 90)));
       c.fill(rect(60, 140, 100, 152), solid(col(80, 180, 90)));
@@ -442,12 +449,16 @@ Canvas deco(int kind, int frame) {
       c.fill(circle(m, 56), radial(m, 56, col(255, 250, 200), col(255, 160, 40)));
       break;
     case 2:  // skyline block
-      for (int i = 0; i < 4; ++i) c.fill(rect(10 + i * 46, 60 + (i % 2) * 40, 50 + i * 46, 200), solid(grey(0.7f + i * 0.07f)));
-      for (int i = 0; i < 12; ++i) c.fill(rect(20 + (i % 4) * 46, 120 + (i / 4) * 24, 30 + (i % 4) * 46, 132 + (i / 4) * 24), solid(col(255, 240, 150)));
+      for (int i = 0; i < 4; ++i)
+        c.fill(rect(10 + i * 46, 60 + (i % 2) * 40, 50 + i * 46, 200), solid(grey(0.7f + i * 0.07f)));
+      for (int i = 0; i < 12; ++i)
+        c.fill(rect(20 + (i % 4) * 46, 120 + (i / 4) * 24, 30 + (i % 4) * 46, 132 + (i / 4) * 24),
+               solid(col(255, 240, 150)));
       break;
     case 3:  // ice crystal
       c.glow(star(m, 90, 22, 6, frame * 2.0), 10, col(150, 230, 255, 0.7f), 1.2f);
-      c.fill(star(m, 90, 22, 6, frame * 2.0), linear(Vec{0, 10}, col(240, 255, 255), Vec{0, 190}, col(120, 200, 255)));
+      c.fill(star(m, 90, 22, 6, frame * 2.0),
+             linear(Vec{0, 10}, col(240, 255, 255), Vec{0, 190}, col(120, 200, 255)));
       break;
     case 4:  // snow mound
       c.fill(ellipse(Vec{100, 200}, 100, 80), linear(Vec{0, 120}, grey(1.f), Vec{0, 200}, col(190, 220, 255)));
@@ -473,12 +484,17 @@ Canvas deco(int kind, int frame) {
       break;
     case 8:  // glowing gem post, lit in frame 1
       c.fill(rect(90, 120, 110, 200), solid(grey(0.4f)));
-      c.glow(regular(Vec{100, 80}, 40, 4, -90), 14, frame ? col(120, 255, 200) : grey(0.5f, 0.4f), frame ? 2.f : 0.6f);
-      c.fill(regular(Vec{100, 80}, 40, 4, -90), linear(Vec{0, 40}, frame ? col(220, 255, 240) : grey(0.5f), Vec{0, 120}, frame ? col(40, 220, 160) : grey(0.25f)));
+      c.glow(regular(Vec{100, 80}, 40, 4, -90), 14, frame ? col(120, 255, 200) : grey(0.5f, 0.4f),
+             frame ? 2.f : 0.6f);
+      c.fill(regular(Vec{100, 80}, 40, 4, -90), linear(Vec{0, 40}, frame ? col(220, 255, 240) : grey(0.5f),
+                                                       Vec{0, 120}, frame ? col(40, 220, 160) : grey(0.25f)));
       break;
     case 9:  // tall crystal, lit in frame 1
-      c.glow(polygon({{100, 0}, {140, 80}, {100, 200}, {60, 80}}), 12, frame ? col(255, 120, 255) : grey(0.5f, 0.4f), frame ? 2.f : 0.6f);
-      c.fill(polygon({{100, 0}, {140, 80}, {100, 200}, {60, 80}}), linear(Vec{0, 0}, frame ? col(255, 220, 255) : grey(0.55f), Vec{0, 200}, frame ? col(200, 40, 220) : grey(0.2f)));
+      c.glow(polygon({{100, 0}, {140, 80}, {100, 200}, {60, 80}}), 12, frame ? col(255, 120, 255) : grey(0.5f, 0.4f),
+             frame ? 2.f : 0.6f);
+      c.fill(polygon({{100, 0}, {140, 80}, {100, 200}, {60, 80}}),
+             linear(Vec{0, 0}, frame ? col(255, 220, 255) : grey(0.55f), Vec{0, 200},
+                    frame ? col(200, 40, 220) : grey(0.2f)));
       break;
     case 10:  // retro sun ring, white for the level tint
       c.stroke(circle(m, 80), 10, solid(grey(1.f)));
@@ -509,8 +525,9 @@ void level_jobs(std::vector<Job>& jobs) {
   jobs.push_back([] {
     std::vector<Sprite> out;
     out.push_back(make_sprite("spr_piso_01", one(ground_tile()), 0, 0));
-    const char* names[12] = {"S_BLOQUE_01", "S_BLOQUE_02", "S_BLOQUE_03", "S_BLQOUE_04", "S_BLOQUE_05", "S_BLOQUE_06",
-                             "S_BLOQUE_07", "S_BLOQUE_08", "S_BLOQUE_09", "S_BLOQUE_10", "S_BLOQUE_11", "S_BLOQUE_12"};
+    const char* names[12] = {"S_BLOQUE_01", "S_BLOQUE_02", "S_BLOQUE_03", "S_BLQOUE_04",
+                             "S_BLOQUE_05", "S_BLOQUE_06", "S_BLOQUE_07", "S_BLOQUE_08",
+                             "S_BLOQUE_09", "S_BLOQUE_10", "S_BLOQUE_11", "S_BLOQUE_12"};
     for (int k = 0; k < 12; ++k) out.push_back(make_sprite(names[k], one(block(k)), 0, 0));
     out.push_back(make_sprite("obj_bloque_01", one(tint_block()), 0, 0));
     return out;
@@ -540,11 +557,14 @@ void level_jobs(std::vector<Job>& jobs) {
     out.push_back(make_sprite("spr_enemigo_11_e", one(tall), 0, 0, spike_mask(4, 6, 92, 94)));
     out.push_back(make_sprite("spr_enemigo_10", one(mine(60, 0, kHot)), 30, 30, round_mask(30, 30, 15)));
     out.push_back(make_sprite("spr_enemigo_04", one(mine(176, 0, col(255, 90, 30))), 88, 88, round_mask(88, 88, 44)));
-    out.push_back(make_sprite("spr_enemigo_05", one(mine(176, 18, col(255, 40, 200))), 88, 88, round_mask(88, 88, 44)));
+    out.push_back(
+        make_sprite("spr_enemigo_05", one(mine(176, 18, col(255, 40, 200))), 88, 88, round_mask(88, 88, 44)));
     return out;
   });
   // The saws turn: each is drawn once and its frames are turned copies.
+  // clang-format off
   struct Saw { const char* name; int size, teeth; Col tint; };
+  // clang-format on
   for (Saw sw : {Saw{"spr_enemigo_01", 150, 12, kHot}, Saw{"spr_enemigo_02", 150, 8, col(255, 120, 0)},
                  Saw{"spr_enemigo_03", 200, 16, col(255, 40, 120)}}) {
     jobs.push_back([sw] {
@@ -567,13 +587,18 @@ void level_jobs(std::vector<Job>& jobs) {
   });
   // Mode portals, in the order of their kinds, with the mode's own silhouette.
   jobs.push_back([] {
+    // clang-format off
     struct M { const char* name; Col tint; int tab; };
     const M modes[12] = {{"spr_por_cubo", col(0, 255, 80), 0},   {"spr_por_nave", col(255, 40, 200), 1},
                          {"spr_por_ufo", col(255, 140, 0), 3},   {"spr_por_ball", col(255, 40, 40), 2},
                          {"spr_por_wave", col(0, 220, 255), 4},  {"spr_por_robot", col(230, 230, 255), 5},
-                         {"spr_por_spider", col(150, 60, 255), 6}, {"spr_por_swing", col(255, 230, 0), 7},
-                         {"spr_por_voider", col(255, 27, 113), 9}, {"spr_por_jetpack", col(40, 80, 255), 8},
-                         {"spr_por_leon", col(0, 255, 128), 10}, {"spr_por_moush", col(200, 30, 30), 11}};
+                         // clang-format on
+                         {"spr_por_spider", col(150, 60, 255), 6},
+                         {"spr_por_swing", col(255, 230, 0), 7},
+                         {"spr_por_voider", col(255, 27, 113), 9},
+                         {"spr_por_jetpack", col(40, 80, 255), 8},
+                         {"spr_por_leon", col(0, 255, 128), 10},
+                         {"spr_por_moush", col(200, 30, 30), 11}};
     std::vector<Sprite> out;
     for (const M& m : modes) {
       int tab = m.tab;
@@ -583,7 +608,9 @@ void level_jobs(std::vector<Job>& jobs) {
     return out;
   });
   jobs.push_back([] {
+    // clang-format off
     struct S { const char* name; Col tint; Glyph g; };
+    // clang-format on
     const S specials[12] = {{"spr_portal_amarillo", col(255, 230, 0), Glyph::Up},
                             {"spr_portal_azul", col(0, 200, 255), Glyph::Down},
                             {"spr_portal_rosa", col(255, 60, 220), Glyph::Minus},
@@ -599,18 +626,21 @@ void level_jobs(std::vector<Job>& jobs) {
     std::vector<Sprite> out;
     for (const S& s : specials) {
       Glyph g = s.g;
-      out.push_back(make_sprite(s.name, portal_frames(s.tint, [g](Canvas& c) { glyph_symbol(c, g); }),
-                                kPortalW / 2.0, kPortalH / 2.0, portal_mask()));
+      out.push_back(make_sprite(s.name, portal_frames(s.tint, [g](Canvas& c) { glyph_symbol(c, g); }), kPortalW / 2.0,
+                                kPortalH / 2.0, portal_mask()));
     }
     return out;
   });
   jobs.push_back([] {
-    struct V { const char* name; int chevrons; Col tint; };
-    const V speeds[9] = {{"spr_x0", 0, col(255, 60, 60)},    {"spr_x025", 1, col(255, 160, 60)},
-                         {"spr_x05", 1, col(255, 220, 60)},  {"spr_x1", 2, col(60, 200, 255)},
-                         {"spr_x2", 2, col(60, 255, 120)},   {"spr_x3", 3, col(255, 60, 220)},
-                         {"spr_x4", 3, col(255, 120, 40)},   {"spr_x5", 4, col(160, 80, 255)},
-                         {"spr_x6", 4, col(255, 40, 80)}};
+    struct V {
+      const char* name;
+      int chevrons;
+      Col tint;
+    };
+    const V speeds[9] = {
+        {"spr_x0", 0, col(255, 60, 60)},  {"spr_x025", 1, col(255, 160, 60)}, {"spr_x05", 1, col(255, 220, 60)},
+        {"spr_x1", 2, col(60, 200, 255)}, {"spr_x2", 2, col(60, 255, 120)},   {"spr_x3", 3, col(255, 60, 220)},
+        {"spr_x4", 3, col(255, 120, 40)}, {"spr_x5", 4, col(160, 80, 255)},   {"spr_x6", 4, col(255, 40, 80)}};
     std::vector<Sprite> out;
     for (const V& v : speeds) {
       std::vector<Canvas> f{speed_frame(v.chevrons, v.tint, false, v.chevrons == 0),
@@ -620,14 +650,18 @@ void level_jobs(std::vector<Job>& jobs) {
     return out;
   });
   jobs.push_back([] {
-    struct P { const char* name; Col tint; };
+    struct P {
+      const char* name;
+      Col tint;
+    };
     const P pads[6] = {{"spr_pad_amarillo", col(255, 230, 0)}, {"spr_pad_rosa", col(255, 60, 220)},
                        {"spr_pad_naranja", col(255, 140, 0)},  {"spr_pad_morado", col(160, 60, 255)},
                        {"spr_pad_azul", col(0, 220, 255)},     {"spr_pad_verde", col(40, 255, 90)}};
     std::vector<Sprite> out;
     for (const P& p : pads) {
       out.push_back(make_sprite(p.name, one(pad(p.tint, false)), 0, 0, Mask::rect(2, 36, 48, 50)));
-      out.push_back(make_sprite(std::string(p.name) + "_black", one(pad(p.tint, true)), 0, 0, Mask::rect(2, 36, 48, 50)));
+      out.push_back(
+          make_sprite(std::string(p.name) + "_black", one(pad(p.tint, true)), 0, 0, Mask::rect(2, 36, 48, 50)));
     }
     const P orbs[7] = {{"spr_orbe_amarillo", col(255, 230, 0)}, {"spr_orbe_rosa", col(255, 60, 220)},
                        {"spr_orbe_naranja", col(255, 140, 0)},  {"spr_orbe_morado", col(160, 60, 255)},
@@ -636,11 +670,15 @@ void level_jobs(std::vector<Job>& jobs) {
     for (const P& o : orbs) {
       bool black_orb = std::string(o.name) == "spr_orbe_negro";
       out.push_back(make_sprite(o.name, one(orb(o.tint, black_orb, 0)), 30, 30, round_mask(30, 30, 26)));
-      out.push_back(make_sprite(std::string(o.name) + "_black", one(orb(o.tint, true, 0)), 30, 30, round_mask(30, 30, 26)));
+      out.push_back(
+          make_sprite(std::string(o.name) + "_black", one(orb(o.tint, true, 0)), 30, 30, round_mask(30, 30, 26)));
     }
-    const P dashes[4] = {{"spr_orbe_dash_1", col(0, 255, 0)}, {"spr_orbe_dash_2", col(255, 0, 255)},
-                         {"spr_orbe_dash_3", col(0, 255, 255)}, {"spr_orbe_dash_4", col(171, 252, 3)}};
-    for (const P& d : dashes) out.push_back(make_sprite(d.name, one(orb(d.tint, false, 1)), 30, 30, round_mask(30, 30, 26)));
+    const P dashes[4] = {{"spr_orbe_dash_1", col(0, 255, 0)},
+                         {"spr_orbe_dash_2", col(255, 0, 255)},
+                         {"spr_orbe_dash_3", col(0, 255, 255)},
+                         {"spr_orbe_dash_4", col(171, 252, 3)}};
+    for (const P& d : dashes)
+      out.push_back(make_sprite(d.name, one(orb(d.tint, false, 1)), 30, 30, round_mask(30, 30, 26)));
     return out;
   });
   jobs.push_back([] {
@@ -673,17 +711,20 @@ void level_jobs(std::vector<Job>& jobs) {
     cross.fill(rect(2, 18, 38, 22), solid(grey(1.f, 0.8f)));
     out.push_back(make_sprite("obj_fail_moush", one(cross), 20, 20));
     // Markers the editor shows for triggers and ends (invisible in play).
+    // clang-format off
     struct T { const char* name; Glyph g; Col tint; };
     const T triggers[] = {{"tri_musica", Glyph::Music, col(255, 120, 220)}, {"tri_zoom", Glyph::Zoom, col(120, 200, 255)},
                           {"tri_color", Glyph::Palette, col(255, 200, 60)}, {"tri_fly", Glyph::Feather, col(120, 255, 200)},
                           {"tri_rotacion", Glyph::Rotate, col(200, 140, 255)}, {"tri_temblor", Glyph::Shake, col(255, 120, 60)},
                           {"tri_dash", Glyph::Dash, col(255, 255, 120)}, {"tri_secuencia", Glyph::Play, col(255, 80, 80)},
                           {"obj_meta", Glyph::Flag, col(120, 255, 120)}, {"obj_meta_challenge", Glyph::Trophy, col(255, 220, 80)}};
+    // clang-format on
     for (const T& t : triggers) out.push_back(make_sprite(t.name, one(marker(t.g, t.tint)), 0, 0));
     return out;
   });
   jobs.push_back([] {
     std::vector<Sprite> out;
+    // clang-format off
     struct D { const char* name; int kind; int frames; double ox, oy; };
     const D decos[] = {{"dec_desert_01", 1, 12, 100, 100}, {"dec_desert_03", 0, 1, 100, 200}, {"dec_desert_07", 0, 1, 100, 200},
                        {"dec_stiky_03", 2, 1, 100, 200},   {"dec_stiky_04", 2, 1, 100, 200},   {"dec_stiky_07", 11, 1, 100, 100},
@@ -693,6 +734,7 @@ void level_jobs(std::vector<Job>& jobs) {
                        {"dec_terror_04", 6, 4, 100, 100},  {"spr_terror_01", 6, 6, 100, 100},  {"deco_normal_02", 7, 1, 100, 100},
                        {"spr_normal_03_b", 8, 2, 100, 200}, {"spr_normal_04_b", 9, 2, 100, 100}, {"spr_normal_05_b", 11, 2, 100, 100},
                        {"deco_normal_07", 9, 2, 100, 100}, {"obj_deco_retro_01", 10, 1, 100, 100}};
+    // clang-format on
     for (const D& d : decos) out.push_back(make_sprite(d.name, frames_of(d.kind, d.frames), d.ox, d.oy));
     return out;
   });

@@ -23,12 +23,13 @@ std::vector<Canvas> one(Canvas c) { return std::vector<Canvas>{std::move(c)}; }
 enum class Plate { Round, Rounded, Wide };
 
 // A glossy button: glow, gradient body, bright rim, shine, then its glyph or label.
-Canvas button(int w, int h, Plate kind, Col base, std::optional<Glyph> glyph = {},
-              std::string_view label = {}, double glyph_scale = 0.5) {
+Canvas button(int w, int h, Plate kind, Col base, std::optional<Glyph> glyph = {}, std::string_view label = {},
+              double glyph_scale = 0.5) {
   Canvas c(w, h);
   double pad = std::min(w, h) * 0.08;
-  Shape body = kind == Plate::Round ? circle(Vec{w / 2.0, h / 2.0}, std::min(w, h) / 2.0 - pad)
-                                    : round_rect(pad, pad, w - pad, h - pad, (h - 2 * pad) * (kind == Plate::Wide ? 0.5 : 0.28));
+  Shape body = kind == Plate::Round
+                   ? circle(Vec{w / 2.0, h / 2.0}, std::min(w, h) / 2.0 - pad)
+                   : round_rect(pad, pad, w - pad, h - pad, (h - 2 * pad) * (kind == Plate::Wide ? 0.5 : 0.28));
   c.glow(body, pad * 0.9, with_alpha(base, 0.8f), 1.2f);
   c.fill(body, linear(Vec{0, pad}, mix(base, grey(1.f), 0.35f), Vec{0, h - pad}, mix(base, grey(0.f), 0.55f)));
   c.stroke(body, std::max(3.0, std::min(w, h) * 0.035), solid(mix(base, grey(1.f), 0.7f)));
@@ -87,7 +88,8 @@ Canvas orb_icon(int size) {
   Canvas c(size, size);
   Vec m{size / 2.0, size / 2.0};
   c.glow(circle(m, size * 0.38), size * 0.1, col(120, 220, 255, 0.9f), 1.4f);
-  c.fill(circle(m, size * 0.38), radial(Vec{m.x - size * 0.1, m.y - size * 0.1}, size * 0.42, col(230, 250, 255), col(30, 120, 255)));
+  c.fill(circle(m, size * 0.38),
+         radial(Vec{m.x - size * 0.1, m.y - size * 0.1}, size * 0.42, col(230, 250, 255), col(30, 120, 255)));
   c.stroke(circle(m, size * 0.38), size * 0.04, solid(grey(1.f)));
   c.fill(ellipse(Vec{m.x - size * 0.12, m.y - size * 0.14}, size * 0.1, size * 0.06), solid(grey(1.f, 0.8f)));
   return c;
@@ -112,11 +114,13 @@ Canvas coin_icon(int size, bool taken) {
 
 // Difficulty faces: frame 0 unrated, then easy to demon.
 Canvas difficulty(int level) {
-  const Col tints[6] = {grey(0.6f), col(80, 200, 255), col(80, 255, 120), col(255, 220, 40), col(255, 120, 40), col(255, 40, 80)};
+  const Col tints[6] = {grey(0.6f),        col(80, 200, 255), col(80, 255, 120),
+                        col(255, 220, 40), col(255, 120, 40), col(255, 40, 80)};
   Canvas c(160, 160);
   Vec m{80, 80};
   Col t = tints[level];
-  Shape face = level == 5 ? unite(circle(m, 60), unite(polygon({{30, 50}, {20, 4}, {62, 30}}), polygon({{130, 50}, {140, 4}, {98, 30}})))
+  Shape face = level == 5 ? unite(circle(m, 60), unite(polygon({{30, 50}, {20, 4}, {62, 30}}),
+                                                       polygon({{130, 50}, {140, 4}, {98, 30}})))
                           : circle(m, 62);
   c.glow(face, 10, with_alpha(t, 0.8f), 1.3f);
   c.fill(face, radial(Vec{66, 60}, 80, mix(t, grey(1.f), 0.5f), mix(t, grey(0.f), 0.3f)));
@@ -140,15 +144,18 @@ Canvas difficulty(int level) {
 
 // The islands: a floating rock with a scene on top, one look per card.
 Canvas island(int k) {
-  struct Look { Col top, rock, accent; int scene; };
-  const Look looks[9] = {{col(255, 210, 110), col(150, 90, 40), col(80, 190, 90), 0},   // dry desert
-                         {col(150, 140, 255), col(70, 60, 120), col(255, 220, 80), 1},  // city
-                         {col(230, 250, 255), col(90, 130, 200), col(150, 220, 255), 2}, // frozen route
-                         {col(110, 60, 150), col(40, 20, 60), col(180, 60, 255), 3},    // creepy land
-                         {col(255, 150, 220), col(120, 80, 180), col(255, 255, 120), 4}, // colourful skies
-                         {col(120, 120, 160), col(40, 40, 70), col(200, 200, 255), 5},  // lunatic space
-                         {col(255, 110, 40), col(90, 30, 20), col(255, 220, 60), 6},    // lava ruins
-                         {col(160, 130, 90), col(60, 45, 30), col(120, 255, 220), 7},   // dangerous mines
+  struct Look {
+    Col top, rock, accent;
+    int scene;
+  };
+  const Look looks[9] = {{col(255, 210, 110), col(150, 90, 40), col(80, 190, 90), 0},     // dry desert
+                         {col(150, 140, 255), col(70, 60, 120), col(255, 220, 80), 1},    // city
+                         {col(230, 250, 255), col(90, 130, 200), col(150, 220, 255), 2},  // frozen route
+                         {col(110, 60, 150), col(40, 20, 60), col(180, 60, 255), 3},      // creepy land
+                         {col(255, 150, 220), col(120, 80, 180), col(255, 255, 120), 4},  // colourful skies
+                         {col(120, 120, 160), col(40, 40, 70), col(200, 200, 255), 5},    // lunatic space
+                         {col(255, 110, 40), col(90, 30, 20), col(255, 220, 60), 6},      // lava ruins
+                         {col(160, 130, 90), col(60, 45, 30), col(120, 255, 220), 7},     // dangerous mines
                          {grey(0.5f), grey(0.25f), grey(0.7f), 8}};
   const Look& L = looks[k];
   Canvas c(600, 500);
@@ -156,7 +163,9 @@ Canvas island(int k) {
   Shape top = ellipse(Vec{300, 250}, 250, 46);
   c.glow(unite(rock, top), 24, with_alpha(L.accent, 0.5f), 1.f);
   c.fill(rock, linear(Vec{0, 250}, L.rock, Vec{0, 480}, mix(L.rock, grey(0.f), 0.6f)));
-  for (int i = 0; i < 5; ++i) c.fill(segment(Vec{150.0 + i * 70, 290}, Vec{180.0 + i * 60, 380.0 - i * 8}, 4), solid(with_alpha(grey(0.f), 0.25f)));
+  for (int i = 0; i < 5; ++i)
+    c.fill(segment(Vec{150.0 + i * 70, 290}, Vec{180.0 + i * 60, 380.0 - i * 8}, 4),
+           solid(with_alpha(grey(0.f), 0.25f)));
   c.fill(top, linear(Vec{0, 204}, mix(L.top, grey(1.f), 0.3f), Vec{0, 296}, L.top));
   c.stroke(top, 4, solid(with_alpha(grey(1.f), 0.8f)));
   Paint acc = linear(Vec{0, 60}, mix(L.accent, grey(1.f), 0.4f), Vec{0, 250}, L.accent);
@@ -168,7 +177,9 @@ Canvas island(int k) {
       break;
     case 1:
       for (int i = 0; i < 5; ++i) c.fill(rect(140 + i * 64, 120 + (i % 3) * 30, 190 + i * 64, 246), acc);
-      for (int i = 0; i < 10; ++i) c.fill(rect(152 + (i % 5) * 64, 170 + (i / 5) * 30, 164 + (i % 5) * 64, 182 + (i / 5) * 30), solid(col(255, 255, 200)));
+      for (int i = 0; i < 10; ++i)
+        c.fill(rect(152 + (i % 5) * 64, 170 + (i / 5) * 30, 164 + (i % 5) * 64, 182 + (i / 5) * 30),
+               solid(col(255, 255, 200)));
       break;
     case 2:
       c.fill(polygon({{150, 240}, {230, 90}, {310, 240}}), acc);
@@ -181,7 +192,9 @@ Canvas island(int k) {
       c.fill(circle(Vec{320, 160}, 12), solid(col(255, 60, 60)));
       break;
     case 4:
-      for (int i = 0; i < 5; ++i) c.stroke(circle(Vec{300, 250}, 60.0 + i * 22), 14, solid(mix(col(255, 60, 60), col(80, 120, 255), i / 4.f)), 0.9f);
+      for (int i = 0; i < 5; ++i)
+        c.stroke(circle(Vec{300, 250}, 60.0 + i * 22), 14, solid(mix(col(255, 60, 60), col(80, 120, 255), i / 4.f)),
+                 0.9f);
       c.fill(rect(0, 250, 600, 500), solid(grey(0.f, 0.f)));
       break;
     case 5:
@@ -198,9 +211,7 @@ Canvas island(int k) {
       c.fill(round_rect(270, 180, 330, 246, 26), solid(grey(0.05f)));
       c.fill(regular(Vec{420, 220}, 20, 6), acc);
       break;
-    default:
-      draw_glyph(c, Glyph::Question, 300, 160, 150, acc);
-      break;
+    default: draw_glyph(c, Glyph::Question, 300, 160, 150, acc); break;
   }
   return c;
 }
@@ -209,8 +220,9 @@ Canvas banner_text(std::string_view text, int w, int h, Col tint) {
   Canvas c(w, h);
   double cell = std::min(h * 0.11, (w * 0.9) / text_width(text, 1));
   Canvas t(w, h);
-  draw_text(t, text, w / 2.0 - text_width(text, cell) / 2, h / 2.0 - 3.5 * cell, cell,
-            linear(Vec{0, h / 2.0 - 3.5 * cell}, grey(1.f), Vec{0, h / 2.0 + 3.5 * cell}, mix(tint, grey(1.f), 0.4f)));
+  draw_text(
+      t, text, w / 2.0 - text_width(text, cell) / 2, h / 2.0 - 3.5 * cell, cell,
+      linear(Vec{0, h / 2.0 - 3.5 * cell}, grey(1.f), Vec{0, h / 2.0 + 3.5 * cell}, mix(tint, grey(1.f), 0.4f)));
   Canvas outline = t.silhouette(grey(0.f));
   outline.outer_glow(static_cast<int>(cell * 0.35) + 1, grey(0.f), 4.f);
   c.draw(t.silhouette(tint), 0, 0);
@@ -224,7 +236,8 @@ Canvas panel(int w, int h, Col tint, float opacity = 0.85f) {
   Canvas c(w, h);
   Shape body = round_rect(8, 8, w - 8, h - 8, 28);
   c.glow(body, 10, with_alpha(tint, 0.7f), 1.f);
-  c.fill(body, linear(Vec{0, 8}, with_alpha(mix(tint, grey(0.f), 0.55f), opacity), Vec{0, h - 8.0}, with_alpha(mix(tint, grey(0.f), 0.85f), opacity)));
+  c.fill(body, linear(Vec{0, 8}, with_alpha(mix(tint, grey(0.f), 0.55f), opacity), Vec{0, h - 8.0},
+                      with_alpha(mix(tint, grey(0.f), 0.85f), opacity)));
   c.stroke(body, 5, solid(mix(tint, grey(1.f), 0.5f)));
   return c;
 }
@@ -280,16 +293,18 @@ Canvas tab(int mode, bool selected) {
 void menu_jobs(std::vector<Job>& jobs) {
   // Main-menu buttons in the three pack looks.
   jobs.push_back([] {
-    return std::vector<Sprite>{centred("obj_play_local_levels", pack_frames(300, 300, Plate::Round, Glyph::Play, {}, 0.55)),
-                               centred("obj_icons", pack_frames(220, 220, Plate::Round, Glyph::Garage)),
-                               centred("obj_challenges", pack_frames(220, 220, Plate::Round, Glyph::Trophy))};
+    return std::vector<Sprite>{
+        centred("obj_play_local_levels", pack_frames(300, 300, Plate::Round, Glyph::Play, {}, 0.55)),
+        centred("obj_icons", pack_frames(220, 220, Plate::Round, Glyph::Garage)),
+        centred("obj_challenges", pack_frames(220, 220, Plate::Round, Glyph::Trophy))};
   });
   jobs.push_back([] {
-    return std::vector<Sprite>{centred("obj_exit_game", pack_frames(140, 140, Plate::Round, Glyph::Exit)),
-                               centred("obj_menu_principal", pack_frames(140, 140, Plate::Round, Glyph::Back)),
-                               centred("obj_editor", one(button(220, 220, Plate::Round, col(255, 140, 0), Glyph::Pencil))),
-                               centred("obj_candado_challenges", {button(160, 160, Plate::Round, grey(0.45f), Glyph::Lock),
-                                                                  button(160, 160, Plate::Round, col(255, 200, 40), Glyph::Unlock)})};
+    return std::vector<Sprite>{
+        centred("obj_exit_game", pack_frames(140, 140, Plate::Round, Glyph::Exit)),
+        centred("obj_menu_principal", pack_frames(140, 140, Plate::Round, Glyph::Back)),
+        centred("obj_editor", one(button(220, 220, Plate::Round, col(255, 140, 0), Glyph::Pencil))),
+        centred("obj_candado_challenges", {button(160, 160, Plate::Round, grey(0.45f), Glyph::Lock),
+                                           button(160, 160, Plate::Round, col(255, 200, 40), Glyph::Unlock)})};
   });
   jobs.push_back([] {
     std::vector<Canvas> logo;
@@ -298,8 +313,9 @@ void menu_jobs(std::vector<Job>& jobs) {
   });
   // Link buttons.
   jobs.push_back([] {
-    const Glyph glyphs[8] = {Glyph::Globe, Glyph::Film, Glyph::Users, Glyph::Gamepad, Glyph::Music, Glyph::Sparkle, Glyph::Star, Glyph::Note};
-    const Col tints[8] = {col(60, 120, 255), col(255, 40, 40), col(60, 200, 255), col(140, 80, 255),
+    const Glyph glyphs[8] = {Glyph::Globe, Glyph::Film,    Glyph::Users, Glyph::Gamepad,
+                             Glyph::Music, Glyph::Sparkle, Glyph::Star,  Glyph::Note};
+    const Col tints[8] = {col(60, 120, 255), col(255, 40, 40),  col(60, 200, 255), col(140, 80, 255),
                           col(255, 80, 160), col(40, 220, 120), col(255, 200, 40), col(255, 120, 40)};
     std::vector<Canvas> redes, spam;
     for (int i = 0; i < 8; ++i) redes.push_back(button(120, 120, Plate::Round, tints[i], glyphs[i]));
@@ -309,11 +325,13 @@ void menu_jobs(std::vector<Job>& jobs) {
     badge.glow(star(Vec{30, 31}, 26, 13, 8), 5, col(255, 230, 60, 0.9f), 1.3f);
     badge.fill(star(Vec{30, 31}, 26, 13, 8), solid(col(255, 220, 40)));
     draw_glyph(badge, Glyph::Play, 31, 31, 22, solid(grey(1.f)));
-    return std::vector<Sprite>{centred("obj_redes", redes), centred("obj_spam_zorvan", spam),
-                               centred("obj_channels", pack_frames(160, 160, Plate::Round, Glyph::Film)),
-                               centred("obj_soundtracks", one(button(160, 160, Plate::Round, col(255, 80, 160), Glyph::Note))),
-                               centred("obj_more_games", one(button(160, 160, Plate::Round, col(40, 200, 120), Glyph::Gamepad))),
-                               centred("sprite151", one(badge))};
+    return std::vector<Sprite>{
+        centred("obj_redes", redes),
+        centred("obj_spam_zorvan", spam),
+        centred("obj_channels", pack_frames(160, 160, Plate::Round, Glyph::Film)),
+        centred("obj_soundtracks", one(button(160, 160, Plate::Round, col(255, 80, 160), Glyph::Note))),
+        centred("obj_more_games", one(button(160, 160, Plate::Round, col(40, 200, 120), Glyph::Gamepad))),
+        centred("sprite151", one(badge))};
   });
   // Settings buttons: sound on, sound off, store, detail, resolution, full screen.
   jobs.push_back([] {
@@ -326,10 +344,12 @@ void menu_jobs(std::vector<Job>& jobs) {
       out.push_back(centred(names[p], frames));
     }
     out.push_back(centred("obj_change_texture", pack_frames(150, 150, Plate::Rounded, Glyph::Brush, {}, 0.42)));
-    out.push_back(centred("boton_particulas", {button(150, 150, Plate::Rounded, grey(0.4f), Glyph::Sparkle, {}, 0.42),
-                                               button(150, 150, Plate::Rounded, col(40, 220, 120), Glyph::Sparkle, {}, 0.42)}));
-    out.push_back(centred("boton_low_detail", {button(150, 150, Plate::Rounded, grey(0.4f), Glyph::Layers, {}, 0.42),
-                                               button(150, 150, Plate::Rounded, col(40, 220, 120), Glyph::Layers, {}, 0.42)}));
+    out.push_back(
+        centred("boton_particulas", {button(150, 150, Plate::Rounded, grey(0.4f), Glyph::Sparkle, {}, 0.42),
+                                     button(150, 150, Plate::Rounded, col(40, 220, 120), Glyph::Sparkle, {}, 0.42)}));
+    out.push_back(
+        centred("boton_low_detail", {button(150, 150, Plate::Rounded, grey(0.4f), Glyph::Layers, {}, 0.42),
+                                     button(150, 150, Plate::Rounded, col(40, 220, 120), Glyph::Layers, {}, 0.42)}));
     return out;
   });
   // Carousel: islands, names, arrows, dots, badge, padlock.
@@ -339,10 +359,11 @@ void menu_jobs(std::vector<Job>& jobs) {
     return std::vector<Sprite>{centred("spr_islas", isles)};
   });
   jobs.push_back([] {
-    const char* names[9] = {"DRY DESERT", "STIKY CITY", "FROZEN ROUTE", "CREEPY LAND", "COLORFUL SKIES",
+    const char* names[9] = {"DRY DESERT",    "STIKY CITY", "FROZEN ROUTE",    "CREEPY LAND", "COLORFUL SKIES",
                             "LUNATIC SPACE", "LAVA RUINS", "DANGEROUS MINES", "COMING SOON"};
-    const Col tints[9] = {col(255, 190, 60), col(150, 120, 255), col(120, 220, 255), col(190, 60, 255), col(255, 120, 220),
-                          col(200, 200, 255), col(255, 90, 30), col(120, 255, 210), grey(0.6f)};
+    const Col tints[9] = {col(255, 190, 60), col(150, 120, 255), col(120, 220, 255),
+                          col(190, 60, 255), col(255, 120, 220), col(200, 200, 255),
+                          col(255, 90, 30),  col(120, 255, 210), grey(0.6f)};
     std::vector<Canvas> frames;
     for (int k = 0; k < 9; ++k) frames.push_back(banner_text(names[k], 1000, 160, tints[k]));
     Canvas lock(300, 300);
@@ -384,10 +405,12 @@ void menu_jobs(std::vector<Job>& jobs) {
       open.push_back(std::move(b));
       locked.push_back(button(220, 220, Plate::Rounded, grey(0.35f), Glyph::Lock));
     }
-    return std::vector<Sprite>{centred("spr_challenges_buttons", open), centred("spr_challenges_buttons_block", locked)};
+    return std::vector<Sprite>{centred("spr_challenges_buttons", open),
+                               centred("spr_challenges_buttons_block", locked)};
   });
   jobs.push_back([] {
-    return std::vector<Sprite>{centred("spr_level_completed", one(banner_text("LEVEL COMPLETE!", 1400, 300, col(255, 220, 40))))};
+    return std::vector<Sprite>{
+        centred("spr_level_completed", one(banner_text("LEVEL COMPLETE!", 1400, 300, col(255, 220, 40))))};
   });
   // Pause menu, progress bar, practice buttons.
   jobs.push_back([] {
@@ -396,16 +419,17 @@ void menu_jobs(std::vector<Job>& jobs) {
     Shape window = rect(4.4, 9, 640.4, 33);
     frame.fill(subtract(outer, window), linear(Vec{0, 3}, grey(1.f), Vec{0, 39}, grey(0.7f)));
     frame.stroke(window, 1.5, solid(grey(0.f, 0.6f)));
-    std::vector<Sprite> out{make_sprite("SB____S_BARRA_VACIA", one(frame), 0, 0),
-                            make_sprite("S_CAPA", one(flat(889, 500, grey(0.f, 0.6f))), 0, 0),
-                            centred("S_PAUSE", one(button(200, 200, Plate::Round, col(133, 1, 252), Glyph::Pause))),
-                            centred("S_PRACTICE", {button(220, 220, Plate::Round, grey(0.45f), Glyph::Practice),
-                                                   button(220, 220, Plate::Round, col(40, 230, 110), Glyph::Practice)}),
-                            centred("S_PLAY2", one(button(260, 260, Plate::Round, col(40, 230, 110), Glyph::Play))),
-                            centred("S_MENU_VUELVE", one(button(220, 220, Plate::Round, col(255, 60, 90), Glyph::Exit))),
-                            centred("S_RESET", one(button(220, 220, Plate::Round, col(255, 170, 30), Glyph::Restart))),
-                            beside_anchor("spr_pone_diamante", button(150, 150, Plate::Round, col(40, 230, 110), Glyph::Diamond), -1),
-                            beside_anchor("spr_quita_diamante", button(150, 150, Plate::Round, col(255, 60, 90), Glyph::Cross), 1)};
+    std::vector<Sprite> out{
+        make_sprite("SB____S_BARRA_VACIA", one(frame), 0, 0),
+        make_sprite("S_CAPA", one(flat(889, 500, grey(0.f, 0.6f))), 0, 0),
+        centred("S_PAUSE", one(button(200, 200, Plate::Round, col(133, 1, 252), Glyph::Pause))),
+        centred("S_PRACTICE", {button(220, 220, Plate::Round, grey(0.45f), Glyph::Practice),
+                               button(220, 220, Plate::Round, col(40, 230, 110), Glyph::Practice)}),
+        centred("S_PLAY2", one(button(260, 260, Plate::Round, col(40, 230, 110), Glyph::Play))),
+        centred("S_MENU_VUELVE", one(button(220, 220, Plate::Round, col(255, 60, 90), Glyph::Exit))),
+        centred("S_RESET", one(button(220, 220, Plate::Round, col(255, 170, 30), Glyph::Restart))),
+        beside_anchor("spr_pone_diamante", button(150, 150, Plate::Round, col(40, 230, 110), Glyph::Diamond), -1),
+        beside_anchor("spr_quita_diamante", button(150, 150, Plate::Round, col(255, 60, 90), Glyph::Cross), 1)};
     return out;
   });
   // Overlays, quit dialog, vault, loading pictures, cursors.
@@ -422,17 +446,18 @@ void menu_jobs(std::vector<Job>& jobs) {
     for (int f = 0; f < 8; ++f) spin.push_back(face.rotated(f * 45.0 / 4));
     Canvas loader(120, 120);
     loader.draw_scaled(composite(cube_layers()[0], kIcon1, kIcon2, kIcon3, kIcon4), 0, 0, 0.6);
-    return std::vector<Sprite>{centred("obj_quitgame", one(dialog)),
-                               centred("obj_exit_option", one(button(300, 130, Plate::Wide, col(255, 60, 90), Glyph::Check, "YES"))),
-                               centred("obj_cancel_exit", one(button(300, 130, Plate::Wide, col(40, 200, 120), Glyph::Cross, "NO"))),
-                               make_sprite("obj_negro", one(flat(100, 100, grey(0.f))), 0, 0),
-                               centred("O_VAULT_01", one(banner_text("THE VAULT", 1000, 200, col(255, 60, 60)))),
-                               centred("O_VAULT_02", one(button(300, 130, Plate::Wide, col(200, 30, 30), Glyph::Check, "OK"))),
-                               centred("O_VAULT_03", one(code)),
-                               centred("spr_cube", spin),
-                               make_sprite("obj_slidergroove", one(loader), 0, 60),
-                               make_sprite("cursor_pointer", one(cursor(false)), 2, 2),
-                               make_sprite("cursor_eraser", one(cursor(true)), 16, 20)};
+    return std::vector<Sprite>{
+        centred("obj_quitgame", one(dialog)),
+        centred("obj_exit_option", one(button(300, 130, Plate::Wide, col(255, 60, 90), Glyph::Check, "YES"))),
+        centred("obj_cancel_exit", one(button(300, 130, Plate::Wide, col(40, 200, 120), Glyph::Cross, "NO"))),
+        make_sprite("obj_negro", one(flat(100, 100, grey(0.f))), 0, 0),
+        centred("O_VAULT_01", one(banner_text("THE VAULT", 1000, 200, col(255, 60, 60)))),
+        centred("O_VAULT_02", one(button(300, 130, Plate::Wide, col(200, 30, 30), Glyph::Check, "OK"))),
+        centred("O_VAULT_03", one(code)),
+        centred("spr_cube", spin),
+        make_sprite("obj_slidergroove", one(loader), 0, 60),
+        make_sprite("cursor_pointer", one(cursor(false)), 2, 2),
+        make_sprite("cursor_eraser", one(cursor(true)), 16, 20)};
   });
   // Garage.
   jobs.push_back([] {
@@ -455,40 +480,45 @@ void menu_jobs(std::vector<Job>& jobs) {
     sign.fill(circle(Vec{100, 100}, 80), solid(grey(0.1f, 0.8f)));
     sign.stroke(circle(Vec{100, 100}, 80), 6, solid(col(180, 120, 255)));
     draw_glyph(sign, Glyph::Question, 100, 100, 110, solid(grey(1.f)));
-    return std::vector<Sprite>{centred("obj_selectplayer", tabs), centred("obj_selectoralv", one(highlight)),
-                               centred("obj_selectcolor", one(swatch)), centred("obj_bolitacolor", one(dot)),
-                               centred("obj_bpagecolor", one(button(120, 120, Plate::Round, col(133, 1, 252), Glyph::Left))),
-                               centred("obj_npagecolor", one(button(120, 120, Plate::Round, col(133, 1, 252), Glyph::Right))),
-                               centred("obj_shop", one(button(200, 200, Plate::Round, grey(0.45f), Glyph::Cart))),
-                               centred("signo_xd", one(sign))};
+    return std::vector<Sprite>{
+        centred("obj_selectplayer", tabs),
+        centred("obj_selectoralv", one(highlight)),
+        centred("obj_selectcolor", one(swatch)),
+        centred("obj_bolitacolor", one(dot)),
+        centred("obj_bpagecolor", one(button(120, 120, Plate::Round, col(133, 1, 252), Glyph::Left))),
+        centred("obj_npagecolor", one(button(120, 120, Plate::Round, col(133, 1, 252), Glyph::Right))),
+        centred("obj_shop", one(button(200, 200, Plate::Round, grey(0.45f), Glyph::Cart))),
+        centred("signo_xd", one(sign))};
   });
   // Editor.
   jobs.push_back([] {
     std::vector<Canvas> pages;
     const Glyph page_glyphs[3] = {Glyph::Grid, Glyph::Star, Glyph::Layers};
     for (Glyph g : page_glyphs) pages.push_back(button(100, 100, Plate::Rounded, col(0, 180, 255), g));
-    std::vector<Canvas> load{button(200, 200, Plate::Round, grey(0.9f), Glyph::Folder), button(200, 200, Plate::Round, grey(1.f), Glyph::Folder)};
+    std::vector<Canvas> load{button(200, 200, Plate::Round, grey(0.9f), Glyph::Folder),
+                             button(200, 200, Plate::Round, grey(1.f), Glyph::Folder)};
     Canvas entry = button(600, 110, Plate::Wide, col(90, 60, 200));
     Canvas floor(50, 50);
     floor.fill(rect(0, 0, 50, 50), solid(grey(1.f, 0.25f)));
     floor.stroke(rect(1.5, 1.5, 48.5, 48.5), 3, solid(grey(1.f, 0.9f)));
-    return std::vector<Sprite>{centred("ed_boton", editor_frames(400, 160, Plate::Wide)),
-                               centred("ed_boton_2", editor_frames(400, 160, Plate::Wide)),
-                               centred("ed_boton_3", editor_frames(420, 200, Plate::Rounded)),
-                               centred("e_boton_4", editor_frames(160, 160, Plate::Rounded)),
-                               centred("ed_boton_5", editor_frames(120, 120, Plate::Rounded)),
-                               centred("ed_paginas", pages),
-                               make_sprite("spr_negrito_uwu", one(flat(40, 40, grey(0.f))), 0, 0),
-                               make_sprite("obj_negritouwu", one(flat(40, 40, grey(0.f))), 0, 0),
-                               make_sprite("obj_negritouwu2", one(flat(40, 40, col(20, 10, 40))), 0, 0),
-                               make_sprite("obj_negritouwu3", one(flat(40, 40, col(20, 10, 40))), 0, 0),
-                               centred("obj_load", load),
-                               centred("obj_saveb", one(button(200, 200, Plate::Round, col(40, 200, 120), Glyph::Save))),
-                               centred("obj_erase", one(button(120, 120, Plate::Round, col(255, 60, 90), Glyph::Trash))),
-                               centred("obj_cancel", one(button(120, 120, Plate::Round, grey(0.5f), Glyph::Cross))),
-                               centred("obj_levels", one(entry)),
-                               make_sprite("obj_floor", one(floor), 0, 0),
-                               make_sprite("obj_gomita", one(cursor(true)), 16, 20)};
+    return std::vector<Sprite>{
+        centred("ed_boton", editor_frames(400, 160, Plate::Wide)),
+        centred("ed_boton_2", editor_frames(400, 160, Plate::Wide)),
+        centred("ed_boton_3", editor_frames(420, 200, Plate::Rounded)),
+        centred("e_boton_4", editor_frames(160, 160, Plate::Rounded)),
+        centred("ed_boton_5", editor_frames(120, 120, Plate::Rounded)),
+        centred("ed_paginas", pages),
+        make_sprite("spr_negrito_uwu", one(flat(40, 40, grey(0.f))), 0, 0),
+        make_sprite("obj_negritouwu", one(flat(40, 40, grey(0.f))), 0, 0),
+        make_sprite("obj_negritouwu2", one(flat(40, 40, col(20, 10, 40))), 0, 0),
+        make_sprite("obj_negritouwu3", one(flat(40, 40, col(20, 10, 40))), 0, 0),
+        centred("obj_load", load),
+        centred("obj_saveb", one(button(200, 200, Plate::Round, col(40, 200, 120), Glyph::Save))),
+        centred("obj_erase", one(button(120, 120, Plate::Round, col(255, 60, 90), Glyph::Trash))),
+        centred("obj_cancel", one(button(120, 120, Plate::Round, grey(0.5f), Glyph::Cross))),
+        centred("obj_levels", one(entry)),
+        make_sprite("obj_floor", one(floor), 0, 0),
+        make_sprite("obj_gomita", one(cursor(true)), 16, 20)};
   });
 }
 

@@ -31,8 +31,8 @@ void outline_layer(Layers& l, const Shape& silhouette, double width) {
 
 std::vector<Canvas> one(Canvas c) { return std::vector<Canvas>{std::move(c)}; }
 
-std::vector<Sprite> layer_sprites(const std::string& base, const std::vector<Layers>& frames,
-                                  double ox, double oy, const Mask& mask) {
+std::vector<Sprite> layer_sprites(const std::string& base, const std::vector<Layers>& frames, double ox, double oy,
+                                  const Mask& mask) {
   std::vector<Canvas> c1, c2, c3, c4;
   for (const Layers& l : frames) {
     c1.push_back(l.c1);
@@ -336,7 +336,8 @@ void player_jobs(std::vector<Job>& jobs) {
   // Cube layers and everything made from them.
   jobs.push_back([] { return layer_sprites("spr_cubo", cube_layers(), 100, 100, body_mask(100, 100, kCubeAir)); });
   jobs.push_back([] {
-    return std::vector<Sprite>{make_sprite("spr_cubo", composites(cube_layers()), 100, 100, body_mask(100, 100, kCubeAir))};
+    return std::vector<Sprite>{
+        make_sprite("spr_cubo", composites(cube_layers()), 100, 100, body_mask(100, 100, kCubeAir))};
   });
   jobs.push_back([] {
     const auto& cubes = cube_layers();
@@ -344,7 +345,8 @@ void player_jobs(std::vector<Job>& jobs) {
     std::vector<Canvas> thumbs;
     for (const Layers& l : cubes) {
       Canvas t(128, 128);
-      t.fill(round_rect(2, 2, 126, 126, 18), linear(Vec{0, 0}, col(40, 20, 80, 0.9f), Vec{0, 128}, col(15, 5, 35, 0.9f)));
+      t.fill(round_rect(2, 2, 126, 126, 18),
+             linear(Vec{0, 0}, col(40, 20, 80, 0.9f), Vec{0, 128}, col(15, 5, 35, 0.9f)));
       t.stroke(round_rect(2, 2, 126, 126, 18), 3, solid(col(180, 120, 255)));
       t.draw_scaled(composite(l, kIcon1, kIcon2, kIcon3, kIcon4), 14, 14, 0.5);
       thumbs.push_back(std::move(t));
@@ -384,7 +386,8 @@ void player_jobs(std::vector<Job>& jobs) {
   });
   jobs.push_back([] {
     std::vector<Canvas> walk, rise, fall;
-    for (int f = 0; f < 8; ++f) walk.push_back(robot_frame(22 * std::sin(f * 2 * kPi / 8), 2 * std::abs(std::sin(f * 2 * kPi / 8)), false));
+    for (int f = 0; f < 8; ++f)
+      walk.push_back(robot_frame(22 * std::sin(f * 2 * kPi / 8), 2 * std::abs(std::sin(f * 2 * kPi / 8)), false));
     rise = {robot_frame(10, 0, true), robot_frame(14, 0, true)};
     fall = {robot_frame(-8, -4, false), robot_frame(-12, -6, false)};
     Mask m = body_mask(100, 100, kCubeAir);
@@ -406,19 +409,21 @@ void player_jobs(std::vector<Job>& jobs) {
     return std::vector<Sprite>{make_sprite("spr_leon", frames, 125, 125, body_mask(125, 125, kCubeAir))};
   });
   jobs.push_back([] {
-    return std::vector<Sprite>{make_sprite("spr_moush", one(moush_picture()), 100, 104, body_mask(100, 104, kMoushBox))};
+    return std::vector<Sprite>{
+        make_sprite("spr_moush", one(moush_picture()), 100, 104, body_mask(100, 104, kMoushBox))};
   });
   jobs.push_back([] {
-    return std::vector<Sprite>{mask_sprite("mask_cubo_270", kCubeAir), mask_sprite("mask_cubo_90", kCubeAir),
+    return std::vector<Sprite>{mask_sprite("mask_cubo_270", kCubeAir),  mask_sprite("mask_cubo_90", kCubeAir),
                                mask_sprite("mask_cubo_0", kCubeGround), mask_sprite("mask_cubo_0_b", kCubeGroundUp),
-                               mask_sprite("spr_camara", kDashBox), mask_sprite("spr_valores", kVoiderBox)};
+                               mask_sprite("spr_camara", kDashBox),     mask_sprite("spr_valores", kVoiderBox)};
   });
   // Mode thumbnails for the garage's icon buttons on the other tabs (frame = tab - 1).
   jobs.push_back([] {
     std::vector<Canvas> frames;
     for (int f = 0; f < 12; ++f) {
       Canvas t(128, 128);
-      t.fill(round_rect(2, 2, 126, 126, 18), linear(Vec{0, 0}, col(40, 20, 80, 0.9f), Vec{0, 128}, col(15, 5, 35, 0.9f)));
+      t.fill(round_rect(2, 2, 126, 126, 18),
+             linear(Vec{0, 0}, col(40, 20, 80, 0.9f), Vec{0, 128}, col(15, 5, 35, 0.9f)));
       t.stroke(round_rect(2, 2, 126, 126, 18), 3, solid(col(180, 120, 255)));
       Canvas pic = mode_picture(f);
       double scale = 96.0 / std::max(pic.width(), pic.height());

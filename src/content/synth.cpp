@@ -178,7 +178,9 @@ int scale_note(const Style& s, int degree) {
 
 // Common progressions, as scale degrees of the chord roots.
 constexpr std::array<std::array<int, 4>, 6> kProgressions = {{
+    // clang-format off
     {0, 5, 3, 4}, {0, 3, 4, 3}, {0, 4, 5, 3}, {5, 3, 0, 4}, {0, 6, 5, 4}, {0, 2, 3, 4},
+    // clang-format on
 }};
 
 }  // namespace
@@ -274,7 +276,8 @@ Pcm render_complete() {
   s.minor = false;
   const int steps[] = {0, 2, 4, 7, 9, 11, 14};
   for (int i = 0; i < 7; ++i)
-    lead(m, static_cast<std::size_t>(i * 0.11 * kRate), 0.12, scale_note(s, steps[i]), Lead::Square, 0.25f, (i - 3) * 0.1f);
+    lead(m, static_cast<std::size_t>(i * 0.11 * kRate), 0.12, scale_note(s, steps[i]), Lead::Square, 0.25f,
+         (i - 3) * 0.1f);
   std::array<double, 3> chord = {72, 76, 79};
   pad(m, static_cast<std::size_t>(0.77 * kRate), 2.1, chord, 1.2f);
   lead(m, static_cast<std::size_t>(0.77 * kRate), 1.6, 84, Lead::Triangle, 0.3f, 0);

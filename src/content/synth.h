@@ -14,7 +14,7 @@ enum class Lead { Square, Saw, Triangle, Pluck };
 struct Style {
   std::uint64_t seed = 1;
   double bpm = 128;
-  int root = 57;           // MIDI note of the key's root (57 = A3)
+  int root = 57;  // MIDI note of the key's root (57 = A3)
   bool minor = true;
   Lead lead = Lead::Square;
   bool half_time = false;  // kick on 1 and 3 only
@@ -30,9 +30,9 @@ double phrase_length(const Style& s, double min_seconds);
 Pcm render_song(const Style& s, double seconds);
 
 // Short effects.
-Pcm render_death();       // a crunch and a falling tone
-Pcm render_complete();    // a bright rising fanfare
-Pcm render_start();       // a whoosh into a chord
+Pcm render_death();     // a crunch and a falling tone
+Pcm render_complete();  // a bright rising fanfare
+Pcm render_start();     // a whoosh into a chord
 inline constexpr double kDeathSeconds = 0.9;
 inline constexpr double kCompleteSeconds = 3.0;
 inline constexpr double kStartSeconds = 1.4;

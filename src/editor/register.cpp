@@ -1,5 +1,6 @@
 // The kinds and room codes this subsystem adds to the game.
 #include "editor/register.h"
+
 #include "platform/kinds.h"
 #include "platform/world.h"
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "frontend/level_table.h"
+#include "game/globals.h"
+#include "game/outlined_text.h"
+#include "game/touch.h"
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/math.h"
 #include "platform/system.h"
-#include "game/globals.h"
-#include "game/outlined_text.h"
-#include "game/touch.h"
 
 namespace isles {
 
@@ -37,7 +37,7 @@ constexpr double kCard5NameDrop = 2;
 
 // Under the card, unscaled: each mode's caption, percentage and bar follow one another down
 // from here, spaced by the texts' real heights (they double on Android).
-constexpr double kBarHalf = 300;       // the bar picture is 600 px long, its origin at the left end
+constexpr double kBarHalf = 300;  // the bar picture is 600 px long, its origin at the left end
 constexpr double kBarHalfHeight = 15;
 constexpr double kModesTop = 250;
 constexpr double kBarGap = 12, kModeGap = 28;
@@ -69,8 +69,9 @@ double lay_out(World& w, ModeRow& row, double top) {
 
 void draw_mode_bars(World& w, const CardLook& c, int id) {
   const Globals& g = globals(w);
-  ModeRow rows[2] = {{"Normal Mode", percent_text(g.profile.progreslvl[id]), bar_fraction(g.profile.progreslvl[id]), kNormalGreen},
-                     {"Practice Mode", percent_text(g.profile.practlvl[id]), bar_fraction(g.profile.practlvl[id]), kPracticeCyan}};
+  ModeRow rows[2] = {
+      {"Normal Mode", percent_text(g.profile.progreslvl[id]), bar_fraction(g.profile.progreslvl[id]), kNormalGreen},
+      {"Practice Mode", percent_text(g.profile.practlvl[id]), bar_fraction(g.profile.practlvl[id]), kPracticeCyan}};
   lay_out(w, rows[1], lay_out(w, rows[0], c.y + kModesTop));
   const int bar = w.sprites().find("spr_bar_porcent");
   const double left = c.x - kBarHalf;

@@ -31,10 +31,12 @@ struct DotPlace {
   double x;
   int page;
 };
+// clang-format off
 constexpr std::array<DotPlace, 19> kCardDots = {{{880, 1},  {930, 2},  {985, 3},  {1040, 4}, {1070, 5},
                                                 {1095, 6}, {394, 1},  {447, 2},  {502, 3},  {556, 4},
                                                 {610, 5},  {663, 6},  {718, 7},  {772, 8},  {1150, 15},
                                                 {1204, 16}, {1258, 17}, {1312, 18}, {1366, 19}}};
+// clang-format on
 constexpr std::array<DotPlace, 9> kIslandDots = {
     {{745, 1}, {799, 2}, {852, 3}, {906, 4}, {959, 5}, {1013, 6}, {1066, 7}, {1120, 8}, {1173, 9}}};
 
@@ -80,9 +82,12 @@ void ObjMovelevel::show_state() {
   const Globals& g = globals(w);
   image_index = v == 0 ? 1 : 0;
   bool hidden = false;
-  if (in_room(w, kCardsRoom)) hidden = v == 0 ? g.level.levelstart < 2 : g.level.levelstart > (g.level.isla == 5 ? 4 : 3);
-  else if (in_room(w, kIslandsRoom)) hidden = v == 0 ? g.level.levelstarts < 2 : g.level.levelstarts > 8;
-  else return;
+  if (in_room(w, kCardsRoom))
+    hidden = v == 0 ? g.level.levelstart < 2 : g.level.levelstart > (g.level.isla == 5 ? 4 : 3);
+  else if (in_room(w, kIslandsRoom))
+    hidden = v == 0 ? g.level.levelstarts < 2 : g.level.levelstarts > 8;
+  else
+    return;
   image_alpha = hidden ? 0 : 1;
 }
 
@@ -189,8 +194,10 @@ void badge_music_rule(World& w) {
   stop_named(w, "s_Practica");
   stop_named(w, "Sweet_Dreams");
   for (std::string_view song : level_song_names()) stop_named(w, song);
-  if (g.session.audiomenu == 1) start_menu_music(w);
-  else if (g.session.audiomenu == 0) stop_named(w, "s_Menu");
+  if (g.session.audiomenu == 1)
+    start_menu_music(w);
+  else if (g.session.audiomenu == 0)
+    stop_named(w, "s_Menu");
 }
 
 void ObjInfoLevel::on_create() {

@@ -4,26 +4,21 @@
 #include <array>
 
 #include "frontend/card_face.h"
-#include "game/fade.h"
 #include "frontend/level_table.h"
+#include "game/fade.h"
+#include "game/globals.h"
+#include "game/outlined_text.h"
 #include "game/press_bounce.h"
+#include "game/touch.h"
 #include "platform/audio.h"
 #include "platform/math.h"
 #include "platform/sound.h"
 #include "platform/system.h"
-#include "game/globals.h"
 #include "startup/settings.h"
-#include "game/outlined_text.h"
-#include "game/touch.h"
 
 namespace isles {
 
 namespace {
-
-constexpr std::string_view kIslandsRoom = "rm_islas";
-constexpr std::string_view kCardsRoom = "rm_level_selector";
-
-bool in_room(const World& w, std::string_view name) { return w.room_name() == name; }
 
 constexpr std::array<int, 4> kIsland2Levels = {6, 7, 8, 9};
 constexpr std::array<int, 4> kIsland3Levels = {11, 12, 13, 14};
@@ -33,6 +28,8 @@ constexpr std::array<int, 4> kIsland4Levels = {16, 17, 18, 19};
 constexpr std::array<int, 4> kIsland6Levels = {26, 27, 28, 29};
 constexpr std::array<int, 4> kIsland7Levels = {31, 32, 33, 34};
 constexpr std::array<int, 4> kIsland8Levels = {36, 37, 38, 39};
+
+constexpr std::string_view kCardsRoom = "rm_level_selector";
 
 constexpr double kLocked = 0.5;
 const std::array<IslandCardInfo, kIslandCards> kIslandCardTable = {{
@@ -48,17 +45,9 @@ const std::array<IslandCardInfo, kIslandCards> kIslandCardTable = {{
 }};
 
 constexpr std::array<std::string_view, kIslandCount> kCaptions = {
-    "This is a Frozen Route", "This is a Dry desert",   "This is a Stiky City", "This is a Colorful Skies",
+    "This is a Frozen Route", "This is a Dry desert",    "This is a Stiky City", "This is a Colorful Skies",
     "This is a Creepy Land",  "This is a Lunatic Space", "This is a Lava Ruins", "This is a Dangerous Mines"};
 
-// Either button of any touch point, over the asker, in room coordinates.
-bool any_held_over(const Instance& i) { return touch_held_over(i, 1, 0) || touch_held_over(i, 2, 0); }
-bool any_released_over(const Instance& i) { return touch_released_over(i, 1, 0) || touch_released_over(i, 2, 0); }
-
-void stop_named(World& w, std::string_view name) {
-  int sound = w.sounds().find(name);
-  if (sound >= 0) w.audio().stop(sound);
-}
 
 }  // namespace
 
@@ -109,8 +98,10 @@ void ObjEntraIsla::bob() {
     if (approx_lt(yy, kBobTop)) yy += kBobStep;
     if (!approx_lt(yy, kBobTop)) ypaso = 2;
   } else if (ypaso == 2) {
-    if (approx_gt(yy, -kBobTop)) yy -= kBobStep;
-    else ypaso = 1;
+    if (approx_gt(yy, -kBobTop))
+      yy -= kBobStep;
+    else
+      ypaso = 1;
   }
 }
 

@@ -20,9 +20,9 @@ bool pointer_in_entry_window(double pointer_x);
 
 // ---- the island table ----
 struct IslandCardInfo {
-  int island;           // island entered, 0 for a locked card
-  double alpha;         // opacity of the island picture
-  double padlock_dy;    // padlock drawn at y + this + bob; 0 for no padlock
+  int island;                   // island entered, 0 for a locked card
+  double alpha;                 // opacity of the island picture
+  double padlock_dy;            // padlock drawn at y + this + bob; 0 for no padlock
   std::span<const int> levels;  // the badge shows complete when all are won; empty: never
   bool open() const { return island != 0; }
 };
@@ -47,9 +47,9 @@ class ObjEntraIsla final : public Behaviour<ObjEntraIsla> {
   static constexpr double kDrawLeft = 200, kDrawRight = 1800;
 
   int r = 1, is_level = 1;
-  double sp = 0;   // spring velocity
-  double yy = 0;   // bob offset, -15..15
-  int ypaso = 1;   // 1 rising, 2 falling
+  double sp = 0;  // spring velocity
+  double yy = 0;  // bob offset, -15..15
+  int ypaso = 1;  // 1 rising, 2 falling
   int paso = 0, ahora = 1;
 
   void on_create() override;

@@ -1,17 +1,17 @@
 #include "frontend/level_cards.h"
 
 #include "frontend/card_face.h"
-#include "game/fade.h"
 #include "frontend/island_carousel.h"
 #include "frontend/level_table.h"
-#include "game/press_bounce.h"
+#include "game/fade.h"
+#include "game/globals.h"
 #include "game/kind_table.h"
+#include "game/press_bounce.h"
 #include "level_play/level_start.h"
 #include "platform/audio.h"
 #include "platform/image.h"
 #include "platform/math.h"
 #include "platform/sound.h"
-#include "game/globals.h"
 
 namespace isles {
 
@@ -78,14 +78,9 @@ void ObjEntralevel::on_alarm(int index) {
     case kPlaceAlarm:
       x = target_x();  // the speed is kept: it is 0 this early
       break;
-    case kEnterAlarm:
-      enter_level();
-      break;
-    case kBackdropAlarm:
-      restart_backdrop();
-      break;
-    default:
-      break;
+    case kEnterAlarm: enter_level(); break;
+    case kBackdropAlarm: restart_backdrop(); break;
+    default: break;
   }
 }
 
@@ -135,7 +130,8 @@ void ObjEntralevel::enter_level() {
     g.level.starsaqui = estrellas;
     g.level.estoyaqui = level_id(g.level.isla, is_level);
     g.session.audiomenu = 1;
-    if (const LevelRow* row = level_row(g.level.isla, is_level); row && row->has_card()) w.goto_room(std::string(row->room));
+    if (const LevelRow* row = level_row(g.level.isla, is_level); row && row->has_card())
+      w.goto_room(std::string(row->room));
   }
   // The change of room waits for the frame's end, so the selector itself is kept, with the
   // backdrop alarm waiting in it for the return.

@@ -22,12 +22,12 @@ class ObjEntralevel final : public Behaviour<ObjEntralevel> {
   static constexpr double kRainX = 0, kRainY = 1300;
 
   int is_level = 0;
-  int r = 1;                      // page slot
-  std::string name_level = "0";   // the number 0 until the slot is given its row
+  int r = 1;                     // page slot
+  std::string name_level = "0";  // the number 0 until the slot is given its row
   int dificultad = 0;
   int estrellas = 0;
-  int orbes = 0;                  // what the level is worth, not the profile's total
-  double sp = 0;                  // spring velocity
+  int orbes = 0;  // what the level is worth, not the profile's total
+  double sp = 0;  // spring velocity
   int paso = 0, ahora = 1;
 
   void on_create() override;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/fade.h"
-#include "platform/system.h"
 #include "game/globals.h"
+#include "platform/system.h"
 #include "startup/settings.h"
 
 namespace isles {

@@ -1,10 +1,10 @@
 #include "frontend/menu_buttons.h"
 
-#include "game/fade.h"
 #include "frontend/quit_dialog.h"
+#include "game/fade.h"
+#include "game/globals.h"
 #include "platform/input.h"
 #include "platform/system.h"
-#include "game/globals.h"
 #include "startup/settings.h"
 
 namespace isles {
@@ -99,7 +99,8 @@ void ObjMdetail1::on_create() {
 
 void ObjMdetail1::on_draw() {
   const Globals& g = globals(world());
-  world().draw_sprite(sprite_index, pack_frame(g.profile.texturepack), x, y, image_xscale, image_yscale, 0, kWhite, g.session.alpha);
+  world().draw_sprite(sprite_index, pack_frame(g.profile.texturepack), x, y, image_xscale, image_yscale, 0, kWhite,
+                      g.session.alpha);
 }
 
 }  // namespace isles

@@ -1,10 +1,10 @@
 #include "frontend/menu_rooms.h"
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/audio.h"
 #include "platform/sound.h"
 #include "platform/system.h"
-#include "game/globals.h"
 #include "startup/settings.h"
 
 namespace isles {
@@ -33,8 +33,10 @@ void enter_menu_room(World& w) {
 void enter_main_menu(World& w) {
   Globals& g = globals(w);
   // Applied at every entry, so the setting holds even if the window was changed meanwhile.
-  if (g.profile.screen == 0) w.system().set_fullscreen(true);
-  else if (g.profile.screen == 1) w.system().set_fullscreen(false);
+  if (g.profile.screen == 0)
+    w.system().set_fullscreen(true);
+  else if (g.profile.screen == 1)
+    w.system().set_fullscreen(false);
   g.editor.leveleditortest = 0;
   g.session.audiomenu = 1;
   enter_menu_room(w);

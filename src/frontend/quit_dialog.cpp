@@ -1,11 +1,11 @@
 #include "frontend/quit_dialog.h"
 
-#include "game/press_bounce.h"
+#include "game/globals.h"
 #include "game/kind_table.h"
+#include "game/press_bounce.h"
 #include "platform/input.h"
 #include "platform/math.h"
 #include "platform/system.h"
-#include "game/globals.h"
 
 namespace isles {
 

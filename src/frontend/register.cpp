@@ -1,15 +1,16 @@
 // The kinds and room codes this subsystem adds to the game.
 #include "frontend/register.h"
-#include "game/fade.h"
+
 #include "frontend/island_carousel.h"
 #include "frontend/level_cards.h"
 #include "frontend/links.h"
 #include "frontend/menu_buttons.h"
 #include "frontend/menu_rooms.h"
-#include "game/press_bounce.h"
 #include "frontend/quit_dialog.h"
 #include "frontend/settings_buttons.h"
+#include "game/fade.h"
 #include "game/kind_table.h"
+#include "game/press_bounce.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
 

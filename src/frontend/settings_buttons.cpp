@@ -28,8 +28,10 @@ void ObjExtras::on_begin_step() {
   World& w = world();
   const Globals& g = globals(w);
   sprite_index = w.sprites().find(texture_pack_look(g.profile.texturepack).extras_sheet);
-  if (extra == 1) image_index = g.profile.audioreal == 0 ? 0 : 1;
-  else if (extra >= 2 && extra <= 5) image_index = extra;
+  if (extra == 1)
+    image_index = g.profile.audioreal == 0 ? 0 : 1;
+  else if (extra >= 2 && extra <= 5)
+    image_index = extra;
 }
 
 void ObjExtras::release() {
@@ -47,9 +49,7 @@ void ObjExtras::act() {
       g.profile.audioreal = 1 - g.profile.audioreal;
       save_profile_keys(w, {"global.audioreal"});
       break;
-    case 2:
-      w.system().open_url(std::string(link_address(LinkPage::developer_store)));
-      break;
+    case 2: w.system().open_url(std::string(link_address(LinkPage::developer_store))); break;
     case 3: {
       std::optional<DetailPreset> now = detail_preset(g.profile.detail);
       if (!now) return;
@@ -71,8 +71,7 @@ void ObjExtras::act() {
       g.profile.screen = 1 - g.profile.screen;
       save_profile_keys(w, {"global.screen"});
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -1,8 +1,8 @@
 #include "game/fade.h"
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/math.h"
-#include "game/globals.h"
 
 namespace isles {
 

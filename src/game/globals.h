@@ -25,16 +25,16 @@ struct RunState {
   double xxx = 1;                             // horizontal projection factor
   int duales = 0;
   int gravedadwave = 1;
-  double viewanglexd = 0;                     // view rotation code
+  double viewanglexd = 0;  // view rotation code
   int key = 0;
   int freefly = 0;
-  int savereal = -1;                          // checkpoint counter
-  int blancos = 1;                            // 0 while the icon flashes white
+  int savereal = -1;  // checkpoint counter
+  int blancos = 1;    // 0 while the icon flashes white
   int resplaya = 0;
   double alphares = 0;
   Colour color1 = kWhite, color2 = kWhite, color3 = kWhite, color4 = kWhite;  // displayed colours
-  double secuencias = 0;                      // decoration phase; the death object adds 0.5
-  double r = 0, g = 0, b = 0, v = 0;          // level colour target and rate
+  double secuencias = 0;              // decoration phase; the death object adds 0.5
+  double r = 0, g = 0, b = 0, v = 0;  // level colour target and rate
 
   // An attempt's start: no checkpoint yet, the icon in the player's own colours.
   static RunState at_level_start(const struct Profile& profile);
@@ -45,12 +45,12 @@ struct LevelIdentity {
   int estoyaqui = 0;  // level id 1..40, 0 outside levels
   int isla = 1;
   int challengesestoy = 0;
-  int practixd[1] = {0};  // practice mode
-  int levelstarts = 1;    // island page
-  int levelstart = 0;     // level-card page
+  int practixd[1] = {0};                // practice mode
+  int levelstarts = 1;                  // island page
+  int levelstart = 0;                   // level-card page
   double starsaqui = 0, orbesaqui = 0;  // the rewards of the level being played
-  double xxpos = 960;  // x of island card 1's slot; card k's slot is 1920 x (k - 1) further
-  double xpos = 960;   // x of level card 1's slot, likewise
+  double xxpos = 960;                   // x of island card 1's slot; card k's slot is 1920 x (k - 1) further
+  double xpos = 960;                    // x of level card 1's slot, likewise
 };
 
 struct EditorState {
@@ -62,13 +62,13 @@ struct EditorState {
 // What data.ini holds: progress, the icon, and the settings. Arrays are used from index 1.
 struct Profile {
   Colour pcolor1 = kWhite, pcolor2 = 255, pcolor3 = kWhite, pcolor4 = 65535;  // icon colours
-  int iconcube[13] = {};       // picture per icon slot, elements 1..12
-  int winlevel[41] = {};       // level won in normal mode, elements 1..40
-  double progreslvl[41] = {};  // best percentage in normal mode, elements 1..40
-  double practlvl[41] = {};    // best percentage in practice mode, elements 1..40
-  int coins[121] = {};         // coin-taken flags, elements 1..120
-  int challenges[11] = {};     // challenge won, elements 1..10
-  double stars = 0, orbes = 0; // totals
+  int iconcube[13] = {};                                                      // picture per icon slot, elements 1..12
+  int winlevel[41] = {};        // level won in normal mode, elements 1..40
+  double progreslvl[41] = {};   // best percentage in normal mode, elements 1..40
+  double practlvl[41] = {};     // best percentage in practice mode, elements 1..40
+  int coins[121] = {};          // coin-taken flags, elements 1..120
+  int challenges[11] = {};      // challenge won, elements 1..10
+  double stars = 0, orbes = 0;  // totals
   // settings
   int audioreal = 0;    // sound: 0 on, 1 off
   int screen = 0;       // 0 full screen, 1 windowed
@@ -87,14 +87,14 @@ struct Profile {
 struct SessionState {
   int intpart = 1;  // particle interval
   double alpha = 1;
-  int admob = 0;  // deaths counted for the advertising
+  int admob = 0;       // deaths counted for the advertising
   double negrito = 0;  // fade target
   int audiomenu = 1;
   int aleatorio = 1;
   int colorpage = 1;
-  int cube = 1, nave = 0, ball = 0, ufo = 0, wave = 0, robot = 0, spider = 0, swing = 0, voider = 0,
-      jetpak = 0, leon = 0, moush = 0;  // the garage's mode tabs
-  int pause = 0;  // 1 while the pause menu is open; every pause button starts it at 0
+  int cube = 1, nave = 0, ball = 0, ufo = 0, wave = 0, robot = 0, spider = 0, swing = 0, voider = 0, jetpak = 0,
+      leon = 0, moush = 0;  // the garage's mode tabs
+  int pause = 0;            // 1 while the pause menu is open; every pause button starts it at 0
 };
 
 struct Globals final : SharedState {

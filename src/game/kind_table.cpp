@@ -59,8 +59,7 @@ const KindRow* kind_by_name(std::string_view name) {
   static const std::array<const KindRow*, kKindCount> by_name = [] {
     std::array<const KindRow*, kKindCount> index{};
     for (int i = 0; i < kKindCount; ++i) index[i] = &kRows[i];
-    std::sort(index.begin(), index.end(),
-              [](const KindRow* a, const KindRow* b) { return a->name < b->name; });
+    std::sort(index.begin(), index.end(), [](const KindRow* a, const KindRow* b) { return a->name < b->name; });
     return index;
   }();
   auto it = std::lower_bound(by_name.begin(), by_name.end(), name,

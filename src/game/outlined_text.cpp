@@ -18,8 +18,8 @@ std::vector<OutlineOffset> outline_offsets(double radius, int copies) {
   return out;
 }
 
-void draw_text_outline(World& w, double x, double y, std::string_view text, double radius, Colour outline,
-                       int copies, double xscale, double yscale, double angle) {
+void draw_text_outline(World& w, double x, double y, std::string_view text, double radius, Colour outline, int copies,
+                       double xscale, double yscale, double angle) {
   if (w.system().os() == OsKind::Android) {
     xscale *= 2;
     yscale *= 2;

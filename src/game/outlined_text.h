@@ -11,8 +11,8 @@ namespace isles {
 // Outlined text: `copies` copies in `outline` colour around (x, y), then the text itself in
 // the drawing colour current before the call (and still current after it). Doubled scales
 // on Android.
-void draw_text_outline(World& w, double x, double y, std::string_view text, double radius, Colour outline,
-                       int copies, double xscale, double yscale, double angle);
+void draw_text_outline(World& w, double x, double y, std::string_view text, double radius, Colour outline, int copies,
+                       double xscale, double yscale, double angle);
 void draw_text_outline(World& w, double x, double y, double number, double radius, Colour outline, int copies,
                        double xscale, double yscale, double angle);
 

@@ -1,25 +1,31 @@
 #include "game/press_bounce.h"
 
 #include "game/fade.h"
-#include "platform/math.h"
 #include "game/globals.h"
+#include "platform/math.h"
 
 namespace isles {
 
 void bounce_step(int& paso, double& scale, const BounceSet& set) {
   if (paso == kBounceRest && approx_gt(scale, set.rest)) scale -= kBounceStep;
   if (paso == kBounceSwell) {
-    if (approx_lt(scale, set.peak)) scale += kBounceStep;
-    else paso = kBounceDip;
+    if (approx_lt(scale, set.peak))
+      scale += kBounceStep;
+    else
+      paso = kBounceDip;
   }
   if (paso == kBounceDip) {
-    if (approx_gt(scale, set.dip)) scale -= kBounceStep;
-    else paso = kBounceHold;
+    if (approx_gt(scale, set.dip))
+      scale -= kBounceStep;
+    else
+      paso = kBounceHold;
   }
   if (paso == kBounceHold && approx_lt(scale, set.hold)) scale += kBounceStep;
   if (paso == kBounceRelease) {
-    if (approx_lt(scale, set.release_peak)) scale += kBounceStep;
-    else paso = kBounceRest;
+    if (approx_lt(scale, set.release_peak))
+      scale += kBounceStep;
+    else
+      paso = kBounceRest;
   }
 }
 

@@ -1,6 +1,5 @@
 #include "game/touch.h"
 
-
 #include "platform/system.h"
 
 namespace isles {
@@ -48,7 +47,9 @@ bool any_device_over(const Instance& asker, int button, int space, Edge e) {
 bool touch_held(const World& w, int button) { return any_device(w, button, Edge::Held); }
 bool touch_pressed(const World& w, int button) { return any_device(w, button, Edge::Pressed); }
 bool touch_released(const World& w, int button) { return any_device(w, button, Edge::Released); }
-bool touch_held_over(const Instance& a, int button, int space) { return any_device_over(a, button, space, Edge::Held); }
+bool touch_held_over(const Instance& a, int button, int space) {
+  return any_device_over(a, button, space, Edge::Held);
+}
 bool touch_released_over(const Instance& a, int button, int space) {
   return any_device_over(a, button, space, Edge::Released);
 }

@@ -35,12 +35,16 @@ constexpr double kRockStep = 3, kRockReach = 30;
 
 void rock(double& angle, int& paso, double side) {
   if (paso == 1) {
-    if (approx_lt(angle * side, kRockReach)) angle += kRockStep * side;
-    else paso = 2;
+    if (approx_lt(angle * side, kRockReach))
+      angle += kRockStep * side;
+    else
+      paso = 2;
   }
   if (paso == 2) {
-    if (approx_gt(angle * side, 0)) angle -= kRockStep * side;
-    else paso = 1;
+    if (approx_gt(angle * side, 0))
+      angle -= kRockStep * side;
+    else
+      paso = 1;
   }
 }
 
@@ -92,8 +96,10 @@ void ObjMonster01::on_destroy() {
 }
 
 void ObjMonster01::on_step() {
-  if (image_xscale > 0) rock(image_angle, paso, +1);
-  else if (image_xscale < 0) rock(image_angle, paso, -1);
+  if (image_xscale > 0)
+    rock(image_angle, paso, +1);
+  else if (image_xscale < 0)
+    rock(image_angle, paso, -1);
 }
 
 void ObjMonster01::fields(FieldVisitor& v) {
@@ -113,8 +119,10 @@ void ObjMonster01B::on_step() {
   x = upper->x;
   image_xscale = upper->image_xscale;
   image_yscale = upper->image_yscale;
-  if (image_xscale > 0) rock(image_angle, paso, -1);
-  else if (image_xscale < 0) rock(image_angle, paso, +1);
+  if (image_xscale > 0)
+    rock(image_angle, paso, -1);
+  else if (image_xscale < 0)
+    rock(image_angle, paso, +1);
 }
 
 void ObjMonster01B::fields(FieldVisitor& v) {

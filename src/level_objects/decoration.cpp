@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/globals.h"
+#include "game/outlined_text.h"
+#include "game/touch.h"
 #include "level_objects/level_look.h"
 #include "level_objects/object_setup.h"
 #include "platform/font.h"
 #include "platform/world.h"
-#include "game/globals.h"
-#include "game/outlined_text.h"
-#include "game/touch.h"
 
 namespace isles {
 
@@ -77,14 +77,10 @@ const DecoRow* decoration_row(int kind) {
 
 bool decoration_gone(DecoGone gone, int detail, int lowdetail) {
   switch (gone) {
-    case DecoGone::Never:
-      return false;
-    case DecoGone::BelowHigh:
-      return detail < 2;
-    case DecoGone::AtLow:
-      return detail == 0;
-    case DecoGone::LowDetail:
-      return lowdetail == 1;
+    case DecoGone::Never: return false;
+    case DecoGone::BelowHigh: return detail < 2;
+    case DecoGone::AtLow: return detail == 0;
+    case DecoGone::LowDetail: return lowdetail == 1;
   }
   return false;
 }

@@ -22,9 +22,9 @@ enum class DecoGone {
 
 // Where a kind's halo is drawn.
 enum class HaloDepth {
-  Own,           // the halo kind's own depth
-  Behind,        // depth 99
-  BehindMaker,   // the maker's depth + 1
+  Own,          // the halo kind's own depth
+  Behind,       // depth 99
+  BehindMaker,  // the maker's depth + 1
 };
 
 struct DecoRow {

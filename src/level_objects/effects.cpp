@@ -1,12 +1,12 @@
 #include "level_objects/effects.h"
 
 #include "game/field_access.h"
+#include "game/globals.h"
 #include "game/kind_table.h"
+#include "game/touch.h"
 #include "level_objects/level_look.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "game/touch.h"
-#include "game/globals.h"
 
 namespace isles {
 

@@ -18,7 +18,7 @@ class ObjFlama final : public Behaviour<ObjFlama> {
 class OWaveLine final : public Behaviour<OWaveLine> {
  public:
   static constexpr int kAlarmLife = 0;
-  int linea = 0;        // 1 once the far end stopped following the wave
+  int linea = 0;          // 1 once the far end stopped following the wave
   double xx = 0, yy = 0;  // the far end
 
   void on_create() override;

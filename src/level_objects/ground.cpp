@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "level_objects/level_look.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 

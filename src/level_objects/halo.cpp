@@ -1,9 +1,9 @@
 #include "level_objects/halo.h"
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "level_objects/level_look.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level_objects/halo.h"
+#include "game/globals.h"
 #include "game/kind_table.h"
+#include "level_objects/halo.h"
 #include "level_objects/object_setup.h"
 #include "level_objects/particles.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 
@@ -24,38 +24,33 @@ constexpr TintRule mostly_colour(Colour c) { return {ParticleTint::MostlyColour,
 constexpr TintRule mostly_black(Colour c) { return {ParticleTint::MostlyBlack, c}; }
 
 constexpr SpeedLook kSpeedLooks[] = {
-    {"spr_x0", 0, rgb(0, 0, 255), fixed(16777215)},
-    {"spr_x025", 0.25, rgb(200, 200, 200), untinted},
-    {"spr_x05", 0.5, rgb(255, 255, 0), fixed(65535)},
-    {"spr_x1", 1, rgb(0, 255, 255), fixed(16776960)},
-    {"spr_x2", 2, rgb(0, 255, 0), fixed(65280)},
-    {"spr_x3", 3, rgb(255, 0, 255), fixed(16711935)},
-    {"spr_x4", 4, rgb(255, 0, 0), fixed(255)},
-    {"spr_x5", 5, rgb(80, 80, 80), fixed(0)},
+    {"spr_x0", 0, rgb(0, 0, 255), fixed(16777215)},   {"spr_x025", 0.25, rgb(200, 200, 200), untinted},
+    {"spr_x05", 0.5, rgb(255, 255, 0), fixed(65535)}, {"spr_x1", 1, rgb(0, 255, 255), fixed(16776960)},
+    {"spr_x2", 2, rgb(0, 255, 0), fixed(65280)},      {"spr_x3", 3, rgb(255, 0, 255), fixed(16711935)},
+    {"spr_x4", 4, rgb(255, 0, 0), fixed(255)},        {"spr_x5", 5, rgb(80, 80, 80), fixed(0)},
     {"spr_x6", 6, rgb(128, 255, 0), fixed(8388736)},
 };
 
 // Both variants of a pad colour share its tints; the black one's particles turn black one
 // time in three.
-#define ISLES_PAD(name, halo, color)                        \
-  PadLook{"spr_pad_" name, false, halo, color, fixed(color)}, \
-      PadLook{"spr_pad_" name "_black", true, halo, color, mostly_colour(color)}
+#define ISLES_PAD(name, halo, color)                                    \
+  PadLook{"spr_pad_" name, false, halo, color, fixed(color)}, PadLook { \
+    "spr_pad_" name "_black", true, halo, color, mostly_colour(color)   \
+  }
 constexpr PadLook kPadLooks[] = {
-    ISLES_PAD("amarillo", rgb(255, 255, 0), 65535),
-    ISLES_PAD("rosa", rgb(255, 0, 255), 16711935),
-    ISLES_PAD("naranja", rgb(255, 128, 0), 4235519),
-    ISLES_PAD("morado", rgb(128, 0, 255), 8388736),
-    ISLES_PAD("azul", rgb(0, 255, 255), 16776960),
-    ISLES_PAD("verde", rgb(0, 255, 0), 65280),
+    ISLES_PAD("amarillo", rgb(255, 255, 0), 65535),  ISLES_PAD("rosa", rgb(255, 0, 255), 16711935),
+    ISLES_PAD("naranja", rgb(255, 128, 0), 4235519), ISLES_PAD("morado", rgb(128, 0, 255), 8388736),
+    ISLES_PAD("azul", rgb(0, 255, 255), 16776960),   ISLES_PAD("verde", rgb(0, 255, 0), 65280),
 };
 #undef ISLES_PAD
 
 // The black variant of an orb colour makes black particles two times in three and locks
 // itself for the long time; of the plain ones only blue and green lock, briefly.
 constexpr int kShortLock = ParOrbes::kLockFrames, kLongLock = ParOrbes::kLongLockFrames;
-#define ISLES_ORB(name, plain_lock, halo, color)                                          \
-  OrbLook{"spr_orbe_" name, false, false, plain_lock, halo, color, fixed(color)},           \
-      OrbLook{"spr_orbe_" name "_black", true, false, kLongLock, halo, color, mostly_black(color)}
+#define ISLES_ORB(name, plain_lock, halo, color)                                            \
+  OrbLook{"spr_orbe_" name, false, false, plain_lock, halo, color, fixed(color)}, OrbLook { \
+    "spr_orbe_" name "_black", true, false, kLongLock, halo, color, mostly_black(color)     \
+  }
 constexpr OrbLook kOrbLooks[] = {
     ISLES_ORB("amarillo", 0, rgb(255, 255, 0), 65535),
     ISLES_ORB("rosa", 0, rgb(255, 0, 255), 16711935),
@@ -74,18 +69,18 @@ constexpr OrbLook kOrbLooks[] = {
 #undef ISLES_ORB
 
 constexpr PortalHalo kPortalHalos[] = {
-    {"spr_por_cubo", rgb(0, 255, 0)},         {"spr_por_nave", rgb(255, 0, 255)},
-    {"spr_por_ufo", rgb(245, 180, 0)},        {"spr_por_ball", rgb(255, 128, 0)},
-    {"spr_por_wave", rgb(0, 255, 255)},       {"spr_por_robot", rgb(200, 200, 200)},
-    {"spr_por_spider", rgb(128, 0, 255)},     {"spr_por_swing", rgb(255, 255, 0)},
-    {"spr_por_voider", rgb(255, 27, 113)},    {"spr_por_jetpack", rgb(0, 0, 255)},
-    {"spr_por_leon", rgb(0, 255, 128)},       {"spr_por_moush", rgb(128, 0, 0)},
+    {"spr_por_cubo", rgb(0, 255, 0)},          {"spr_por_nave", rgb(255, 0, 255)},
+    {"spr_por_ufo", rgb(245, 180, 0)},         {"spr_por_ball", rgb(255, 128, 0)},
+    {"spr_por_wave", rgb(0, 255, 255)},        {"spr_por_robot", rgb(200, 200, 200)},
+    {"spr_por_spider", rgb(128, 0, 255)},      {"spr_por_swing", rgb(255, 255, 0)},
+    {"spr_por_voider", rgb(255, 27, 113)},     {"spr_por_jetpack", rgb(0, 0, 255)},
+    {"spr_por_leon", rgb(0, 255, 128)},        {"spr_por_moush", rgb(128, 0, 0)},
     {"spr_portal_amarillo", rgb(255, 255, 0)}, {"spr_portal_azul", rgb(0, 255, 255)},
-    {"spr_portal_rosa", rgb(255, 0, 255)},    {"spr_portal_verde", rgb(0, 255, 0)},
-    {"spr_portal_rojo", rgb(255, 0, 0)},      {"spr_portal_naranja", rgb(245, 180, 0)},
-    {"spr_portal_filp_a", rgb(255, 255, 0)},  {"spr_portal_flip_b", rgb(0, 255, 255)},
-    {"spr_portal_flip_c", rgb(255, 0, 255)},  {"spr_portal_flip_d", rgb(128, 255, 0)},
-    {"spr_portal_tele_a", rgb(0, 255, 255)},  {"spr_portal_tele_b", rgb(255, 255, 0)},
+    {"spr_portal_rosa", rgb(255, 0, 255)},     {"spr_portal_verde", rgb(0, 255, 0)},
+    {"spr_portal_rojo", rgb(255, 0, 0)},       {"spr_portal_naranja", rgb(245, 180, 0)},
+    {"spr_portal_filp_a", rgb(255, 255, 0)},   {"spr_portal_flip_b", rgb(0, 255, 255)},
+    {"spr_portal_flip_c", rgb(255, 0, 255)},   {"spr_portal_flip_d", rgb(128, 255, 0)},
+    {"spr_portal_tele_a", rgb(0, 255, 255)},   {"spr_portal_tele_b", rgb(255, 255, 0)},
 };
 
 template <class Row>
@@ -97,17 +92,10 @@ const Row* find_row(std::span<const Row> rows, std::string_view picture) {
 void tint_particle(Instance* p, const TintRule& t, Random& r) {
   if (!p) return;
   switch (t.rule) {
-    case ParticleTint::Untinted:
-      return;
-    case ParticleTint::Fixed:
-      p->image_blend = t.colour;
-      return;
-    case ParticleTint::MostlyColour:
-      p->image_blend = r.whole(2) < 2 ? t.colour : kBlack;
-      return;
-    case ParticleTint::MostlyBlack:
-      p->image_blend = r.whole(2) < 2 ? kBlack : t.colour;
-      return;
+    case ParticleTint::Untinted: return;
+    case ParticleTint::Fixed: p->image_blend = t.colour; return;
+    case ParticleTint::MostlyColour: p->image_blend = r.whole(2) < 2 ? t.colour : kBlack; return;
+    case ParticleTint::MostlyBlack: p->image_blend = r.whole(2) < 2 ? kBlack : t.colour; return;
   }
 }
 
@@ -269,7 +257,8 @@ void ParOrbes::on_create() {
   World& w = world();
   const OrbLook* look = orb_look(picture_name(*this));
   if (!detail_low(w)) {
-    halo_ = make_halo(w, x, y, kLookHaloScale * image_xscale, kLookHaloScale * image_yscale, look ? look->halo : kWhite);
+    halo_ =
+        make_halo(w, x, y, kLookHaloScale * image_xscale, kLookHaloScale * image_yscale, look ? look->halo : kWhite);
     // The orb's halo adds a ring at "High" detail.
     if (auto* halo = dynamic_cast<DecoNormal00*>(halo_of(w, halo_))) halo->fake = 1;
   }
@@ -296,14 +285,9 @@ void ParOrbes::on_alarm(int index) {
       emit_particle();
       alarm[kAlarmParticles] = particle_interval(world());
       break;
-    case kAlarmLock:
-      padya = 0;
-      break;
-    case kAlarmFlash:
-      globals(world()).run.blancos = 1;
-      break;
-    default:
-      break;
+    case kAlarmLock: padya = 0; break;
+    case kAlarmFlash: globals(world()).run.blancos = 1; break;
+    default: break;
   }
 }
 
@@ -357,8 +341,8 @@ void ParOrbes::fields(FieldVisitor& v) {
 void ParPortales::make_portal_halo(bool take_alpha) {
   World& w = world();
   const PortalHalo* row = portal_halo(picture_name(*this));
-  halo_ = make_halo(w, x, y, kPortalHaloScale * image_xscale, kPortalHaloScale * image_yscale,
-                    row ? row->halo : kWhite);
+  halo_ =
+      make_halo(w, x, y, kPortalHaloScale * image_xscale, kPortalHaloScale * image_yscale, row ? row->halo : kWhite);
   Instance* halo = halo_of(w, halo_);
   if (halo && take_alpha) halo->image_alpha = image_alpha;
 }
@@ -379,20 +363,11 @@ void ParPortales::on_room_start() {
 
 void ParPortales::on_alarm(int index) {
   switch (index) {
-    case kAlarmRearm:
-      alarm[kAlarmSecondRearm] = kSecondRearmFrames;
-      break;
-    case kAlarmParticles:
-      emit_particles();
-      break;
-    case kAlarmSecondRearm:
-      ya = 0;
-      break;
-    case kAlarmFlash:
-      globals(world()).run.blancos = 1;
-      break;
-    default:
-      break;
+    case kAlarmRearm: alarm[kAlarmSecondRearm] = kSecondRearmFrames; break;
+    case kAlarmParticles: emit_particles(); break;
+    case kAlarmSecondRearm: ya = 0; break;
+    case kAlarmFlash: globals(world()).run.blancos = 1; break;
+    default: break;
   }
 }
 

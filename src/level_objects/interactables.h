@@ -39,7 +39,7 @@ struct SpeedLook {
 
 struct PadLook {
   std::string_view picture;
-  bool black;    // the black variant also swaps the running direction
+  bool black;  // the black variant also swaps the running direction
   Colour halo;
   Colour color;  // glow tint
   TintRule particle;
@@ -81,9 +81,9 @@ class ParVelocidades final : public Behaviour<ParVelocidades> {
   static constexpr int kAlarmParticles = 2;
   static constexpr int kRearmFrames = 30;
 
-  int ya = 0;           // used
-  double sp = 0;        // opacity of the used-frame flash
-  double on = 0;        // scale of the ring
+  int ya = 0;            // used
+  double sp = 0;         // opacity of the used-frame flash
+  double on = 0;         // scale of the ring
   Colour colorfake = 0;  // the halo's tint, kept to tint the ring
 
   void on_create() override;
@@ -106,10 +106,10 @@ class ParPads final : public Behaviour<ParPads> {
   static constexpr int kAlarmParticles = 1;
   static constexpr int kRearmFrames = 15;
 
-  int alv = 0;        // lit
-  int ya = 0;         // the black pads' direction-swap latch
-  double on = 0;      // glow level: scale and opacity of the glow circle
-  Colour color = 0;   // glow tint of the look
+  int alv = 0;       // lit
+  int ya = 0;        // the black pads' direction-swap latch
+  double on = 0;     // glow level: scale and opacity of the glow circle
+  Colour color = 0;  // glow tint of the look
 
   void on_create() override;
   void on_alarm(int index) override;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 

@@ -13,10 +13,10 @@ namespace isles {
 std::string_view picture_name(const Instance& inst);
 
 // The graphics settings, as the objects read them.
-bool detail_low(World& w);     // `detail` 0: no halos
-bool detail_high(World& w);    // `detail` 2: everything exists
-bool particles_on(World& w);   // `particulas` 0
-bool low_detail_on(World& w);  // `lowdetail` 1
+bool detail_low(World& w);        // `detail` 0: no halos
+bool detail_high(World& w);       // `detail` 2: everything exists
+bool particles_on(World& w);      // `particulas` 0
+bool low_detail_on(World& w);     // `lowdetail` 1
 int particle_interval(World& w);  // `intpart`, at least 1 frame
 
 // A halo (deco_normal_00) at (x, y) with these scales and tint. Returns its id, 0 when none

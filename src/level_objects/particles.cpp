@@ -1,8 +1,8 @@
 #include "level_objects/particles.h"
 
+#include "game/globals.h"
 #include "level_objects/level_look.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 
@@ -66,18 +66,18 @@ Colour portal_particle_tint(int portal_kind) {
     Colour tint;
   };
   static constexpr Row kTints[] = {
-      {kinds::obj_portal_cubo, make_colour(0, 255, 0)},        {kinds::obj_portal_nave, make_colour(255, 0, 255)},
-      {kinds::obj_portal_ufo, make_colour(248, 152, 7)},       {kinds::obj_portal_ball, make_colour(200, 48, 4)},
-      {kinds::obj_portal_wave, make_colour(0, 255, 255)},      {kinds::obj_portal_robot, make_colour(192, 192, 192)},
-      {kinds::obj_portal_spider, make_colour(128, 0, 255)},    {kinds::obj_portal_swing, make_colour(255, 255, 0)},
-      {kinds::obj_portal_voider, make_colour(196, 0, 68)},     {kinds::obj_portal_jetpack, make_colour(0, 0, 255)},
-      {kinds::obj_portal_leon, make_colour(0, 255, 128)},      {kinds::obj_portal_moush, make_colour(255, 0, 0)},
-      {kinds::obj_portal_amarillo, make_colour(255, 255, 0)},  {kinds::obj_portal_azul, make_colour(0, 255, 255)},
-      {kinds::obj_portal_rosa, make_colour(255, 0, 255)},      {kinds::obj_portal_verde, make_colour(0, 255, 0)},
-      {kinds::obj_portal_rojo, make_colour(255, 0, 0)},        {kinds::obj_portal_naranja, make_colour(248, 152, 7)},
-      {kinds::obj_portal_flip_a, make_colour(248, 152, 7)},    {kinds::obj_portal_flip_b, make_colour(0, 255, 255)},
-      {kinds::obj_portal_flip_c, make_colour(255, 0, 255)},    {kinds::obj_portal_flip_d, make_colour(128, 0, 255)},
-      {kinds::obj_portal_tele_a, make_colour(0, 255, 255)},    {kinds::obj_portal_tele_b, make_colour(248, 152, 7)},
+      {kinds::obj_portal_cubo, make_colour(0, 255, 0)},       {kinds::obj_portal_nave, make_colour(255, 0, 255)},
+      {kinds::obj_portal_ufo, make_colour(248, 152, 7)},      {kinds::obj_portal_ball, make_colour(200, 48, 4)},
+      {kinds::obj_portal_wave, make_colour(0, 255, 255)},     {kinds::obj_portal_robot, make_colour(192, 192, 192)},
+      {kinds::obj_portal_spider, make_colour(128, 0, 255)},   {kinds::obj_portal_swing, make_colour(255, 255, 0)},
+      {kinds::obj_portal_voider, make_colour(196, 0, 68)},    {kinds::obj_portal_jetpack, make_colour(0, 0, 255)},
+      {kinds::obj_portal_leon, make_colour(0, 255, 128)},     {kinds::obj_portal_moush, make_colour(255, 0, 0)},
+      {kinds::obj_portal_amarillo, make_colour(255, 255, 0)}, {kinds::obj_portal_azul, make_colour(0, 255, 255)},
+      {kinds::obj_portal_rosa, make_colour(255, 0, 255)},     {kinds::obj_portal_verde, make_colour(0, 255, 0)},
+      {kinds::obj_portal_rojo, make_colour(255, 0, 0)},       {kinds::obj_portal_naranja, make_colour(248, 152, 7)},
+      {kinds::obj_portal_flip_a, make_colour(248, 152, 7)},   {kinds::obj_portal_flip_b, make_colour(0, 255, 255)},
+      {kinds::obj_portal_flip_c, make_colour(255, 0, 255)},   {kinds::obj_portal_flip_d, make_colour(128, 0, 255)},
+      {kinds::obj_portal_tele_a, make_colour(0, 255, 255)},   {kinds::obj_portal_tele_b, make_colour(248, 152, 7)},
   };
   for (const Row& r : kTints)
     if (r.kind == portal_kind) return r.tint;
@@ -134,8 +134,10 @@ void ObjParticulaPlayer::on_create() {
 }
 
 void ObjParticulaPlayer::on_step() {
-  if (approx_gt(image_alpha, 0)) image_alpha -= 0.02;
-  else destroy();
+  if (approx_gt(image_alpha, 0))
+    image_alpha -= 0.02;
+  else
+    destroy();
 }
 
 }  // namespace isles

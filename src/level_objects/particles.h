@@ -38,12 +38,12 @@ class ObjParticulasPads final : public Behaviour<ObjParticulasPads> {
 class ObjParticulasPortales final : public Behaviour<ObjParticulasPortales> {
  public:
   static constexpr int kContacts[] = {
-      kinds::obj_portal_cubo,    kinds::obj_portal_nave,   kinds::obj_portal_ufo,     kinds::obj_portal_ball,
-      kinds::obj_portal_wave,    kinds::obj_portal_robot,  kinds::obj_portal_spider,  kinds::obj_portal_swing,
-      kinds::obj_portal_voider,  kinds::obj_portal_jetpack, kinds::obj_portal_leon,   kinds::obj_portal_moush,
-      kinds::obj_portal_amarillo, kinds::obj_portal_azul,  kinds::obj_portal_rosa,    kinds::obj_portal_verde,
-      kinds::obj_portal_rojo,    kinds::obj_portal_naranja, kinds::obj_portal_flip_a, kinds::obj_portal_flip_b,
-      kinds::obj_portal_flip_c,  kinds::obj_portal_flip_d, kinds::obj_portal_tele_a,  kinds::obj_portal_tele_b,
+      kinds::obj_portal_cubo,     kinds::obj_portal_nave,    kinds::obj_portal_ufo,    kinds::obj_portal_ball,
+      kinds::obj_portal_wave,     kinds::obj_portal_robot,   kinds::obj_portal_spider, kinds::obj_portal_swing,
+      kinds::obj_portal_voider,   kinds::obj_portal_jetpack, kinds::obj_portal_leon,   kinds::obj_portal_moush,
+      kinds::obj_portal_amarillo, kinds::obj_portal_azul,    kinds::obj_portal_rosa,   kinds::obj_portal_verde,
+      kinds::obj_portal_rojo,     kinds::obj_portal_naranja, kinds::obj_portal_flip_a, kinds::obj_portal_flip_b,
+      kinds::obj_portal_flip_c,   kinds::obj_portal_flip_d,  kinds::obj_portal_tele_a, kinds::obj_portal_tele_b,
   };
   static constexpr int kAlarmLife = 0;
 

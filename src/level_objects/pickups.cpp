@@ -1,9 +1,9 @@
 #include "level_objects/pickups.h"
 
+#include "game/globals.h"
 #include "level_objects/level_look.h"
 #include "level_objects/object_setup.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 

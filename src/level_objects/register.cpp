@@ -1,12 +1,13 @@
 // The kinds and room codes this subsystem adds to the game.
 #include "level_objects/register.h"
+
+#include "game/kind_table.h"
 #include "level_objects/chase.h"
 #include "level_objects/decoration.h"
 #include "level_objects/effects.h"
 #include "level_objects/ground.h"
 #include "level_objects/halo.h"
 #include "level_objects/interactables.h"
-#include "game/kind_table.h"
 #include "level_objects/particles.h"
 #include "level_objects/pickups.h"
 #include "level_objects/portals.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "level_objects/particles.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
 #include "player/icon.h"
 #include "player/player.h"
-#include "game/globals.h"
 
 namespace isles {
 
@@ -125,7 +125,8 @@ void ObjCamara::make_dash_effects() {
 void ObjCamara::ease_displayed_colours() {
   Globals& g = globals(world());
   if (g.run.blancos == 0) {
-    for (Colour* c : {&g.run.color4, &g.run.color3, &g.run.color2, &g.run.color1}) *c = mix_toward(*c, kWhite, kFlashToWhite);
+    for (Colour* c : {&g.run.color4, &g.run.color3, &g.run.color2, &g.run.color1})
+      *c = mix_toward(*c, kWhite, kFlashToWhite);
   } else if (g.run.blancos == 1) {
     g.run.color4 = mix_toward(g.run.color4, g.profile.pcolor4, kFlashBack);
     g.run.color3 = mix_toward(g.run.color3, g.profile.pcolor3, kFlashBack);
@@ -139,8 +140,10 @@ void ObjCamara::pulse_glow() {
   if (g.run.resplaya == 0) {
     if (approx_gt(g.run.alphares, 0)) g.run.alphares -= kGlowStep;
   } else if (g.run.resplaya == 1) {
-    if (approx_lt(g.run.alphares, kGlowTop)) g.run.alphares += kGlowStep;
-    else g.run.resplaya = 0;
+    if (approx_lt(g.run.alphares, kGlowTop))
+      g.run.alphares += kGlowStep;
+    else
+      g.run.resplaya = 0;
   }
 }
 
@@ -167,8 +170,10 @@ void ObjCamara::follow_player() {
 
 void ObjCamara::move_lead() {
   int d = globals(world()).run.directions;
-  if (d == 1 && approx_lt(transicion, kMaxLead)) transicion += kLeadStep;
-  else if (d == -1 && approx_gt(transicion, -kMaxLead)) transicion -= kLeadStep;
+  if (d == 1 && approx_lt(transicion, kMaxLead))
+    transicion += kLeadStep;
+  else if (d == -1 && approx_gt(transicion, -kMaxLead))
+    transicion -= kLeadStep;
 }
 
 void ObjCamara::keep_neighbourhood_awake() {
@@ -212,8 +217,7 @@ void ObjCamara::on_alarm(int index) {
     case kAlarmVault:
       if (!w.exists(kinds::obj_player)) w.goto_room("rm_vaults");
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -242,17 +246,23 @@ bool trail_particle_place(int k, double x, double y, double ys, double gravity, 
   py = y;
   if (k == kinds::obj_nave) {
     px += directions == 1 ? -kShipTrailBehind : kShipTrailBehind;
-    if (down) py += kShipTrailDrop * ys;
-    else if (up) py -= kShipTrailDrop;  // not scaled: the ship's own rule
-    else return false;
+    if (down)
+      py += kShipTrailDrop * ys;
+    else if (up)
+      py -= kShipTrailDrop;  // not scaled: the ship's own rule
+    else
+      return false;
     return true;
   }
   if (k == kinds::obj_wave || k == kinds::obj_moush || k == kinds::obj_jetpack || k == kinds::obj_swing ||
       k == kinds::obj_spider)
     return true;  // at the body's centre
-  if (down) py += kBodyTrailDrop * ys;
-  else if (up) py -= kBodyTrailDrop * ys;
-  else return false;
+  if (down)
+    py += kBodyTrailDrop * ys;
+  else if (up)
+    py -= kBodyTrailDrop * ys;
+  else
+    return false;
   return true;
 }
 

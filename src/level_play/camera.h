@@ -55,8 +55,8 @@ double turned_view_angle(double angle, double code, double step);
 // Where the camera's trail particle goes for a body of `body_kind` at (x, y) with vertical
 // scale `ys`, gravity direction `gravity` and running direction `directions`; false when
 // none is made (a gravity side other than down or up, for the bodies that read it).
-bool trail_particle_place(int body_kind, double x, double y, double ys, double gravity, int directions,
-                          double& px, double& py);
+bool trail_particle_place(int body_kind, double x, double y, double ys, double gravity, int directions, double& px,
+                          double& py);
 
 // Mixes colour a toward b by f in each channel, rounding toward b, so that a slow mix
 // arrives at its target instead of stalling one step short.

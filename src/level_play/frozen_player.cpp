@@ -1,12 +1,12 @@
 #include "level_play/frozen_player.h"
 
 #include "game/field_access.h"
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/kinds.h"
 #include "platform/math.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 
@@ -33,9 +33,7 @@ void ObjDibujaPlayersPause::copy_body(Instance& body) {
   if (body.kind == kinds::obj_spider) spider = static_cast<int>(read_number(body, "spider"));
 }
 
-bool ObjDibujaPlayersPause::down() const {
-  return approx_eq(gravity_direction, 270) || approx_eq(gravitydash, 270);
-}
+bool ObjDibujaPlayersPause::down() const { return approx_eq(gravity_direction, 270) || approx_eq(gravitydash, 270); }
 
 bool ObjDibujaPlayersPause::up() const {
   return !down() && (approx_eq(gravity_direction, 90) || approx_eq(gravitydash, 90));

@@ -17,17 +17,23 @@ void bounce_step(Instance& b, int& paso, const BounceSizes& s) {
   double& scale = b.image_xscale;
   if (paso == 0 && approx_gt(scale, s.rest)) scale -= kBounceStep;
   if (paso == 1) {
-    if (approx_lt(scale, s.peak)) scale += kBounceStep;
-    else paso = 2;
+    if (approx_lt(scale, s.peak))
+      scale += kBounceStep;
+    else
+      paso = 2;
   }
   if (paso == 2) {
-    if (approx_gt(scale, s.dip)) scale -= kBounceStep;
-    else paso = 3;
+    if (approx_gt(scale, s.dip))
+      scale -= kBounceStep;
+    else
+      paso = 3;
   }
   if (paso == 3 && approx_lt(scale, s.hold)) scale += kBounceStep;
   if (paso == 4) {
-    if (approx_lt(scale, s.release_peak)) scale += kBounceStep;
-    else paso = 0;
+    if (approx_lt(scale, s.release_peak))
+      scale += kBounceStep;
+    else
+      paso = 0;
   }
   b.image_yscale = scale;
 }

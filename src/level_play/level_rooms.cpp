@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
+#include "game/kind_table.h"
 #include "level_play/frozen_player.h"
 #include "level_play/loading_screen.h"
 #include "level_play/pause_menu.h"
 #include "level_play/progress_bar.h"
-#include "game/kind_table.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/audio.h"
 #include "platform/ini.h"
 #include "platform/system.h"
 #include "platform/world.h"
 #include "player/player.h"
-#include "game/globals.h"
 
 namespace isles {
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "game/kind_table.h"
-#include "platform/kinds.h"
-#include "platform/world.h"
 #include "game/globals.h"
+#include "game/kind_table.h"
 #include "game/outlined_text.h"
 #include "game/touch.h"
+#include "platform/kinds.h"
+#include "platform/world.h"
 
 namespace isles {
 
@@ -56,9 +56,7 @@ void Object282::on_alarm(int index) {
   }
 }
 
-void Object282::on_draw() {
-  draw_text_outline(world(), 960, 540, "Esta cargando we :v", 2, kBlack, 30, 1, 1, 0);
-}
+void Object282::on_draw() { draw_text_outline(world(), 960, 540, "Esta cargando we :v", 2, kBlack, 30, 1, 1, 0); }
 
 void register_loading_screen(KindRegistry& kinds) { kinds.set_behaviour<Object282>(kinds::object282); }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <unordered_set>
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "level_play/in_level_button.h"
 #include "platform/audio.h"
@@ -10,7 +11,6 @@
 #include "platform/kinds.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 
@@ -20,10 +20,9 @@ constexpr int kLeft = static_cast<int>(Button::Left);
 
 // What the pause puts to sleep while the player runs, in this order. A pause during a death
 // (the player already asleep) takes the death object first and then the rest but the player.
-constexpr std::array kPausedWithPlayer = {kinds::obj_player, kinds::obj_camara,      kinds::O_WAVE_LINE,
-                                          kinds::obj_camara_new, kinds::obj_fail_moush, kinds::sec_1_2,
-                                          kinds::sec_1_1,    kinds::obj_monster_01, kinds::obj_monster_01_b,
-                                          kinds::obj_muerte};
+constexpr std::array kPausedWithPlayer = {
+    kinds::obj_player, kinds::obj_camara, kinds::O_WAVE_LINE,    kinds::obj_camara_new,   kinds::obj_fail_moush,
+    kinds::sec_1_2,    kinds::sec_1_1,    kinds::obj_monster_01, kinds::obj_monster_01_b, kinds::obj_muerte};
 constexpr std::array kPausedInDeath = {kinds::obj_muerte,     kinds::obj_camara,     kinds::O_WAVE_LINE,
                                        kinds::obj_camara_new, kinds::obj_fail_moush, kinds::sec_1_2,
                                        kinds::sec_1_1,        kinds::obj_monster_01, kinds::obj_monster_01_b};
@@ -249,8 +248,7 @@ void PPlay::resume() {
     wake_only(w, asleep);
     w.audio().resume_all();
   }
-  for (int kind : kMenuPieces)
-    w.each(kind, [](Instance& i) { i.destroy(); });
+  for (int kind : kMenuPieces) w.each(kind, [](Instance& i) { i.destroy(); });
   destroy();
 }
 

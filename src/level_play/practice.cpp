@@ -1,13 +1,13 @@
 #include "level_play/practice.h"
 
+#include "game/globals.h"
+#include "game/touch.h"
 #include "level_objects/level_look.h"
 #include "level_play/in_level_button.h"
 #include "platform/system.h"
 #include "platform/world.h"
 #include "player/death.h"
 #include "player/player.h"
-#include "game/globals.h"
-#include "game/touch.h"
 
 namespace isles {
 

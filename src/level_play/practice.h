@@ -35,7 +35,7 @@ class ObjDeboradiamante final : public Behaviour<ObjDeboradiamante> {
 class ObjCheckpointButton final : public Behaviour<ObjCheckpointButton> {
  public:
   static constexpr double kOverlayX = 444, kOverlayY = 450;
-  int paso = 0;  // bounce phase
+  int paso = 0;   // bounce phase
   int ahora = 1;  // 1 armed for a press
 
   void on_create() override;

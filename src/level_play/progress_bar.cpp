@@ -4,16 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "game/globals.h"
 #include "game/kind_table.h"
+#include "game/outlined_text.h"
+#include "game/touch.h"
 #include "platform/font.h"
 #include "platform/ini.h"
 #include "platform/system.h"
 #include "platform/world.h"
 #include "player/completion.h"
-#include "game/globals.h"
 #include "startup/profile.h"
-#include "game/outlined_text.h"
-#include "game/touch.h"
 
 namespace isles {
 
@@ -70,7 +70,8 @@ void ObjBarraDeProgreso::store_best() {
   best = raised_best(best, progreso);
 
   const char* section = practice ? "Practice" : "Porcentajes";
-  std::string key = std::string("global.") + (practice ? "practlvl" : "progreslvl") + "[" + std::to_string(level) + "]";
+  std::string key =
+      std::string("global.") + (practice ? "practlvl" : "progreslvl") + "[" + std::to_string(level) + "]";
   // Once written, the key is the last of its section, so writing the same value again would
   // leave the file as it is: skip opening it at all.
   std::string where = std::string(section) + "/" + key;

@@ -17,7 +17,7 @@ class World;
 struct BestWriteCache {
   std::string key;  // section and key, "" until the first write
   double value = 0;
-  int writes = 0;   // how many stores really opened the file (for tests and benchmarks)
+  int writes = 0;  // how many stores really opened the file (for tests and benchmarks)
 };
 
 class ObjBarraDeProgreso final : public Behaviour<ObjBarraDeProgreso> {

@@ -1,5 +1,6 @@
 // The kinds and room codes this subsystem adds to the game.
 #include "level_play/register.h"
+
 #include "game/kind_table.h"
 #include "level_play/camera.h"
 #include "level_play/level_rooms.h"

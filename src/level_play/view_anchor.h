@@ -20,7 +20,6 @@ class ObjCamaraNew final : public Behaviour<ObjCamaraNew> {
   void on_step() override;
   void on_alarm(int index) override;
   void fields(FieldVisitor& v) override;
-
 };
 
 }  // namespace isles

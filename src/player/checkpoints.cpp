@@ -1,8 +1,8 @@
 #include "player/checkpoints.h"
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 

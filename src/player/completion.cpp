@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "level_objects/level_look.h"
 #include "platform/audio.h"
@@ -11,7 +12,6 @@
 #include "platform/sound.h"
 #include "platform/world.h"
 #include "player/music.h"
-#include "game/globals.h"
 #include "startup/profile.h"
 
 namespace isles {

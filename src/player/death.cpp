@@ -1,5 +1,6 @@
 #include "player/death.h"
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/audio.h"
 #include "platform/image.h"
@@ -7,7 +8,6 @@
 #include "platform/system.h"
 #include "platform/world.h"
 #include "player/checkpoints.h"
-#include "game/globals.h"
 
 namespace isles {
 
@@ -19,9 +19,9 @@ constexpr int kDeathsPerAdvert = 5;
 
 // What sleeps while the death waits: the body, the cameras, and the objects that would
 // otherwise run on through the freeze.
-constexpr int kFrozenKinds[] = {kinds::obj_camara_new, kinds::obj_camara,      kinds::obj_player,
-                                kinds::O_WAVE_LINE,    kinds::obj_fail_moush,  kinds::sec_1_2,
-                                kinds::sec_1_1,        kinds::obj_monster_01,  kinds::obj_monster_01_b};
+constexpr int kFrozenKinds[] = {kinds::obj_camara_new, kinds::obj_camara,     kinds::obj_player,
+                                kinds::O_WAVE_LINE,    kinds::obj_fail_moush, kinds::sec_1_2,
+                                kinds::sec_1_1,        kinds::obj_monster_01, kinds::obj_monster_01_b};
 
 }  // namespace
 

@@ -1,13 +1,13 @@
 #include "player/handover.h"
 
-#include "level_objects/interactables.h"
+#include "game/globals.h"
 #include "game/kind_table.h"
+#include "level_objects/interactables.h"
 #include "platform/world.h"
 #include "player/contacts/portals.h"
 #include "player/contacts/shared.h"
 #include "player/modes.h"
 #include "player/player.h"
-#include "game/globals.h"
 
 namespace isles {
 
@@ -23,12 +23,12 @@ struct PortalFlash {
 };
 
 constexpr PortalFlash kFlashes[] = {
-    {kinds::obj_portal_cubo, rgb(0, 255, 0)},      {kinds::obj_portal_nave, rgb(255, 0, 255)},
-    {kinds::obj_portal_ufo, rgb(251, 177, 68)},    {kinds::obj_portal_ball, rgb(255, 64, 0)},
-    {kinds::obj_portal_wave, rgb(0, 255, 255)},    {kinds::obj_portal_robot, rgb(255, 255, 255)},
-    {kinds::obj_portal_spider, rgb(128, 0, 255)},  {kinds::obj_portal_swing, rgb(255, 255, 0)},
-    {kinds::obj_portal_voider, rgb(255, 0, 0)},    {kinds::obj_portal_jetpack, rgb(0, 0, 255)},
-    {kinds::obj_portal_leon, rgb(0, 255, 128)},    {kinds::obj_portal_moush, rgb(128, 41, 0)},
+    {kinds::obj_portal_cubo, rgb(0, 255, 0)},     {kinds::obj_portal_nave, rgb(255, 0, 255)},
+    {kinds::obj_portal_ufo, rgb(251, 177, 68)},   {kinds::obj_portal_ball, rgb(255, 64, 0)},
+    {kinds::obj_portal_wave, rgb(0, 255, 255)},   {kinds::obj_portal_robot, rgb(255, 255, 255)},
+    {kinds::obj_portal_spider, rgb(128, 0, 255)}, {kinds::obj_portal_swing, rgb(255, 255, 0)},
+    {kinds::obj_portal_voider, rgb(255, 0, 0)},   {kinds::obj_portal_jetpack, rgb(0, 0, 255)},
+    {kinds::obj_portal_leon, rgb(0, 255, 128)},   {kinds::obj_portal_moush, rgb(128, 41, 0)},
 };
 
 const ModeRow* mode_of_portal(int portal_kind) {

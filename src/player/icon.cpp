@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/field_access.h"
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/math.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 
@@ -80,9 +80,13 @@ void draw_ship(const Frame& f) {
   auto n = [&](int layer) { draw_layer(f.w, f.g, "spr_nave", layer, ship, p); };
   // The layers interleave differently by running direction.
   if (f.d > 0) {
+    // clang-format off
     r(4); n(4); r(2); r(1); r(3); n(2); n(1); n(3);
+    // clang-format on
   } else {
+    // clang-format off
     r(4); r(2); r(1); r(3); n(4); n(2); n(1); n(3);
+    // clang-format on
   }
 }
 
@@ -149,8 +153,8 @@ void draw_leon(const Frame& f) {
   constexpr double kLeapFrame = 6;
   bool airborne = f.body.place_free(f.body.x, f.body.y + 12 * f.s * gs);
   double frame = airborne ? kLeapFrame : f.body.image_index;
-  f.w.draw_sprite(sprite(f.w, "spr_leon"), frame, f.body.x, f.body.y + 8 * f.s * gs, 0.2 * f.s * f.d,
-                  0.2 * f.s * gs, f.a, f.g.run.color1, 1);
+  f.w.draw_sprite(sprite(f.w, "spr_leon"), frame, f.body.x, f.body.y + 8 * f.s * gs, 0.2 * f.s * f.d, 0.2 * f.s * gs,
+                  f.a, f.g.run.color1, 1);
   f.body.image_speed = airborne ? 0 : f.body.speed() / 30;
 }
 
@@ -159,7 +163,8 @@ void draw_moush(const Frame& f) {
   Pose p = at_body(f, 0.25);
   f.w.draw_sprite(sprite(f.w, "spr_moush"), 0, p.x, p.y, p.xscale, p.yscale, f.a, kWhite, 1);
   double k = 0.15;
-  f.w.draw_sprite(sprite(f.w, "spr_cubo"), f.g.profile.texturepack - 1, p.x, p.y, k * f.s * f.d, k * f.s, 0, kWhite, 1);
+  f.w.draw_sprite(sprite(f.w, "spr_cubo"), f.g.profile.texturepack - 1, p.x, p.y, k * f.s * f.d, k * f.s, 0, kWhite,
+                  1);
 }
 
 // The body a mode's row draws from: its own kind for the four rows that read body-specific

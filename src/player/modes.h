@@ -23,7 +23,7 @@ enum class Probe {
 };
 
 struct ModeRow {
-  int playing;                 // the mode code
+  int playing;  // the mode code
   std::string_view mode;
   int body_kind;
   int portal_kind;

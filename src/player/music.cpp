@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "game/globals.h"
 #include "platform/audio.h"
 #include "platform/sound.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 

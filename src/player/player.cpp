@@ -1,14 +1,14 @@
 #include "player/player.h"
 
+#include "game/globals.h"
 #include "game/kind_table.h"
+#include "game/touch.h"
 #include "platform/input.h"
 #include "platform/math.h"
 #include "platform/system.h"
 #include "platform/world.h"
 #include "player/checkpoints.h"
 #include "player/modes.h"
-#include "game/globals.h"
-#include "game/touch.h"
 
 namespace isles {
 

@@ -74,10 +74,10 @@ class ObjPlayer : public Behaviour<ObjPlayer> {
   static constexpr double kGroundProbe = 15;
   static constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
-  int dash = 0;            // 1 while dashing
-  double angledash = 0;    // dash angle from the dash orb, 0 when not dashing
-  double gravitydash = 0;  // gravity side of the current or last dash (270, 90 or 0)
-  int newdash = 0;         // 1 blocks a new dash until a release, a dash end or alarm 4
+  int dash = 0;                               // 1 while dashing
+  double angledash = 0;                       // dash angle from the dash orb, 0 when not dashing
+  double gravitydash = 0;                     // gravity side of the current or last dash (270, 90 or 0)
+  int newdash = 0;                            // 1 blocks a new dash until a release, a dash end or alarm 4
   double distancia1 = 889, distancia2 = 500;  // this body's view size targets
   double velocidad = 1;                       // this body's zoom easing step
 

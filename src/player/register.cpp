@@ -1,12 +1,13 @@
 // The kinds and room codes this subsystem adds to the game.
 #include "player/register.h"
+
 #include "game/kind_table.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
 #include "player/bodies/bodies.h"
+#include "player/bodies/cube.h"
 #include "player/completion.h"
 #include "player/control.h"
-#include "player/bodies/cube.h"
 #include "player/death.h"
 #include "player/player.h"
 

@@ -1,10 +1,10 @@
 #include "startup/loading_room.h"
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/audio.h"
 #include "platform/image.h"
 #include "platform/sound.h"
-#include "game/globals.h"
 #include "startup/settings.h"
 
 namespace isles {

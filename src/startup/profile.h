@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "game/globals.h"
 #include "platform/ini.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 
@@ -19,8 +19,10 @@ inline constexpr std::string_view kProfileFile = "data.ini";
 
 // Which shared variable a key holds.
 enum class ProfileVar {
+  // clang-format off
   pcolor1, pcolor2, pcolor3, pcolor4, challenges, winlevel, progreslvl, practlvl, coins,
   stars, orbes, audioreal, detail, screen, resolucion, particulas, lowdetail, texturepack, iconcube,
+  // clang-format on
 };
 
 // How a value read from the file is checked before it is used.
@@ -38,7 +40,7 @@ struct ProfileKey {
   ProfileVar var;
   int index;  // array element (from 1), 0 for plain variables
   ProfileCheck check;
-  int lo, hi;  // the cycle of a setting
+  int lo, hi;              // the cycle of a setting
   double desktop_default;  // Windows and every other desktop system
   double android_default;
 

@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "game/fade.h"
-#include "game/link_pages.h"
+#include "game/globals.h"
 #include "game/kind_table.h"
+#include "game/link_pages.h"
+#include "game/touch.h"
 #include "platform/audio.h"
 #include "platform/font.h"
 #include "platform/sound.h"
 #include "platform/system.h"
-#include "game/globals.h"
 #include "startup/profile.h"
-#include "game/touch.h"
 
 namespace isles {
 
@@ -26,26 +26,24 @@ constexpr TexturePackLook kPack12Look{make_colour(0, 0, 255), 0.05, 2, "spr_extr
 
 // Loading-room backgrounds of packs 1..12.
 constexpr std::array<Colour, 12> kLoadingColours = {
-    make_colour(50, 5, 250),  make_colour(5, 5, 180),     make_colour(190, 160, 0), make_colour(0, 190, 190),
-    make_colour(0, 130, 0),   make_colour(100, 100, 100), make_colour(140, 0, 140), make_colour(255, 0, 0),
-    make_colour(96, 0, 255),  make_colour(255, 128, 0),   make_colour(128, 255, 255), kBlack};
+    make_colour(50, 5, 250), make_colour(5, 5, 180),     make_colour(190, 160, 0),   make_colour(0, 190, 190),
+    make_colour(0, 130, 0),  make_colour(100, 100, 100), make_colour(140, 0, 140),   make_colour(255, 0, 0),
+    make_colour(96, 0, 255), make_colour(255, 128, 0),   make_colour(128, 255, 255), kBlack};
 
-constexpr std::array<Resolution, 4> kResolutions = {
-    Resolution{1920, 1080, "1080"}, Resolution{1280, 720, "720"}, Resolution{800, 450, "480"},
-    Resolution{444, 250, "250"}};
+constexpr std::array<Resolution, 4> kResolutions = {Resolution{1920, 1080, "1080"}, Resolution{1280, 720, "720"},
+                                                    Resolution{800, 450, "480"}, Resolution{444, 250, "250"}};
 
-constexpr std::array<DetailPreset, 3> kDetailPresets = {
-    DetailPreset{"Low", 1, 1, 1}, DetailPreset{"Basic", 0, 1, 2}, DetailPreset{"High", 0, 0, 0}};
+constexpr std::array<DetailPreset, 3> kDetailPresets = {DetailPreset{"Low", 1, 1, 1}, DetailPreset{"Basic", 0, 1, 2},
+                                                        DetailPreset{"High", 0, 0, 0}};
 
 constexpr std::array<std::string_view, 40> kLevelSongs = {
-    "s_Flower_Bazooka", "s_The_Ice_Pack",    "s_Frozen_Heart", "s_My_Universe",   "s_Black_Ice",
-    "s_Sphere",         "s_Holy_War",        "s_Bass_Knight",  "s_Goodbye",       "s_Show_Down",
-    "s_Velocity",       "s_Tak_Pae_Ki",      "s_Essence",      "s_Epilogue",      "s_House_Hill",
-    "s_Omniworld",      "s_Florescence",     "s_Bouncing",     "s_Stardrive",     "s_Quasar",
-    "s_Promise",        "s_Silence",         "s_Halloween_Party", "s_BackStabber", "s_Paradice_On_E",
-    "s_Valkyrie",       "s_Virus_Attack",    "s_Maledition",   "s_Danque",        "s_Pirates",
-    "s_Rotten_Core",    "s_Hexennachy",      "s_Nine_Circles", "s_Reanimate",     "s_Dark_Dragon",
-    "s_Rivals",         "s_Phantom",         "s_Grim_Grinning", "s_Dimension",    "s_Carnivores"};
+    "s_Flower_Bazooka", "s_The_Ice_Pack",  "s_Frozen_Heart", "s_My_Universe", "s_Black_Ice",       "s_Sphere",
+    "s_Holy_War",       "s_Bass_Knight",   "s_Goodbye",      "s_Show_Down",   "s_Velocity",        "s_Tak_Pae_Ki",
+    "s_Essence",        "s_Epilogue",      "s_House_Hill",   "s_Omniworld",   "s_Florescence",     "s_Bouncing",
+    "s_Stardrive",      "s_Quasar",        "s_Promise",      "s_Silence",     "s_Halloween_Party", "s_BackStabber",
+    "s_Paradice_On_E",  "s_Valkyrie",      "s_Virus_Attack", "s_Maledition",  "s_Danque",          "s_Pirates",
+    "s_Rotten_Core",    "s_Hexennachy",    "s_Nine_Circles", "s_Reanimate",   "s_Dark_Dragon",     "s_Rivals",
+    "s_Phantom",        "s_Grim_Grinning", "s_Dimension",    "s_Carnivores"};
 
 void stop_sound(World& w, std::string_view name) {
   int s = w.sounds().find(name);

@@ -16,9 +16,9 @@ namespace isles {
 
 // What a texture pack changes in the menus.
 struct TexturePackLook {
-  Colour menu_tint;             // the background's target colour
-  double merge;                 // fraction of the remaining distance per frame
-  int button_frame;             // frame of the menu buttons' pictures
+  Colour menu_tint;               // the background's target colour
+  double merge;                   // fraction of the remaining distance per frame
+  int button_frame;               // frame of the menu buttons' pictures
   std::string_view extras_sheet;  // picture sheet of the settings buttons
 };
 inline constexpr int kRandomPacks = 10;  // packs 1..10 are the default look, re-picked at random

@@ -3,13 +3,13 @@
 #include <random>
 
 #include "game/fade.h"
-#include "game/press_bounce.h"
 #include "game/kind_table.h"
+#include "game/outlined_text.h"
+#include "game/press_bounce.h"
+#include "game/touch.h"
 #include "platform/font.h"
 #include "startup/profile.h"
 #include "startup/settings.h"
-#include "game/outlined_text.h"
-#include "game/touch.h"
 
 namespace isles {
 
@@ -35,8 +35,10 @@ void ObjIniGeneral::on_alarm(int index) {
   if (index != kApplyScreen) return;
   World& w = world();
   const Globals& g = globals(w);
-  if (g.profile.screen == 0) w.system().set_fullscreen(true);
-  else if (g.profile.screen == 1) w.system().set_fullscreen(false);
+  if (g.profile.screen == 0)
+    w.system().set_fullscreen(true);
+  else if (g.profile.screen == 1)
+    w.system().set_fullscreen(false);
   start_menu_music(w);
 }
 
@@ -120,7 +122,8 @@ void set_first_values(Globals& g, OsKind os, Random& random) {
   g.session.aleatorio = static_cast<int>(random.whole_range(1, 5));
   g.session.colorpage = 1;
   g.session.cube = 1;
-  g.session.nave = g.session.ball = g.session.ufo = g.session.wave = g.session.robot = g.session.spider = g.session.swing = g.session.voider = g.session.jetpak = g.session.leon = g.session.moush = 0;
+  g.session.nave = g.session.ball = g.session.ufo = g.session.wave = g.session.robot = g.session.spider =
+      g.session.swing = g.session.voider = g.session.jetpak = g.session.leon = g.session.moush = 0;
 }
 
 void seed_afresh(World& w) {

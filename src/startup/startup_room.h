@@ -5,10 +5,10 @@
 // next room in room order, the main menu.
 #include <string>
 
+#include "game/globals.h"
 #include "platform/instance.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "game/globals.h"
 
 namespace isles {
 

@@ -1,8 +1,6 @@
 // The house's floors: every folder of src/ stands on a floor, and an include may only run to
 // a lower floor or stay in its own folder. Header includes must not run in a circle. A new
 // folder fails here until it is given its floor.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +8,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,9 +19,9 @@ const fs::path kSrc = fs::path(ISLES_SOURCE_DIR) / "src";
 
 // Folder (or top-level file) -> floor. Folders on one floor never include each other.
 const std::map<std::string, int> kFloors = {
-    {"platform", 0},      {"platform/sdl", 0}, {"game", 1},     {"content", 2},  {"startup", 2},
-    {"level_objects", 2}, {"player", 3},       {"level_play", 4}, {"frontend", 5}, {"garage", 5},
-    {"editor", 5},        {"app", 6},          {"sim", 7},      {"isles_main.cpp", 7},
+    {"platform", 0},      {"platform/sdl", 0}, {"game", 1},       {"content", 2},        {"startup", 2},
+    {"level_objects", 2}, {"player", 3},       {"level_play", 4}, {"frontend", 5},       {"garage", 5},
+    {"editor", 5},        {"app", 6},          {"sim", 7},        {"isles_main.cpp", 7},
 };
 
 // Only these may include the SDL backend's headers (they choose the backends at start).

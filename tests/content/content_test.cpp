@@ -1,9 +1,10 @@
 // The content set: every named picture and sound exists as the game uses it, the bodies'
 // masks keep the rules the physics relies on, sounds render lazily to the right length, and
 // the face loads (or fails cleanly).
+#include "content/content.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "content/content.h"
+#include <gtest/gtest.h>
+
 #include "content/masks.h"
 
 namespace isles {
@@ -75,8 +77,8 @@ TEST(ContentPictures, EveryFrameShowsSomething) {
 }
 
 TEST(ContentPictures, LayeredIconsShareSizeAndOrigin) {
-  for (std::string base : {"spr_cubo", "spr_cubo_nave", "spr_nave", "spr_ball", "spr_ufo", "spr_wave",
-                           "spr_swing", "spr_jetpack", "spr_voider"}) {
+  for (std::string base : {"spr_cubo", "spr_cubo_nave", "spr_nave", "spr_ball", "spr_ufo", "spr_wave", "spr_swing",
+                           "spr_jetpack", "spr_voider"}) {
     const Sprite& c1 = sprite(base + "_c1");
     for (std::string layer : {"_c2", "_c3", "_c4"}) {
       const Sprite& other = sprite(base + layer);
@@ -108,7 +110,9 @@ TEST(ContentMasks, GroundedMasksReachNoFurtherTowardTheFloor) {
 }
 
 TEST(ContentMasks, VoiderClearsAFiftyPixelFloorAtEverySize) {
-  struct Case { double size, warp; };
+  struct Case {
+    double size, warp;
+  };
   const Case cases[] = {{0.5, 80}, {1, 110}, {1.5, 140}, {2, 180}};
   for (const char* name : {"mask_cubo_270", "spr_valores"}) {
     Extent e = mask_extent(sprite(name));
@@ -124,8 +128,8 @@ TEST(ContentMasks, VoiderClearsAFiftyPixelFloorAtEverySize) {
 }
 
 TEST(ContentMasks, BodyMasksAreRoomSizedAroundTheOrigin) {
-  for (const char* name : {"spr_cubo", "spr_nave", "spr_ball", "spr_ufo", "spr_wave", "spr_robot",
-                           "spr_spider", "spr_swing", "spr_jetpack", "spr_voider", "spr_leon", "spr_moush"}) {
+  for (const char* name : {"spr_cubo", "spr_nave", "spr_ball", "spr_ufo", "spr_wave", "spr_robot", "spr_spider",
+                           "spr_swing", "spr_jetpack", "spr_voider", "spr_leon", "spr_moush"}) {
     Extent e = mask_extent(sprite(name));
     EXPECT_LE(e.bottom - e.top, 50) << name;
     EXPECT_LE(e.right - e.left, 50) << name;
@@ -134,10 +138,9 @@ TEST(ContentMasks, BodyMasksAreRoomSizedAroundTheOrigin) {
 }
 
 TEST(ContentMasks, HazardMasksLieInsideTheirDrawnShapes) {
-  const char* hazards[] = {"spr_enemigo", "spr_enemigo_01", "spr_enemigo_02", "spr_enemigo_03", "spr_enemigo_04",
-                           "spr_enemigo_05", "spr_enemigo_06", "spr_enemigo_07", "spr_enemigo_08",
-                           "spr_enemigo_09", "spr_enemigo_10", "spr_enemigo_11_e", "spr_enemigo_12",
-                           "ene_desert_01"};
+  const char* hazards[] = {"spr_enemigo",    "spr_enemigo_01",   "spr_enemigo_02", "spr_enemigo_03", "spr_enemigo_04",
+                           "spr_enemigo_05", "spr_enemigo_06",   "spr_enemigo_07", "spr_enemigo_08", "spr_enemigo_09",
+                           "spr_enemigo_10", "spr_enemigo_11_e", "spr_enemigo_12", "ene_desert_01"};
   for (const char* name : hazards) {
     const Sprite& s = sprite(name);
     const Image& img = s.frames[0];
@@ -242,8 +245,8 @@ TEST(ContentFonts, LoadsTheFaceOrFailsCleanly) {
 
 // Writes the contact sheets as PNGs into $ISLES_SHEET_DIR, a page per few dozen sprites.
 bool write_png(const Image& img, const std::string& path) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(img.pixels.data()), img.width, img.height, 32, img.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(img.pixels.data()), img.width,
+                                                            img.height, 32, img.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
   bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);

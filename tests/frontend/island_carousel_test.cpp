@@ -2,14 +2,14 @@
 // arrows with their one-frame delay and bounds, the page dots and the badge.
 #include "frontend/island_carousel.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "game/fade.h"
-#include "game/press_bounce.h"
 #include "game/kind_table.h"
+#include "game/press_bounce.h"
 #include "platform/audio.h"
 #include "platform/sound.h"
 #include "startup/game.h"

@@ -1,13 +1,12 @@
 // What a level card draws: the percentages, bars, coins and orbs text of its level, the
 // press bounce of the card part only, and the island's drawing window.
-#include "frontend/card_face.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "frontend/card_face.h"
 #include "frontend/level_cards.h"
 #include "game/kind_table.h"
 #include "platform/ini.h"
@@ -158,8 +157,8 @@ TEST(CardFaceWindow, ACardAtX250IsDrawnOnEvenIslandsOnly) {
     double x;
     bool drawn;
   };
-  const Case cases[] = {{1, 250, false}, {2, 250, true}, {3, 250, false}, {8, 250, true},
-                        {1, 300, false}, {1, 301, true}, {1, 1699, true}, {1, 1700, false},
+  const Case cases[] = {{1, 250, false}, {2, 250, true},  {3, 250, false}, {8, 250, true},
+                        {1, 300, false}, {1, 301, true},  {1, 1699, true}, {1, 1700, false},
                         {2, 200, false}, {2, 1799, true}, {2, 1800, false}};
   for (const Case& c : cases) EXPECT_EQ(card_in_window(c.isla, c.x), c.drawn) << c.isla << " " << c.x;
 }
@@ -176,7 +175,8 @@ TEST(CardFaceKind, FullFaceNameOnlyOrNothingByIslandAndCard) {
 }
 
 TEST(CardFacePercent, RoundsToTheNearestWholeNumber) {
-  const std::pair<double, const char*> cases[] = {{0, "0%"}, {37.6, "38%"}, {37.4, "37%"}, {99.5, "100%"}, {100, "100%"}};
+  const std::pair<double, const char*> cases[] = {
+      {0, "0%"}, {37.6, "38%"}, {37.4, "37%"}, {99.5, "100%"}, {100, "100%"}};
   for (auto [value, shown] : cases) EXPECT_EQ(percent_text(value), shown) << value;
 }
 

@@ -1,16 +1,16 @@
 // The main road, played from the start-up room with a scripted pointer: main menu, islands,
 // island 1, its first card, the level completed, and back on the level cards, which show
 // the win. Run in-process (to see what the cards draw) and through the headless runner.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "game/fade.h"
+#include <gtest/gtest.h>
+
 #include "frontend/level_cards.h"
+#include "game/fade.h"
 #include "game/kind_table.h"
 #include "platform/headless/input_script.h"
 #include "startup/game.h"
@@ -39,7 +39,8 @@ TEST(LevelCardRoad, FromTheStartUpRoomThroughALevelAndBackToTheCardsShowingTheWi
     player.apply(static_cast<std::uint64_t>(frame), game.w(), &game.system);
     game.run();
     if (game.room() != visits.back().room) visits.push_back({game.room(), frame});
-    if (game.room() == "rm_level_selector" && first_card_id == 0) first_card_id = game.first(kinds::obj_entralevel)->id;
+    if (game.room() == "rm_level_selector" && first_card_id == 0)
+      first_card_id = game.first(kinds::obj_entralevel)->id;
   }
   std::vector<std::string> rooms;
   for (const Visit& v : visits) rooms.push_back(v.room);

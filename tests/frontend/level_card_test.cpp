@@ -1,18 +1,17 @@
 // The level-card carousel: the slots' rows, the page spring in the room, the entry with its
 // pointer window and delay, the rooms the cards enter, the persistence of the selector and
 // the coin flags re-read at every room start.
-#include "frontend/level_cards.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "game/fade.h"
+#include <gtest/gtest.h>
+
 #include "frontend/island_carousel.h"
-#include "game/press_bounce.h"
+#include "frontend/level_cards.h"
+#include "game/fade.h"
 #include "game/kind_table.h"
+#include "game/press_bounce.h"
 #include "platform/audio.h"
 #include "platform/ini.h"
 #include "platform/sound.h"
@@ -149,7 +148,7 @@ TEST(LevelCardEntry, SetsTheLevelIdentityAndEntersTheRowsRoom60FramesLater) {
   };
   const Case cases[] = {{1, 1, "rm_Flower_Bazooka", 1, 5, 50},
                         {1, 4, "rm_My_Universe", 4, 20, 125},
-                        {2, 2, "rm_Rivals", 7, 10, 75},  // the card "Sphere"
+                        {2, 2, "rm_Rivals", 7, 10, 75},   // the card "Sphere"
                         {2, 3, "rm_Sphere", 8, 15, 100},  // the card "Rivals"
                         {5, 5, "rm_paradice", 25, 25, 150}};
   for (const Case& c : cases) {

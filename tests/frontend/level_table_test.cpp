@@ -1,11 +1,11 @@
 // The forty levels: ids, cards, names, rooms, rewards and coin keys.
 #include "frontend/level_table.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/room.h"
 
@@ -35,6 +35,7 @@ TEST(LevelTable, RowsNameTheirCardAndTheRoomItEnters) {
     bool placeholder;
   };
   const Case cases[] = {
+      // clang-format off
       {1, "Flower Bazooka", "rm_Flower_Bazooka", false}, {4, "My Universe", "rm_My_Universe", false},
       {6, "Holy War", "rm_Holy", false},                 {7, "Sphere", "rm_Rivals", false},
       {8, "Rivals", "rm_Sphere", false},                 {12, "Tak Pae Ki", "rm_Tak_Pae_Ki", false},
@@ -42,6 +43,7 @@ TEST(LevelTable, RowsNameTheirCardAndTheRoomItEnters) {
       {25, "Paradice On E", "rm_paradice", false},       {33, "Nine Circles", "rm_Nine_Circles", true},
       {36, "Rivals", "rm_Rivals", false},                {38, "Grim Grinning", "rm_Grim_Grinning", true},
       {39, "Dimension", "rm_Dimension", false},          {5, "", "", false},
+      // clang-format on
       {40, "", "", false},
   };
   for (const Case& c : cases) {

@@ -13,8 +13,8 @@ namespace {
 bool playing(Game& game, const char* sound) { return game.w().audio().is_playing(game.w().sounds().find(sound)); }
 
 TEST(MenuRoomEntry, EveryMenuRoomClearsTheLevelIdentityFadesInAndStartsTheMenuMusic) {
-  for (const char* room : {"rm_menu_principal", "rm_islas", "rm_level_selector", "rm_challenges", "rm_vaults",
-                           "rm_icons"}) {
+  for (const char* room :
+       {"rm_menu_principal", "rm_islas", "rm_level_selector", "rm_challenges", "rm_vaults", "rm_icons"}) {
     for (int audioreal : {0, 1}) {
       SCOPED_TRACE(std::string(room) + " sound " + std::to_string(audioreal));
       Game game;

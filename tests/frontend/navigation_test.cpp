@@ -1,13 +1,13 @@
 // From the main menu through the fade to every screen and back: the frame counts of the
 // room changes, the buttons that cut without darkening, the padlock, and Esc and Backspace.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <regex>
 
+#include <gtest/gtest.h>
+
 #include "game/fade.h"
-#include "game/press_bounce.h"
 #include "game/kind_table.h"
+#include "game/press_bounce.h"
 #include "startup/game.h"
 
 namespace isles::startup_test {
@@ -19,14 +19,12 @@ TEST(MenuNavigation, EachMainMenuButtonReachesItsRoomAfterItsCountdown) {
   struct Case {
     int button;
     const char* target;
-    double negrito;        // right after the release: 1 darkens, 0 cuts
-    int leveleditortest;   // on arrival
+    double negrito;       // right after the release: 1 darkens, 0 cuts
+    int leveleditortest;  // on arrival
   };
   const Case cases[] = {
-      {kinds::obj_play_local_levels, "rm_islas", 1, 2},
-      {kinds::obj_icons, "rm_icons", 1, 0},
-      {kinds::obj_challenges, "rm_challenges", 1, 0},
-      {kinds::obj_editor, "rm_editorlvls", 0, 1},
+      {kinds::obj_play_local_levels, "rm_islas", 1, 2},   {kinds::obj_icons, "rm_icons", 1, 0},
+      {kinds::obj_challenges, "rm_challenges", 1, 0},     {kinds::obj_editor, "rm_editorlvls", 0, 1},
       {kinds::obj_candado_challenges, "rm_vaults", 0, 0},
   };
   for (const Case& c : cases) {
@@ -141,8 +139,8 @@ TEST(MenuNavigation, TheRunnerFollowsAScriptedTourOfTheMenus) {
   write_file(script, "140 press left " + at(play) + "\n141 release left " + at(play) +
                          "\n190 key-press Escape\n191 key-release Escape\n240 press left " + at(garage) +
                          "\n241 release left " + at(garage) + "\n");
-  std::string cmd = std::string(ISLES_SIM_PATH) + " --frames 280 --seed 1 --save-dir " + dir.string() +
-                    " --input " + script.string() + " --trace " + trace.string() + " 2>/dev/null";
+  std::string cmd = std::string(ISLES_SIM_PATH) + " --frames 280 --seed 1 --save-dir " + dir.string() + " --input " +
+                    script.string() + " --trace " + trace.string() + " 2>/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::vector<std::string> rooms;
   std::istringstream lines(read_file(trace));

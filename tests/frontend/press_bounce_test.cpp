@@ -19,17 +19,21 @@ TEST(PressBounce, EachSizeSetFollowsItsSequenceFrameByFrame) {
     std::vector<double> released;  // then after the release
   };
   const Case cases[] = {
-      {"menu", kMenuBounce,
+      {"menu",
+       kMenuBounce,
        {0.87, 0.89, 0.91, 0.93, 0.95, 0.97, 0.99, 1.01, 1.03, 1.01, 0.99, 0.97, 0.95, 0.97, 0.99, 1.01, 1.01, 1.01},
        {1.03, 1.03, 1.01, 0.99, 0.97, 0.95, 0.93, 0.91, 0.89, 0.87, 0.85, 0.85, 0.85}},
-      {"card", kCardBounce,
+      {"card",
+       kCardBounce,
        {1.02, 1.04, 1.06, 1.08, 1.10, 1.12, 1.10, 1.08, 1.06, 1.08, 1.08, 1.08},
        {1.10, 1.12, 1.12, 1.10, 1.08, 1.06, 1.04, 1.02, 1.00, 1.00}},
-      {"pause", kPauseBounce,
+      {"pause",
+       kPauseBounce,
        {0.52, 0.54, 0.56, 0.58, 0.56, 0.54, 0.52, 0.54, 0.54, 0.54},
        {0.56, 0.58, 0.58, 0.56, 0.54, 0.52, 0.50, 0.50}},
       // The release peak lies below the hold size: no swell, straight down.
-      {"editor", kEditorBounce,
+      {"editor",
+       kEditorBounce,
        {1.02, 1.04, 1.06, 1.08, 1.10, 1.12, 1.14, 1.16, 1.14, 1.12, 1.10, 1.08, 1.06, 1.08, 1.10, 1.10, 1.10},
        {1.10, 1.08, 1.06, 1.04, 1.02, 1.00, 1.00}},
   };

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/fade.h"
 #include "frontend/menu_buttons.h"
+#include "game/fade.h"
 #include "game/kind_table.h"
 #include "startup/game.h"
 
@@ -36,7 +36,7 @@ TEST_F(QuitDialog, PopsInDimmedAndShowsItsButtonsFromPhase2) {
   EXPECT_EQ(dialog->x, 960);
   EXPECT_EQ(dialog->y, 540);
   // Made in the alarm stage, it takes its first step in the same frame: from 0.2 to 0.3.
-  const double pop_in[] = {0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2,
+  const double pop_in[] = {0.3,  0.4, 0.5,  0.6, 0.7,  0.8, 0.9,  1.0, 1.1, 1.2,
                            1.15, 1.1, 1.05, 1.0, 0.95, 0.9, 0.95, 1.0, 1.0};
   for (std::size_t f = 0; f < std::size(pop_in); ++f) {
     if (f > 0) game.run();

@@ -1,14 +1,15 @@
 // Decoration: what the graphics settings leave, halos, beams, pulses, sway, light-up, sign.
-#include <gtest/gtest.h>
+#include "level_objects/decoration.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 
-#include "level_objects/decoration.h"
-#include "level_objects/drawn_level.h"
+#include <gtest/gtest.h>
+
 #include "game/field_access.h"
+#include "level_objects/drawn_level.h"
 #include "level_objects/level_app.h"
 
 namespace isles {
@@ -42,7 +43,8 @@ TEST(Decoration, TheSettingsDecideWhatExistsAndWhatGlows) {
     std::set<std::string> gone;
     int halos;
   } cases[] = {
-      {0, 0,
+      {0,
+       0,
        {"dec_frozen_04", "dec_frozen_06", "deco_normal_07", "par_efecto_zoom", "dec_stiky_03", "dec_stiky_07",
         "dec_stiky_10", "dec_frozen_08", "dec_frozen_10"},
        0},
@@ -71,9 +73,10 @@ TEST(Decoration, TheSettingsDecideWhatExistsAndWhatGlows) {
 
 TEST(Decoration, HalosTakeTheirRowsScaleOpacityAndDepth) {
   LevelApp a;
-  a.start("inst dec_stiky_04 100 200\ninst dec_desert_03 400 200 image_xscale=2\n"
-          "inst dec_frozen_08 700 200 image_yscale=-2\ninst dec_frozen_03 1000 200\n",
-          [](Globals& g) { g.profile.detail = 2; });
+  a.start(
+      "inst dec_stiky_04 100 200\ninst dec_desert_03 400 200 image_xscale=2\n"
+      "inst dec_frozen_08 700 200 image_yscale=-2\ninst dec_frozen_03 1000 200\n",
+      [](Globals& g) { g.profile.detail = 2; });
   auto halos = a.w().all_of(kinds::deco_normal_00);
   ASSERT_EQ(halos.size(), 4u);
   Instance* stiky = a.first(kinds::dec_stiky_04);
@@ -103,16 +106,17 @@ TEST(Decoration, BeamsAtRoomStartOutsideTheMenuAndAtFullDetail) {
     int lowdetail, isla;
     int beams;
     double deco_07_scale;
-  } cases[] = {{"rm_test", 0, 1, 3, 1}, {"rm_test", 0, 2, 3, 0.6}, {"rm_test", 1, 1, 0, 0},
-               {"rm_menu_principal", 0, 1, 0, 0}};
+  } cases[] = {
+      {"rm_test", 0, 1, 3, 1}, {"rm_test", 0, 2, 3, 0.6}, {"rm_test", 1, 1, 0, 0}, {"rm_menu_principal", 0, 1, 0, 0}};
   for (const Case& c : cases) {
     LevelApp a;
-    a.start("inst dec_stiky_08 100 200\ninst dec_stiky_09 400 200\ninst deco_normal_07 700 300\n",
-            [&](Globals& g) {
-              g.profile.lowdetail = c.lowdetail;
-              g.level.isla = c.isla;
-            },
-            c.room);
+    a.start(
+        "inst dec_stiky_08 100 200\ninst dec_stiky_09 400 200\ninst deco_normal_07 700 300\n",
+        [&](Globals& g) {
+          g.profile.lowdetail = c.lowdetail;
+          g.level.isla = c.isla;
+        },
+        c.room);
     auto beams = a.w().all_of(kinds::obj_laser);
     ASSERT_EQ(static_cast<int>(beams.size()), c.beams) << c.room << c.lowdetail;
     if (beams.empty()) continue;
@@ -169,9 +173,10 @@ TEST(Decoration, PulsesSwingWithinTheirBoundsAtTheSpeedStep) {
 
 TEST(Decoration, AtSpeedStepZeroPulsesStandStill) {
   LevelApp a;
-  a.start("inst deco_normal_03 100 200\ninst deco_normal_04 400 200 image_xscale=-1\ninst deco_normal_07 700 200 "
-          "image_xscale=0.9\n",
-          [](Globals& g) { g.run.velocidadreal = 0; });
+  a.start(
+      "inst deco_normal_03 100 200\ninst deco_normal_04 400 200 image_xscale=-1\ninst deco_normal_07 700 200 "
+      "image_xscale=0.9\n",
+      [](Globals& g) { g.run.velocidadreal = 0; });
   auto sizes = [&] {
     std::vector<double> out;
     for (int kind : {kinds::deco_normal_03, kinds::deco_normal_04, kinds::deco_normal_07})
@@ -207,9 +212,10 @@ TEST(Decoration, SwayReachesTenInTwentyFramesAndSwingsIn122) {
 
 TEST(Decoration, SpinnersTurnAndColourTakersFollowTheLevel) {
   LevelApp a;
-  a.start("inst dec_desert_07 100 200\ninst dec_stiky_08 300 200\ninst dec_frozen_10 500 200\n"
-          "inst deco_normal_02 700 200\ninst obj_deco_retro_01 900 200\n",
-          [](Globals& g) { g.profile.detail = 2; });
+  a.start(
+      "inst dec_desert_07 100 200\ninst dec_stiky_08 300 200\ninst dec_frozen_10 500 200\n"
+      "inst deco_normal_02 700 200\ninst obj_deco_retro_01 900 200\n",
+      [](Globals& g) { g.profile.detail = 2; });
   a.w().backgrounds[0].blend = make_colour(10, 20, 30);
   a.frames(7);
   EXPECT_EQ(a.first(kinds::dec_desert_07)->image_angle, 7);
@@ -246,8 +252,9 @@ LevelAppOptions with_body() {
 
 TEST(Decoration, LightsUpWhenABodyPassesAndStaysLit) {
   LevelApp a(with_body());
-  a.start("inst deco_normal_03 400 200\ninst deco_normal_04 800 200\ninst deco_normal_07 1200 200\n"
-          "inst deco_normal_05 1600 200\n");
+  a.start(
+      "inst deco_normal_03 400 200\ninst deco_normal_04 800 200\ninst deco_normal_07 1200 200\n"
+      "inst deco_normal_05 1600 200\n");
   std::vector<Instance*> decos;
   for (int kind : {kinds::deco_normal_03, kinds::deco_normal_04, kinds::deco_normal_07, kinds::deco_normal_05})
     decos.push_back(a.w().all_of(kind).back());

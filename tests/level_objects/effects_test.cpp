@@ -1,9 +1,10 @@
 // The effect objects: particles, specks, trail, flames, wave line, flash, shake, bubbles.
-#include <gtest/gtest.h>
+#include "level_objects/effects.h"
 
 #include <cmath>
 
-#include "level_objects/effects.h"
+#include <gtest/gtest.h>
+
 #include "level_objects/level_app.h"
 #include "level_objects/particles.h"
 #include "player/player.h"
@@ -27,8 +28,10 @@ TEST(Effects, FadingObjectsLiveTheirFixedNumberOfFrames) {
   struct Case {
     int kind;
     int frames;
-  } cases[] = {{kinds::obj_particulas_orbes, 32}, {kinds::obj_particulas_velocidades, 32},
-               {kinds::obj_particulas_pads, 16},  {kinds::obj_rayito_xd, 32},
+  } cases[] = {{kinds::obj_particulas_orbes, 32},
+               {kinds::obj_particulas_velocidades, 32},
+               {kinds::obj_particulas_pads, 16},
+               {kinds::obj_rayito_xd, 32},
                {kinds::obj_particulas_portales, 20}};
   for (const Case& c : cases) {
     LevelApp a;

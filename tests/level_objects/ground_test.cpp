@@ -1,8 +1,9 @@
 // Ground, blocks and hazards: their own behaviour in play and their drag and delete in the
 // editor.
+#include "level_objects/ground.h"
+
 #include <gtest/gtest.h>
 
-#include "level_objects/ground.h"
 #include "level_objects/level_app.h"
 
 namespace isles {
@@ -12,9 +13,9 @@ using testing::LevelApp;
 
 const char* kLevel =
     "size 3000 1000\n"
-    "inst obj_piso_real 0 600\n"   // the ground strip
-    "inst obj_piso_03 300 500\n"   // a block
-    "inst obj_enemigo 400 550\n"   // a hazard with the base picture
+    "inst obj_piso_real 0 600\n"  // the ground strip
+    "inst obj_piso_03 300 500\n"  // a block
+    "inst obj_enemigo 400 550\n"  // a hazard with the base picture
     "inst obj_enemigo_06 500 550\n"
     "inst obj_enemigo_01 600 550\n"
     "inst obj_enemigo_03 650 550\n"
@@ -58,7 +59,8 @@ TEST(Ground, EveryHazardButTheDesertOneCastsABeamAtRoomStart) {
   } cases[] = {{"rm_test", 0, 5}, {"rm_test", 1, 0}, {"rm_menu_principal", 0, 0}};
   for (const Case& c : cases) {
     LevelApp a;
-    a.start(kLevel, [&](Globals& g) { g.profile.lowdetail = c.lowdetail; }, c.room);
+    a.start(
+        kLevel, [&](Globals& g) { g.profile.lowdetail = c.lowdetail; }, c.room);
     EXPECT_EQ(a.count(kinds::obj_laser), c.beams) << c.room << " lowdetail " << c.lowdetail;
   }
 }
@@ -148,8 +150,10 @@ TEST_F(EditorGrip, TheSavedLevelListFreezesDragging) {
 
 TEST_F(EditorGrip, RightButtonHeldRemovesBlocksAndHazardsButNotTheGroundOrTheBaseHazard) {
   a.w().create(kinds::obj_levels, -500, -500);  // removal ignores the open list
-  for (auto [kind, x, y] : {std::tuple{kinds::obj_piso_03, 310.0, 510.0}, {kinds::obj_enemigo_06, 510.0, 560.0},
-                            {kinds::obj_enemigo, 410.0, 560.0}, {kinds::obj_piso_real, 1500.0, 700.0}}) {
+  for (auto [kind, x, y] : {std::tuple{kinds::obj_piso_03, 310.0, 510.0},
+                            {kinds::obj_enemigo_06, 510.0, 560.0},
+                            {kinds::obj_enemigo, 410.0, 560.0},
+                            {kinds::obj_piso_real, 1500.0, 700.0}}) {
     int id = a.w().instance_position(x, y, kind)->id;
     a.mouse(Button::Right, true, x, y);
     a.frames(2);

@@ -1,9 +1,10 @@
 // Halo, ring and light beam.
-#include <gtest/gtest.h>
+#include "level_objects/halo.h"
 
 #include <set>
 
-#include "level_objects/halo.h"
+#include <gtest/gtest.h>
+
 #include "level_objects/level_app.h"
 
 namespace isles {

@@ -1,14 +1,15 @@
 // Speed portals, pads, orbs and portals: their looks, halos, particles, glows and re-arm.
-#include <gtest/gtest.h>
+#include "level_objects/interactables.h"
 
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
 
-#include "level_objects/drawn_level.h"
+#include <gtest/gtest.h>
+
 #include "game/field_access.h"
-#include "level_objects/interactables.h"
+#include "level_objects/drawn_level.h"
 #include "level_objects/level_app.h"
 #include "level_objects/object_setup.h"
 
@@ -57,30 +58,30 @@ struct LookCase {
 
 // As the tables of the game write them, rgb triples and colour numbers mixed.
 const LookCase kSpeedCases[] = {
-    {"spr_x0", rgb(0, 0, 255), rgb(0, 0, 255)},         {"spr_x025", rgb(200, 200, 200), rgb(200, 200, 200)},
-    {"spr_x05", rgb(255, 255, 0), rgb(255, 255, 0)},     {"spr_x1", rgb(0, 255, 255), rgb(0, 255, 255)},
-    {"spr_x2", rgb(0, 255, 0), rgb(0, 255, 0)},         {"spr_x3", rgb(255, 0, 255), rgb(255, 0, 255)},
-    {"spr_x4", rgb(255, 0, 0), rgb(255, 0, 0)},         {"spr_x5", rgb(80, 80, 80), rgb(80, 80, 80)},
+    {"spr_x0", rgb(0, 0, 255), rgb(0, 0, 255)},      {"spr_x025", rgb(200, 200, 200), rgb(200, 200, 200)},
+    {"spr_x05", rgb(255, 255, 0), rgb(255, 255, 0)}, {"spr_x1", rgb(0, 255, 255), rgb(0, 255, 255)},
+    {"spr_x2", rgb(0, 255, 0), rgb(0, 255, 0)},      {"spr_x3", rgb(255, 0, 255), rgb(255, 0, 255)},
+    {"spr_x4", rgb(255, 0, 0), rgb(255, 0, 0)},      {"spr_x5", rgb(80, 80, 80), rgb(80, 80, 80)},
     {"spr_x6", rgb(128, 255, 0), rgb(128, 255, 0)},
 };
 const LookCase kPadCases[] = {
-    {"spr_pad_amarillo", rgb(255, 255, 0), 65535},     {"spr_pad_amarillo_black", rgb(255, 255, 0), 65535},
-    {"spr_pad_rosa", rgb(255, 0, 255), 16711935},      {"spr_pad_rosa_black", rgb(255, 0, 255), 16711935},
-    {"spr_pad_naranja", rgb(255, 128, 0), 4235519},    {"spr_pad_naranja_black", rgb(255, 128, 0), 4235519},
-    {"spr_pad_morado", rgb(128, 0, 255), 8388736},     {"spr_pad_morado_black", rgb(128, 0, 255), 8388736},
-    {"spr_pad_azul", rgb(0, 255, 255), 16776960},      {"spr_pad_azul_black", rgb(0, 255, 255), 16776960},
-    {"spr_pad_verde", rgb(0, 255, 0), 65280},          {"spr_pad_verde_black", rgb(0, 255, 0), 65280},
+    {"spr_pad_amarillo", rgb(255, 255, 0), 65535},  {"spr_pad_amarillo_black", rgb(255, 255, 0), 65535},
+    {"spr_pad_rosa", rgb(255, 0, 255), 16711935},   {"spr_pad_rosa_black", rgb(255, 0, 255), 16711935},
+    {"spr_pad_naranja", rgb(255, 128, 0), 4235519}, {"spr_pad_naranja_black", rgb(255, 128, 0), 4235519},
+    {"spr_pad_morado", rgb(128, 0, 255), 8388736},  {"spr_pad_morado_black", rgb(128, 0, 255), 8388736},
+    {"spr_pad_azul", rgb(0, 255, 255), 16776960},   {"spr_pad_azul_black", rgb(0, 255, 255), 16776960},
+    {"spr_pad_verde", rgb(0, 255, 0), 65280},       {"spr_pad_verde_black", rgb(0, 255, 0), 65280},
 };
 const LookCase kOrbCases[] = {
-    {"spr_orbe_amarillo", rgb(255, 255, 0), 65535},    {"spr_orbe_amarillo_black", rgb(255, 255, 0), 65535},
-    {"spr_orbe_rosa", rgb(255, 0, 255), 16711935},     {"spr_orbe_rosa_black", rgb(255, 0, 255), 16711935},
-    {"spr_orbe_naranja", rgb(255, 128, 0), 4235519},   {"spr_orbe_naranja_black", rgb(255, 128, 0), 4235519},
-    {"spr_orbe_morado", rgb(128, 255, 0), 8388736},    {"spr_orbe_morado_black", rgb(128, 255, 0), 8388736},
-    {"spr_orbe_azul", rgb(0, 255, 255), 16776960},     {"spr_orbe_azul_black", rgb(0, 255, 255), 16776960},
-    {"spr_orbe_verde", rgb(0, 255, 0), 65280},         {"spr_orbe_verde_black", rgb(0, 255, 0), 65280},
-    {"spr_orbe_negro", rgb(255, 255, 255), 16777215},  {"spr_orbe_negro_black", rgb(255, 255, 255), 0},
-    {"spr_orbe_dash_1", rgb(0, 255, 0), 65280},        {"spr_orbe_dash_2", rgb(255, 0, 255), 16711935},
-    {"spr_orbe_dash_3", rgb(0, 255, 255), 16776960},   {"spr_orbe_dash_4", rgb(171, 252, 3), 32768},
+    {"spr_orbe_amarillo", rgb(255, 255, 0), 65535},   {"spr_orbe_amarillo_black", rgb(255, 255, 0), 65535},
+    {"spr_orbe_rosa", rgb(255, 0, 255), 16711935},    {"spr_orbe_rosa_black", rgb(255, 0, 255), 16711935},
+    {"spr_orbe_naranja", rgb(255, 128, 0), 4235519},  {"spr_orbe_naranja_black", rgb(255, 128, 0), 4235519},
+    {"spr_orbe_morado", rgb(128, 255, 0), 8388736},   {"spr_orbe_morado_black", rgb(128, 255, 0), 8388736},
+    {"spr_orbe_azul", rgb(0, 255, 255), 16776960},    {"spr_orbe_azul_black", rgb(0, 255, 255), 16776960},
+    {"spr_orbe_verde", rgb(0, 255, 0), 65280},        {"spr_orbe_verde_black", rgb(0, 255, 0), 65280},
+    {"spr_orbe_negro", rgb(255, 255, 255), 16777215}, {"spr_orbe_negro_black", rgb(255, 255, 255), 0},
+    {"spr_orbe_dash_1", rgb(0, 255, 0), 65280},       {"spr_orbe_dash_2", rgb(255, 0, 255), 16711935},
+    {"spr_orbe_dash_3", rgb(0, 255, 255), 16776960},  {"spr_orbe_dash_4", rgb(171, 252, 3), 32768},
 };
 
 void expect_looks(int parent, std::span<const LookCase> cases, const char* glow_field) {
@@ -106,8 +107,8 @@ TEST(Interactables, EveryLookTintsItsHaloAndGlowAsItsTableSays) {
 
 TEST(Interactables, SpeedStepsAndOrbLocksByPicture) {
   const std::pair<const char*, double> steps[] = {{"spr_x0", 0}, {"spr_x025", 0.25}, {"spr_x05", 0.5},
-                                                  {"spr_x1", 1},  {"spr_x2", 2},       {"spr_x3", 3},
-                                                  {"spr_x4", 4},  {"spr_x5", 5},       {"spr_x6", 6}};
+                                                  {"spr_x1", 1}, {"spr_x2", 2},      {"spr_x3", 3},
+                                                  {"spr_x4", 4}, {"spr_x5", 5},      {"spr_x6", 6}};
   for (auto [picture, step] : steps) {
     ASSERT_NE(speed_look(picture), nullptr) << picture;
     EXPECT_EQ(speed_look(picture)->step, step) << picture;
@@ -115,10 +116,10 @@ TEST(Interactables, SpeedStepsAndOrbLocksByPicture) {
   EXPECT_EQ(speed_look("spr_por_cubo"), nullptr);
 
   const std::pair<const char*, int> locks[] = {
-      {"spr_orbe_azul", 15},          {"spr_orbe_verde", 15},         {"spr_orbe_azul_black", 120},
-      {"spr_orbe_verde_black", 120},  {"spr_orbe_amarillo_black", 120}, {"spr_orbe_negro_black", 120},
-      {"spr_orbe_dash_1", 120},       {"spr_orbe_dash_4", 120},       {"spr_orbe_amarillo", 0},
-      {"spr_orbe_rosa", 0},           {"spr_orbe_morado", 0},         {"spr_orbe_negro", 0}};
+      {"spr_orbe_azul", 15},         {"spr_orbe_verde", 15},           {"spr_orbe_azul_black", 120},
+      {"spr_orbe_verde_black", 120}, {"spr_orbe_amarillo_black", 120}, {"spr_orbe_negro_black", 120},
+      {"spr_orbe_dash_1", 120},      {"spr_orbe_dash_4", 120},         {"spr_orbe_amarillo", 0},
+      {"spr_orbe_rosa", 0},          {"spr_orbe_morado", 0},           {"spr_orbe_negro", 0}};
   for (auto [picture, frames] : locks) EXPECT_EQ(orb_look(picture)->lock_frames, frames) << picture;
 }
 
@@ -175,12 +176,13 @@ TEST(Interactables, DetailAndParticleSettingsDecideHalosAndTimers) {
   } cases[] = {{0, 0, 0, true}, {1, 0, 4, true}, {2, 1, 4, false}, {0, 1, 0, false}};
   for (const Case& c : cases) {
     LevelApp a;
-    a.start("inst speed_look_x2 100 100\ninst pad_look_rosa 300 100\ninst orb_look_azul 500 100\n"
-            "inst obj_portal_ufo 700 100\n",
-            [&](Globals& g) {
-              g.profile.detail = c.detail;
-              g.profile.particulas = c.particulas;
-            });
+    a.start(
+        "inst speed_look_x2 100 100\ninst pad_look_rosa 300 100\ninst orb_look_azul 500 100\n"
+        "inst obj_portal_ufo 700 100\n",
+        [&](Globals& g) {
+          g.profile.detail = c.detail;
+          g.profile.particulas = c.particulas;
+        });
     EXPECT_EQ(a.count(kinds::deco_normal_00), c.halos) << c.detail << c.particulas;
     a.frames(12);
     for (int particle : {kinds::obj_particulas_velocidades, kinds::obj_particulas_pads, kinds::obj_particulas_orbes,
@@ -306,8 +308,11 @@ TEST(Interactables, HalosFollowThePlacedSizeAndSideButNotTheLaterOpacity) {
       [](Globals& g) { g.profile.detail = 2; });
   struct Expect {
     double x, y, xs, ys, alpha;
-  } expect[] = {{125, 250, 0.3, -0.3, 1}, {325, 350, 0.3, 0.3, 1}, {500, 300, 1, 0.5, 1},
-                {700, 300, -0.5, 0.5, 1}, {900, 300, 0.6, 0.6, 1}};
+  } expect[] = {{125, 250, 0.3, -0.3, 1},
+                {325, 350, 0.3, 0.3, 1},
+                {500, 300, 1, 0.5, 1},
+                {700, 300, -0.5, 0.5, 1},
+                {900, 300, 0.6, 0.6, 1}};
   auto halos = a.w().all_of(kinds::deco_normal_00);
   ASSERT_EQ(halos.size(), 5u);
   for (int i = 0; i < 5; ++i) {
@@ -328,7 +333,8 @@ TEST(Interactables, OrbAngleStaysWithinAFullTurn) {
   // them the random re-draws stay within a turn too.
   for (int particulas : {1, 0}) {
     LevelApp a;
-    a.start("inst orb_look_dash_1 400 200 image_angle=1000\n", [&](Globals& g) { g.profile.particulas = particulas; });
+    a.start("inst orb_look_dash_1 400 200 image_angle=1000\n",
+            [&](Globals& g) { g.profile.particulas = particulas; });
     Instance* orb = a.first(kinds::par_orbes);
     for (int f = 0; f < 400; ++f) {
       a.frames(1);
@@ -413,8 +419,9 @@ TEST(Interactables, GlowsAndRingsAreDrawnAsTheSettingsAllow) {
     DrawnLevel d;
     d.g().profile.detail = c.detail;
     d.g().profile.particulas = c.particulas;
-    d.start("inst speed_look_x2 100 100\ninst pad_look_rosa 300 100\ninst orb_look_azul 500 100\n"
-            "inst obj_portal_ufo 700 100\n");
+    d.start(
+        "inst speed_look_x2 100 100\ninst pad_look_rosa 300 100\ninst orb_look_azul 500 100\n"
+        "inst obj_portal_ufo 700 100\n");
     d.frames(1);
     EXPECT_EQ(d.canvas.sprites_named("spr_circle").size(), static_cast<std::size_t>(c.circles))
         << c.detail << c.particulas;

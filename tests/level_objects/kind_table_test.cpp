@@ -1,12 +1,12 @@
 #include "game/kind_table.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace isles {
 namespace {
@@ -45,7 +45,7 @@ TEST(KindTable, LookupsRefuseWhatIsNotThere) {
   EXPECT_EQ(kind_by_number(-1), nullptr);
   EXPECT_EQ(kind_by_number(kKindCount), nullptr);
   EXPECT_EQ(kind_by_name(""), nullptr);
-  EXPECT_EQ(kind_by_name("obj_cub"), nullptr);   // a prefix of a name is not the name
+  EXPECT_EQ(kind_by_name("obj_cub"), nullptr);  // a prefix of a name is not the name
   EXPECT_EQ(kind_by_name("obj_cubo "), nullptr);
   EXPECT_EQ(kind_by_name("OBJ_CUBO"), nullptr);  // names are case-sensitive
 }
@@ -53,6 +53,7 @@ TEST(KindTable, LookupsRefuseWhatIsNotThere) {
 // Every number that contacts, the palette, the editor's files and lists and the view use.
 TEST(KindTable, FixedNumbersHoldTheirKinds) {
   const std::vector<std::pair<int, std::string_view>> cases = {
+      // clang-format off
       {56, "obj_piso_01"}, {62, "obj_piso_07"}, {67, "obj_piso_12"},
       {72, "obj_coin"}, {73, "obj_llave"}, {74, "obj_puerta"},
       {75, "obj_monster_01"}, {76, "obj_monster_01_b"}, {77, "obj_player"},
@@ -76,19 +77,26 @@ TEST(KindTable, FixedNumbersHoldTheirKinds) {
       {207, "obj_enemigo_04"}, {208, "obj_enemigo_10"}, {209, "ene_desert_01"},
       {210, "obj_enemigo_05"}, {211, "obj_enemigo_11"}, {212, "obj_enemigo_06"},
       {213, "obj_enemigo_07"}, {214, "obj_enemigo_08"}, {215, "obj_enemigo_09"},
+      // clang-format on
       {216, "obj_enemigo_12"},
+      // clang-format off
       {217, "obj_control"}, {218, "obj_saveas"}, {219, "obj_gomita"}, {220, "obj_floor"},
       {221, "obj_saveb"}, {222, "obj_nothing"}, {243, "obj_negritouwu"}, {244, "obj_cancel"},
       {245, "obj_save"}, {246, "obj_load"}, {247, "obj_exit"}, {248, "obj_play_editor"},
       {249, "obj_clear"}, {250, "obj_visible_editor"}, {251, "obj_settings_editor"},
+      // clang-format on
       {252, "obj_saven"},
+      // clang-format off
       {253, "obj_bolita_niveles"}, {254, "O_VAULT_03"}, {255, "O_VAULT_01"},
       {256, "O_VAULT_02"}, {257, "obj_boton_control"}, {258, "obj_cancel_exit"},
       {259, "obj_entralevel"}, {260, "obj_entra_isla"}, {261, "obj_exit_game"},
+      // clang-format on
       {262, "obj_exit_option"},
+      // clang-format off
       {291, "obj_selectcolor"}, {292, "obj_bpagecolor"}, {293, "obj_npagecolor"},
       {294, "obj_selectoralv"}, {295, "obj_bolitacolor"}, {296, "obj_selecticon"},
       {307, "tri_dash"}, {308, "object282"}, {309, "obj_meta"},
+      // clang-format on
   };
   for (const auto& [number, name] : cases) {
     const KindRow* row = kind_by_number(number);
@@ -112,13 +120,13 @@ struct Stretch {
 
 TEST(KindTable, ListedKindsKeepTheirOrderWithinEachStretch) {
   const std::vector<Stretch> stretches = {
-      {0, 71, {"obj_bloque_01", "dec_desert_01", "dec_desert_03", "dec_desert_07",
-               "dec_stiky_03", "dec_stiky_04", "dec_stiky_07", "dec_stiky_08", "dec_stiky_09",
-               "dec_stiky_10", "dec_frozen_03", "dec_frozen_04", "dec_frozen_05",
-               "dec_frozen_06", "dec_frozen_08", "dec_frozen_10", "dec_terror_04",
-               "deco_normal_00", "deco_normal_02", "deco_normal_03", "deco_normal_04",
-               "deco_normal_05", "deco_normal_07", "obj_laser", "obj_deco_retro_01",
+      {0, 71, {"obj_bloque_01",    "dec_desert_01",  "dec_desert_03",  "dec_desert_07",  "dec_stiky_03",
+               "dec_stiky_04",     "dec_stiky_07",   "dec_stiky_08",   "dec_stiky_09",   "dec_stiky_10",
+               "dec_frozen_03",    "dec_frozen_04",  "dec_frozen_05",  "dec_frozen_06",  "dec_frozen_08",
+               "dec_frozen_10",    "dec_terror_04",  "deco_normal_00", "deco_normal_02", "deco_normal_03",
+               "deco_normal_04",   "deco_normal_05", "deco_normal_07", "obj_laser",      "obj_deco_retro_01",
                "obj_deco_retro_02"}},
+      // clang-format off
       {89, 115, {"obj_muerte", "tri_secuencia", "sec_1_1", "sec_1_2", "obj_cubo", "obj_nave",
                  "obj_ufo", "obj_ball", "obj_wave", "obj_robot", "obj_spider", "obj_swing",
                  "obj_voider", "obj_jetpack", "obj_leon", "obj_moush", "obj_particulas_orbes",
@@ -140,6 +148,7 @@ TEST(KindTable, ListedKindsKeepTheirOrderWithinEachStretch) {
                   "obj_challenges", "obj_selectplayer", "obj_previewcustom", "obj_editor"}},
       {297, 306, {"obj_shop", "obj_carga_especial", "par_efecto_zoom", "obj_exhibicion",
                   "obj_temblor"}},
+      // clang-format on
       {307, 312, {"tri_dash", "object282", "obj_meta", "obj_rayito_xd", "obj_lluvia"}},
   };
   for (const Stretch& s : stretches) {
@@ -157,22 +166,28 @@ TEST(KindTable, ListedKindsKeepTheirOrderWithinEachStretch) {
 
 TEST(KindTable, ChildrenAreTheirParents) {
   const std::vector<std::pair<int, int>> cases = {
-      {kinds::obj_piso_07, 80}, {kinds::obj_enemigo_06, 86}, {kinds::ene_desert_01, 86},
+      {kinds::obj_piso_07, 80},
+      {kinds::obj_enemigo_06, 86},
+      {kinds::ene_desert_01, 86},
       {kinds::deco_normal_03, kinds::par_efecto_zoom},
       {kinds::deco_normal_05, kinds::par_efecto_zoom},
-      {kinds::obj_mas, kinds::obj_bloques}, {kinds::obj_enemies, kinds::obj_bloques},
-      {kinds::obj_save, kinds::obj_exit}, {kinds::obj_saven, kinds::obj_exit},
+      {kinds::obj_mas, kinds::obj_bloques},
+      {kinds::obj_enemies, kinds::obj_bloques},
+      {kinds::obj_save, kinds::obj_exit},
+      {kinds::obj_saven, kinds::obj_exit},
       {kinds::obj_play_editor, kinds::obj_exit},
-      {kinds::obj_play_local_levels, 257}, {kinds::obj_exit_game, 257},
-      {kinds::obj_menu_principal, 257}, {kinds::obj_entrachallenge, 257},
+      {kinds::obj_play_local_levels, 257},
+      {kinds::obj_exit_game, 257},
+      {kinds::obj_menu_principal, 257},
+      {kinds::obj_entrachallenge, 257},
       {kinds::obj_cubo, kinds::obj_cubo},  // a kind is a kind of itself
   };
   for (const auto& [child, ancestor] : cases) {
     EXPECT_TRUE(kind_is_a(child, ancestor)) << child << " is_a " << ancestor;
   }
-  const std::vector<std::string_view> bodies = {
-      "obj_cubo", "obj_nave", "obj_ufo", "obj_ball", "obj_wave", "obj_robot",
-      "obj_spider", "obj_swing", "obj_voider", "obj_jetpack", "obj_leon", "obj_moush"};
+  const std::vector<std::string_view> bodies = {"obj_cubo",   "obj_nave",    "obj_ufo",    "obj_ball",
+                                                "obj_wave",   "obj_robot",   "obj_spider", "obj_swing",
+                                                "obj_voider", "obj_jetpack", "obj_leon",   "obj_moush"};
   for (std::string_view body : bodies) EXPECT_TRUE(kind_is_a(number_of(body), 77)) << body;
   EXPECT_EQ(children_of(77).size(), 12u);
   for (int n = 56; n <= 67; ++n) EXPECT_TRUE(kind_is_a(n, 80)) << n;
@@ -185,15 +200,19 @@ TEST(KindTable, ChildrenAreTheirParents) {
 
 TEST(KindTable, IsAFollowsOnlyTheParentChain) {
   const std::vector<std::pair<int, int>> cases = {
+      // clang-format off
       {77, 93},                      // a parent is not a kind of its child
       {75, 77}, {76, 77}, {85, 77},  // monster halves and the moush marker are no bodies
       {84, 86}, {84, 77},            // the challenge goal is neither hazard nor player
       {kinds::obj_bloque_01, 80},    // the tinted block is no floor
       {kinds::dec_desert_03, 86},    // decoration is no hazard
       {117, 116}, {117, 118},        // the further kind between the parents belongs to none
+      // clang-format on
       {kinds::obj_exit_2, kinds::obj_bloques},
       {kinds::obj_cancel_exit, 257},  // the quit dialog's buttons are not overlay-gated
+                                      // clang-format off
       {93, kNoKind}, {93, -7}, {93, kKindCount}, {-1, 77}, {kKindCount, 77},
+                                      // clang-format on
   };
   for (const auto& [kind, ancestor] : cases) {
     EXPECT_FALSE(kind_is_a(kind, ancestor)) << kind << " is_a " << ancestor;
@@ -203,18 +222,16 @@ TEST(KindTable, IsAFollowsOnlyTheParentChain) {
 // The placed speed portals, pads and orbs: one child kind per picture, told apart by it.
 TEST(KindTable, EveryLookHasOneChildKindWithThatPicture) {
   const std::vector<std::pair<int, std::vector<std::string_view>>> families = {
-      {116, {"spr_x0", "spr_x025", "spr_x05", "spr_x1", "spr_x2", "spr_x3", "spr_x4",
-             "spr_x5", "spr_x6"}},
-      {118, {"spr_pad_amarillo", "spr_pad_amarillo_black", "spr_pad_rosa",
-             "spr_pad_rosa_black", "spr_pad_naranja", "spr_pad_naranja_black",
-             "spr_pad_morado", "spr_pad_morado_black", "spr_pad_azul", "spr_pad_azul_black",
-             "spr_pad_verde", "spr_pad_verde_black"}},
-      {119, {"spr_orbe_amarillo", "spr_orbe_amarillo_black", "spr_orbe_rosa",
-             "spr_orbe_rosa_black", "spr_orbe_naranja", "spr_orbe_naranja_black",
-             "spr_orbe_morado", "spr_orbe_morado_black", "spr_orbe_azul",
-             "spr_orbe_azul_black", "spr_orbe_verde", "spr_orbe_verde_black",
-             "spr_orbe_negro", "spr_orbe_negro_black", "spr_orbe_dash_1", "spr_orbe_dash_2",
-             "spr_orbe_dash_3", "spr_orbe_dash_4"}},
+      {116, {"spr_x0", "spr_x025", "spr_x05", "spr_x1", "spr_x2", "spr_x3", "spr_x4", "spr_x5", "spr_x6"}},
+      {118,
+       {"spr_pad_amarillo", "spr_pad_amarillo_black", "spr_pad_rosa", "spr_pad_rosa_black", "spr_pad_naranja",
+        "spr_pad_naranja_black", "spr_pad_morado", "spr_pad_morado_black", "spr_pad_azul", "spr_pad_azul_black",
+        "spr_pad_verde", "spr_pad_verde_black"}},
+      {119,
+       {"spr_orbe_amarillo", "spr_orbe_amarillo_black", "spr_orbe_rosa", "spr_orbe_rosa_black", "spr_orbe_naranja",
+        "spr_orbe_naranja_black", "spr_orbe_morado", "spr_orbe_morado_black", "spr_orbe_azul", "spr_orbe_azul_black",
+        "spr_orbe_verde", "spr_orbe_verde_black", "spr_orbe_negro", "spr_orbe_negro_black", "spr_orbe_dash_1",
+        "spr_orbe_dash_2", "spr_orbe_dash_3", "spr_orbe_dash_4"}},
   };
   for (const auto& [parent, pictures] : families) {
     std::multiset<std::string_view> found;
@@ -224,16 +241,18 @@ TEST(KindTable, EveryLookHasOneChildKindWithThatPicture) {
       EXPECT_TRUE(kind_is_a(child, parent));
       found.insert(kind_by_number(child)->sprite);
     }
-    EXPECT_EQ(found, std::multiset<std::string_view>(pictures.begin(), pictures.end()))
-        << "children of " << parent;
+    EXPECT_EQ(found, std::multiset<std::string_view>(pictures.begin(), pictures.end())) << "children of " << parent;
   }
   EXPECT_TRUE(children_of(117).empty());
 }
 
 TEST(KindTable, DefaultPicturesAsNamed) {
   const std::vector<std::pair<int, std::string_view>> cases = {
-      {56, "S_BLOQUE_01"}, {57, "S_BLOQUE_02"}, {58, "S_BLOQUE_03"},
+      {56, "S_BLOQUE_01"},
+      {57, "S_BLOQUE_02"},
+      {58, "S_BLOQUE_03"},
       {59, "S_BLQOUE_04"},  // the fourth block picture keeps its misspelt name
+      // clang-format off
       {60, "S_BLOQUE_05"}, {67, "S_BLOQUE_12"},
       {80, "spr_piso_01"}, {86, "spr_enemigo"}, {93, "spr_cubo"}, {97, "spr_wave"},
       {133, "spr_por_cubo"}, {138, "spr_por_robot"}, {144, "spr_por_moush"},
@@ -241,6 +260,7 @@ TEST(KindTable, DefaultPicturesAsNamed) {
       {194, "spr_portal_tele_a"}, {195, "spr_portal_tele_b"},
       {kinds::obj_laser, "spr_lasers"}, {kinds::P_PLAY, "S_PLAY2"}, {kinds::O_PAUSE, "S_PAUSE"},
       {kinds::obj_flama, "spr_flama"}, {kinds::obj_flama_2, "spr_flama_2"},
+      // clang-format on
       {209, ""},  // the desert hazard's picture is named nowhere
   };
   for (const auto& [number, sprite] : cases) {
@@ -252,10 +272,9 @@ TEST(KindTable, DefaultPicturesAsNamed) {
 // together, and kind 209 has no slot at all.
 TEST(KindTable, PaletteEnemyPicturesAndKindsDoNotRunTogether) {
   const int palette[] = {204, 206, 205, 207, 210, 212, 213, 214, 215, 208, 211, 216};
-  const std::string_view pictures[] = {
-      "spr_enemigo_01", "spr_enemigo_02", "spr_enemigo_03", "spr_enemigo_04",
-      "spr_enemigo_05", "spr_enemigo_06", "spr_enemigo_07", "spr_enemigo_08",
-      "spr_enemigo_09", "spr_enemigo_10", "spr_enemigo_11_e", "spr_enemigo_12"};
+  const std::string_view pictures[] = {"spr_enemigo_01", "spr_enemigo_02", "spr_enemigo_03",   "spr_enemigo_04",
+                                       "spr_enemigo_05", "spr_enemigo_06", "spr_enemigo_07",   "spr_enemigo_08",
+                                       "spr_enemigo_09", "spr_enemigo_10", "spr_enemigo_11_e", "spr_enemigo_12"};
   for (int slot = 0; slot < 12; ++slot) {
     EXPECT_EQ(sprite_of(palette[slot]), pictures[slot]) << "palette slot " << slot + 1;
     EXPECT_TRUE(kind_is_a(palette[slot], kinds::obj_enemigo));
@@ -300,7 +319,7 @@ TEST(KindTable, LayersPutHalosBehindTheirMakersAndOverlaysInFront) {
   }
   EXPECT_LT(depth(kinds::obj_quitgame), depth(kinds::obj_negro));
   EXPECT_LT(depth(kinds::obj_cancel_exit), depth(kinds::obj_quitgame));
-  EXPECT_LT(depth(kinds::P_PLAY), depth(kinds::P_CAPA_XD));  // buttons over the dim layer
+  EXPECT_LT(depth(kinds::P_PLAY), depth(kinds::P_CAPA_XD));            // buttons over the dim layer
   EXPECT_LT(depth(kinds::obj_camara), depth(kinds::obj_portal_cubo));  // icon over portals
 }
 

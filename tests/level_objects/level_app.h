@@ -2,19 +2,19 @@
 // The real game, headless, for the level objects' and level play's tests: a temporary save
 // directory, rooms written in the room format, and a few helpers to run frames and find
 // instances. Content (pictures and masks) is made only when a test needs shapes.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "app/app.h"
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/headless/fixture_kinds.h"
 #include "platform/room.h"
 #include "platform/world.h"
-#include "game/globals.h"
 #include "support/headless_game.h"
 
 namespace isles::testing {

@@ -1,13 +1,14 @@
 // Coins, key and door.
-#include <gtest/gtest.h>
+#include "level_objects/pickups.h"
 
 #include <cmath>
 #include <filesystem>
 
-#include "level_objects/drawn_level.h"
+#include <gtest/gtest.h>
+
 #include "game/field_access.h"
+#include "level_objects/drawn_level.h"
 #include "level_objects/level_app.h"
-#include "level_objects/pickups.h"
 
 namespace isles {
 namespace {
@@ -18,9 +19,14 @@ using testing::LevelApp;
 TEST(Pickups, CoinFlagIndexByLevelAndSlot) {
   struct Case {
     int level, coin, flag;
-  } cases[] = {{1, 1, 1}, {7, 2, 20}, {40, 3, 120}, {25, 3, 75},
+  } cases[] = {{1, 1, 1},
+               {7, 2, 20},
+               {40, 3, 120},
+               {25, 3, 75},
                // No flag outside the forty levels or for a slot that is not 1..3.
+               // clang-format off
                {0, 1, 0}, {41, 1, 0}, {-3, 2, 0}, {5, 0, 0}, {5, 4, 0}};
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(coin_flag_index(c.level, c.coin), c.flag) << c.level << " " << c.coin;
 }
 
@@ -58,9 +64,10 @@ TEST(Pickups, ACoinAlreadyTakenGoesInTheFirstStepWithoutAHalo) {
 TEST(Pickups, TwoCoinsOfOneSlotGoTogether) {
   // A level with four coins, two of them in slot 3.
   LevelApp a;
-  a.start("inst obj_coin 100 200 coin=3\ninst obj_coin 200 200 coin=3\ninst obj_coin 300 200 coin=1\n"
-          "inst obj_coin 400 200 coin=2\n",
-          [](Globals& g) { g.level.estoyaqui = 25; });
+  a.start(
+      "inst obj_coin 100 200 coin=3\ninst obj_coin 200 200 coin=3\ninst obj_coin 300 200 coin=1\n"
+      "inst obj_coin 400 200 coin=2\n",
+      [](Globals& g) { g.level.estoyaqui = 25; });
   a.frames(1);
   a.first(kinds::obj_coin)->destroy();
   EXPECT_EQ(a.count(kinds::obj_coin), 3);

@@ -1,15 +1,16 @@
 // Portals: the re-arm of every kind, the special portals' flash circle and ring, their
 // particles and halos, and the teleport pairing.
-#include <gtest/gtest.h>
+#include "level_objects/portals.h"
 
 #include <functional>
 #include <string>
 
-#include "level_objects/drawn_level.h"
+#include <gtest/gtest.h>
+
 #include "game/field_access.h"
+#include "level_objects/drawn_level.h"
 #include "level_objects/interactables.h"
 #include "level_objects/level_app.h"
-#include "level_objects/portals.h"
 #include "support/files.h"
 
 namespace isles {
@@ -73,18 +74,18 @@ TEST(Portals, EveryKindIsUsableAgainAfterItsTime) {
     int usable;  // frames from the contact until `ya` is 0 again
     Writes writes;
   } cases[] = {
-      {"speed_look_x3", 30, 30, Plain},          {"obj_portal_cubo", 30, 60, Plain},
-      {"obj_portal_nave", 30, 60, Plain},        {"obj_portal_ufo", 30, 60, Plain},
-      {"obj_portal_ball", 30, 60, Plain},        {"obj_portal_wave", 30, 60, Plain},
-      {"obj_portal_robot", 30, 60, Plain},       {"obj_portal_spider", 30, 60, Plain},
-      {"obj_portal_swing", 30, 60, Plain},       {"obj_portal_voider", 30, 60, Plain},
-      {"obj_portal_jetpack", 30, 60, Plain},     {"obj_portal_leon", 30, 60, Plain},
-      {"obj_portal_moush", 30, 60, Plain},       {"obj_portal_amarillo", 15, 45, Circle},
-      {"obj_portal_azul", 15, 45, Circle},       {"obj_portal_rosa", 15, 45, Size},
-      {"obj_portal_verde", 15, 45, Size},        {"obj_portal_rojo", 15, 45, Size},
-      {"obj_portal_naranja", 15, 45, Size},      {"obj_portal_flip_a", 30, 60, Circle},
-      {"obj_portal_flip_b", 30, 60, Circle},     {"obj_portal_flip_c", 30, 60, Circle},
-      {"obj_portal_flip_d", 30, 60, Circle},     {"obj_portal_tele_a", 15, 45, Plain},
+      {"speed_look_x3", 30, 30, Plain},      {"obj_portal_cubo", 30, 60, Plain},
+      {"obj_portal_nave", 30, 60, Plain},    {"obj_portal_ufo", 30, 60, Plain},
+      {"obj_portal_ball", 30, 60, Plain},    {"obj_portal_wave", 30, 60, Plain},
+      {"obj_portal_robot", 30, 60, Plain},   {"obj_portal_spider", 30, 60, Plain},
+      {"obj_portal_swing", 30, 60, Plain},   {"obj_portal_voider", 30, 60, Plain},
+      {"obj_portal_jetpack", 30, 60, Plain}, {"obj_portal_leon", 30, 60, Plain},
+      {"obj_portal_moush", 30, 60, Plain},   {"obj_portal_amarillo", 15, 45, Circle},
+      {"obj_portal_azul", 15, 45, Circle},   {"obj_portal_rosa", 15, 45, Size},
+      {"obj_portal_verde", 15, 45, Size},    {"obj_portal_rojo", 15, 45, Size},
+      {"obj_portal_naranja", 15, 45, Size},  {"obj_portal_flip_a", 30, 60, Circle},
+      {"obj_portal_flip_b", 30, 60, Circle}, {"obj_portal_flip_c", 30, 60, Circle},
+      {"obj_portal_flip_d", 30, 60, Circle}, {"obj_portal_tele_a", 15, 45, Plain},
       {"obj_portal_tele_b", 15, 45, Plain},
   };
   for (const Case& c : cases) {
@@ -227,8 +228,10 @@ TEST(Portals, ExitAndRunRightSprayEveryFrameAheadOfThemselves) {
     int particulas;
     double xscale;
     bool sprays;
-  } cases[] = {{"obj_portal_tele_b", 1, 1, true},  {"obj_portal_tele_b", 0, -1, true},
-               {"obj_portal_flip_d", 0, 1, true},  {"obj_portal_flip_d", 0, -1, true},
+  } cases[] = {{"obj_portal_tele_b", 1, 1, true},
+               {"obj_portal_tele_b", 0, -1, true},
+               {"obj_portal_flip_d", 0, 1, true},
+               {"obj_portal_flip_d", 0, -1, true},
                {"obj_portal_flip_d", 1, 1, false}};
   for (const Case& c : cases) {
     LevelApp a;
@@ -273,8 +276,9 @@ TEST(Portals, PlainEmitterSpraysBehindEveryIntervalWhileSeen) {
 
 TEST(Portals, OnlyTheGravityDownPortalDrawsItsPictureAtItsOwnOpacity) {
   DrawnLevel d;
-  d.start("inst obj_portal_azul 100 200 image_alpha=0\ninst obj_portal_rosa 400 200 image_alpha=0\n"
-          "inst obj_portal_wave 700 200 image_alpha=0\n");
+  d.start(
+      "inst obj_portal_azul 100 200 image_alpha=0\ninst obj_portal_rosa 400 200 image_alpha=0\n"
+      "inst obj_portal_wave 700 200 image_alpha=0\n");
   d.frames(1);
   auto frame0 = [&](const char* picture) {
     for (const auto& c : d.canvas.sprites_named(picture))
@@ -297,8 +301,9 @@ struct Paired {
 Paired placed(LevelApp& a) {
   auto entries = a.w().all_of(kinds::obj_portal_tele_a);
   auto exits = a.w().all_of(kinds::obj_portal_tele_b);
-  return {entries.at(0), exits.at(0), entries.at(1), a.first(kinds::obj_coin), exits.at(1), a.first(kinds::obj_puerta),
-          exits.at(2)};
+  return {
+      entries.at(0), exits.at(0), entries.at(1), a.first(kinds::obj_coin), exits.at(1), a.first(kinds::obj_puerta),
+      exits.at(2)};
 }
 
 TEST(Portals, AnExitPairsWithWhatWasPlacedJustBeforeIt) {

@@ -1,11 +1,12 @@
 // Triggers, chase sequences and the rocking monster.
-#include <gtest/gtest.h>
+#include "level_objects/triggers.h"
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "level_objects/chase.h"
 #include "level_objects/level_app.h"
-#include "level_objects/triggers.h"
 
 namespace isles {
 namespace {

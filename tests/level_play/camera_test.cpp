@@ -1,11 +1,12 @@
 // The camera anchor: follow and lead, view rotation and size, tint, flash and glow, the
 // decoration counter, particles, beams, culling and the mirror.
-#include <gtest/gtest.h>
+#include "level_play/camera.h"
 
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "level_objects/level_app.h"
-#include "level_play/camera.h"
 #include "level_play/in_level_button.h"
 #include "level_play/view_anchor.h"
 #include "player/player.h"
@@ -37,9 +38,9 @@ struct CameraLevel {
     // frame uses it, before the view has caught up with the anchor.
     a.start(std::string(room) + "view 556 150 889 500\nfollow obj_camara_new\ninst fixture_body 1000 400\n",
             [&](Globals& g) {
-      g.editor.leveleditortest = 2;
-      if (before) before(g);
-    });
+              g.editor.leveleditortest = 2;
+              if (before) before(g);
+            });
     body = a.first(kinds::obj_player);
     body->gravity = 0;
     camera = dynamic_cast<ObjCamara*>(a.w().create(kinds::obj_camara, body->x, body->y));
@@ -107,9 +108,8 @@ TEST(Camera, RotationCodes) {
   struct Case {
     double angle, code, step, result;
   } cases[] = {
-      {123, 0, 2, 0},        {10, 45, 2, 45},     {10, 360, 2, 360},   {359, 500, 2, 361},
-      {0, 1000, 3, -3},      {77, 1500, 2, 77},   {10, 20, 3, 13},     {20, 10, 3, 17},
-      {20, 20, 3, 20},       {19, 20, 3, 22},     {5, 30, 0, 5},
+      {123, 0, 2, 0},  {10, 45, 2, 45}, {10, 360, 2, 360}, {359, 500, 2, 361}, {0, 1000, 3, -3}, {77, 1500, 2, 77},
+      {10, 20, 3, 13}, {20, 10, 3, 17}, {20, 20, 3, 20},   {19, 20, 3, 22},    {5, 30, 0, 5},
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(turned_view_angle(c.angle, c.code, c.step), c.result) << c.angle << " " << c.code;
@@ -209,9 +209,8 @@ TEST(Camera, KeepsTheNeighbourhoodOfTheViewAwake) {
     double x, y;
     bool awake;
   } cases[] = {
-      {v.x - 527, 300, true},        {v.x - 529, 300, false},     {v.x + v.w - 1, 300, true},
-      {v.x + v.w + 1, 300, false},   {v.x + 10, -527, true},      {v.x + 10, -529, false},
-      {v.x + 10, 999, true},         {v.x + 10, 1001, false},
+      {v.x - 527, 300, true}, {v.x - 529, 300, false}, {v.x + v.w - 1, 300, true}, {v.x + v.w + 1, 300, false},
+      {v.x + 10, -527, true}, {v.x + 10, -529, false}, {v.x + 10, 999, true},      {v.x + 10, 1001, false},
   };
   std::vector<int> ids;
   for (const Case& k : cases) ids.push_back(c.a.w().create(kinds::O_DIAMANTE, k.x, k.y)->id);
@@ -263,10 +262,10 @@ TEST(Camera, TrailParticlePlaces) {
     bool made;
     double px, py;
   } cases[] = {
-      {kinds::obj_nave, 270, 1, true, 80, 220},   {kinds::obj_nave, 270, -1, true, 120, 220},
-      {kinds::obj_nave, 90, 1, true, 80, 190},    {kinds::obj_nave, 0, 1, false, 0, 0},
-      {kinds::obj_wave, 0, 1, true, 100, 200},    {kinds::obj_spider, 90, -1, true, 100, 200},
-      {kinds::obj_cubo, 270, 1, true, 100, 250},  {kinds::obj_cubo, 90, 1, true, 100, 150},
+      {kinds::obj_nave, 270, 1, true, 80, 220},  {kinds::obj_nave, 270, -1, true, 120, 220},
+      {kinds::obj_nave, 90, 1, true, 80, 190},   {kinds::obj_nave, 0, 1, false, 0, 0},
+      {kinds::obj_wave, 0, 1, true, 100, 200},   {kinds::obj_spider, 90, -1, true, 100, 200},
+      {kinds::obj_cubo, 270, 1, true, 100, 250}, {kinds::obj_cubo, 90, 1, true, 100, 150},
       {kinds::obj_ball, 0, 1, false, 0, 0},
   };
   for (const Case& k : cases) {
@@ -351,7 +350,8 @@ TEST(Camera, SendsABeamFromThePauseButtonEvery90FramesAfter45) {
 }
 
 TEST(Camera, NoBeamsWithLowDetailOrOutsideNormalPlay) {
-  for (auto setup : {+[](Globals& g) { g.profile.lowdetail = 1; }, +[](Globals& g) { g.editor.leveleditortest = 0; }}) {
+  for (auto setup :
+       {+[](Globals& g) { g.profile.lowdetail = 1; }, +[](Globals& g) { g.editor.leveleditortest = 0; }}) {
     CameraLevel c(with_pause_button(), "size 20000 1000\n", setup);
     c.a.frames(200);
     EXPECT_EQ(c.a.count(kinds::obj_laser), 0);

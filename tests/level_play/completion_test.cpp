@@ -1,8 +1,9 @@
 // Level and challenge completion: the level end, obj_gg's banner and return, what is saved,
 // and the challenge goal's way through the stage rooms.
+#include "player/completion.h"
+
 #include <gtest/gtest.h>
 
-#include "player/completion.h"
 #include "rooms_harness.h"
 
 namespace isles::level_play_test {
@@ -149,10 +150,12 @@ TEST(LastStage, IsTheTenthRoomOfChallengesOneToTen) {
   struct Case {
     const char* room;
     int challenge;
+    // clang-format off
   } cases[] = {{"rm_challenge_01_10", 1}, {"rm_challenge_07_10", 7}, {"rm_challenge_10_10", 10},
                {"rm_challenge_11_10", 0}, {"rm_challenge_00_10", 0}, {"rm_challenge_01_1", 0},
                {"rm_challenge_00__0", 0}, {"rm_challenge_1_10", 0},  {"rm_challenge_0a_10", 0},
                {"rm_Nine_Circles", 0},    {"", 0}};
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(last_stage_challenge(c.room), c.challenge) << c.room;
 }
 

@@ -1,13 +1,13 @@
 // The cube in the fixture level, end to end: the camera objects it makes, the lead, the zoom
 // the camera applies, the culling around the real view, the fall out of the room, and a
 // screenshot that shows the icon, its trail, halos, floors and hazards.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "level_objects/level_app.h"
 #include "level_play/camera.h"
@@ -18,7 +18,8 @@ namespace {
 
 using testing::LevelApp;
 
-const std::filesystem::path kFixture = std::filesystem::path(ISLES_SOURCE_DIR) / "tests/fixtures/level/cube_level.room";
+const std::filesystem::path kFixture =
+    std::filesystem::path(ISLES_SOURCE_DIR) / "tests/fixtures/level/cube_level.room";
 
 struct CubeLevel {
   CubeLevel() : a({.content = true}) {
@@ -130,7 +131,8 @@ struct Png {
 };
 
 TEST(CubeLevel, AScreenshotShowsTheIconTrailHalosFloorsAndHazards) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("isles-cube-shot-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("isles-cube-shot-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string png = (dir / "cube.png").string();
   std::string cmd = std::string(ISLES_SIM_PATH) + " --room-file " + kFixture.string() +

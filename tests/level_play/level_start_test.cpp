@@ -1,11 +1,12 @@
 // The level start: the run state of a fresh attempt, the practice start marker, the fade-in,
 // the black backgrounds, the silenced menu and the coin flags read back from the save file.
-#include <gtest/gtest.h>
+#include "level_play/level_start.h"
 
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "level_objects/level_app.h"
-#include "level_play/level_start.h"
 #include "platform/audio.h"
 #include "platform/sound.h"
 

@@ -1,10 +1,11 @@
 // The music trigger: the room's song once, the practice track looped, the challenge track kept
 // looping across stages, and silence with the sound off.
-#include <gtest/gtest.h>
+#include "player/music.h"
 
 #include <set>
 
-#include "player/music.h"
+#include <gtest/gtest.h>
+
 #include "rooms_harness.h"
 
 namespace isles::level_play_test {
@@ -13,8 +14,9 @@ namespace {
 TEST(LevelSongs, EveryRoomOfTheTableExistsAndNamesARealSong) {
   // The songs that do not follow "s_" and the room's name without "rm_".
   const std::set<std::pair<std::string, std::string>> irregular = {
-      {"rm_Holy", "s_Holy_War"},         {"rm_promise", "s_Promise"},   {"rm_silence", "s_Silence"},
-      {"rm_halloween", "s_Halloween_Party"}, {"rm_back", "s_BackStabber"}, {"rm_paradice", "s_Paradice_On_E"},
+      {"rm_Holy", "s_Holy_War"},    {"rm_promise", "s_Promise"},
+      {"rm_silence", "s_Silence"},  {"rm_halloween", "s_Halloween_Party"},
+      {"rm_back", "s_BackStabber"}, {"rm_paradice", "s_Paradice_On_E"},
       {"rm_pruebas", "s_Menu"}};
   RoomLibrary rooms;
   std::string error;

@@ -1,9 +1,9 @@
 // The pause menu (pause, resume, exit, restart, practice toggle) and the frozen player
 // picture that stands in for the sleeping icon on the desktop.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <ostream>
+
+#include <gtest/gtest.h>
 
 #include "level_play/pause_menu.h"
 #include "player/completion.h"
@@ -51,8 +51,8 @@ TEST_F(PauseMenu, EscapeFreezesTheRunningLevelAndOpensTheMenu) {
     EXPECT_FALSE(play.exists(kind)) << play.kinds.name(kind) << " sleeps";
     EXPECT_EQ(play.count_all(kind), 1) << play.kinds.name(kind) << " is kept";
   }
-  for (int kind : {kinds::P_CAPA_XD, kinds::P_MENU, kinds::P_RESET, kinds::P_PRATICE,
-                   kinds::obj_dibuja_players_pause, kinds::obj_barra_de_progreso, kinds::O_PAUSE})
+  for (int kind : {kinds::P_CAPA_XD, kinds::P_MENU, kinds::P_RESET, kinds::P_PRATICE, kinds::obj_dibuja_players_pause,
+                   kinds::obj_barra_de_progreso, kinds::O_PAUSE})
     EXPECT_TRUE(play.exists(kind)) << play.kinds.name(kind);
   EXPECT_EQ(play.system.cursor(), CursorKind::Default);  // the dim layer shows the pointer
   ASSERT_FALSE(play.system.ad_requests().empty());
@@ -71,7 +71,8 @@ TEST_F(PauseMenu, SoundsWaitWhilePaused) {
   enter();
   // Nothing in the way, so that the run outlasts the jingle without a death.
   for (Instance* i : play.w().everything())
-    if (play.kinds.is_a(i->kind, kinds::obj_enemigo) || (play.kinds.is_a(i->kind, kinds::obj_piso_real) && i->kind != kinds::obj_piso_real))
+    if (play.kinds.is_a(i->kind, kinds::obj_enemigo) ||
+        (play.kinds.is_a(i->kind, kinds::obj_piso_real) && i->kind != kinds::obj_piso_real))
       play.w().destroy(*i);
   // The level song is playing: while paused its time stands still.
   ASSERT_TRUE(play.playing("s_Nine_Circles"));
@@ -102,7 +103,8 @@ TEST_F(PauseMenu, SpaceResumesOneFrameAfterItsRelease) {
   EXPECT_EQ(play.g().session.pause, 0);
   EXPECT_NE(play.player(), nullptr);
   EXPECT_TRUE(play.exists(kinds::obj_camara));
-  for (int kind : {kinds::P_CAPA_XD, kinds::P_MENU, kinds::P_RESET, kinds::P_PRATICE, kinds::obj_dibuja_players_pause})
+  for (int kind :
+       {kinds::P_CAPA_XD, kinds::P_MENU, kinds::P_RESET, kinds::P_PRATICE, kinds::obj_dibuja_players_pause})
     EXPECT_EQ(play.count_all(kind), 0) << play.kinds.name(kind);
   EXPECT_EQ(play.system.ad_requests().back().what, "load");
   double x = play.player()->x;
@@ -220,8 +222,11 @@ TEST_F(PauseMenu, ButtonsStandAtTheirRoomPointsUnderAZoom) {
   struct Case {
     int kind;
     double ox, oy;
-  } cases[] = {{kinds::P_PLAY, 333, 350}, {kinds::P_MENU, 575, 350}, {kinds::P_RESET, 775, 250},
-               {kinds::P_PRATICE, 111, 250}, {kinds::O_PAUSE, 875, 24}};
+  } cases[] = {{kinds::P_PLAY, 333, 350},
+               {kinds::P_MENU, 575, 350},
+               {kinds::P_RESET, 775, 250},
+               {kinds::P_PRATICE, 111, 250},
+               {kinds::O_PAUSE, 875, 24}};
   const View& v = play.w().view;
   for (const Case& c : cases) {
     Instance* b = play.w().first(c.kind);
@@ -313,7 +318,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The robot's side comes from the dash side when the gravity direction is neither.
         Frozen{"RobotSideFromTheDash", 30, 0, 90, 1, 1, {"spr_robot"}, 0, 0, 0.25, -0.25},
         // A jetpack with gravity down and the dash side up is drawn both ways.
+        // clang-format off
         Frozen{"JetpackBothWays", 40, 270, 90, 1, 1, {"spr_jetpack", "spr_cubo", "spr_jetpack", "spr_cubo"}, 0, 0, 0.25, 0.25},
+        // clang-format on
         Frozen{"Voider", 45, 270, 0, 1, 1, {"spr_voider"}, 0, 0, 0.27, 0.27},
         Frozen{"LeonUpsideDown", 50, 90, 0, 1, 1, {"spr_cubo", "spr_leon"}, 13, 16, 0.12, -0.12},
         Frozen{"MoushRunningLeft", 52, 270, 0, 1, -1, {"spr_moush", "spr_cubo"}, 0, 0, -0.25, 0.25},

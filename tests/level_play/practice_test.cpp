@@ -1,11 +1,12 @@
 // Practice checkpoint markers, the remover and the place and remove buttons.
-#include <gtest/gtest.h>
+#include "level_play/practice.h"
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "level_objects/level_app.h"
 #include "level_play/in_level_button.h"
-#include "level_play/practice.h"
 #include "player/player.h"
 
 namespace isles {
@@ -163,9 +164,8 @@ TEST(Practice, BounceTable) {
     int paso_after;
     double scale_after;
   } steps[] = {
-      {0, 0.56, 0, 0.54}, {0, 0.5, 0, 0.5},     {1, 0.56, 1, 0.58}, {1, 0.58, 2, 0.56},
-      {2, 0.54, 2, 0.52}, {2, 0.52, 3, 0.54},   {3, 0.54, 3, 0.54}, {4, 0.56, 4, 0.58},
-      {4, 0.58, 0, 0.58},
+      {0, 0.56, 0, 0.54}, {0, 0.5, 0, 0.5},   {1, 0.56, 1, 0.58}, {1, 0.58, 2, 0.56}, {2, 0.54, 2, 0.52},
+      {2, 0.52, 3, 0.54}, {3, 0.54, 3, 0.54}, {4, 0.56, 4, 0.58}, {4, 0.58, 0, 0.58},
   };
   LevelApp a;
   a.start("");

@@ -27,7 +27,8 @@ TEST(ProgressPercent, BestIsTheLargerNeverAboveHundred) {
   struct Case {
     double best, progress, raised;
   } cases[] = {{20, 37.6, 37.6}, {37.6, 30, 37.6}, {0, 0, 0}, {150, 10, 100}, {100, 40, 100}, {99.5, 100, 100}};
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(raised_best(c.best, c.progress), c.raised) << c.best << ", " << c.progress;
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(raised_best(c.best, c.progress), c.raised) << c.best << ", " << c.progress;
 }
 
 class ProgressBar : public ::testing::Test {

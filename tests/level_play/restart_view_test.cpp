@@ -1,14 +1,15 @@
 // A restart puts the view back at its start size: the body placed at the room's entry must
 // not keep the last attempt's zoom as its own targets.
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <unistd.h>
 
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
 #include "app/app.h"
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "player/player.h"
-#include "game/globals.h"
 
 namespace isles {
 namespace {

@@ -3,8 +3,6 @@
 // sounds and rooms, a temporary save directory, and helpers to enter a room with a level
 // identity, press keys and buttons, play an input script and read "data.ini". Pictures and
 // sounds are made once for the whole test binary.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/audio.h"
 #include "platform/headless/input_script.h"
@@ -19,7 +20,6 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "game/globals.h"
 #include "support/headless_game.h"
 #include "support/recording_canvas.h"
 #include "support/shared_content.h"

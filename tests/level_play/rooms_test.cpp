@@ -1,13 +1,13 @@
 // The stand-in level rooms and the challenge stages: each is beaten by its checked-in input
 // script, each gives its triggers and coins the values of its form, they stand in room order
 // as the goals expect; and the older loading screen and the test room.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "game/field_access.h"
 #include "level_play/loading_screen.h"
@@ -24,25 +24,25 @@ fs::path fixtures() { return fs::path(ISLES_SOURCE_DIR) / "tests/fixtures/level_
 // the level table counts them.
 const std::map<std::string, int>& level_ids() {
   static const std::map<std::string, int> ids = {
-      {"rm_Flower_Bazooka", 1}, {"rm_The_Ice_Pack", 2}, {"rm_Frozen_Heart", 3}, {"rm_My_Universe", 4},
-      {"rm_Black_Ice", 5},      {"rm_Holy", 6},         {"rm_Rivals", 7},       {"rm_Sphere", 8},
-      {"rm_Dimension", 9},      {"rm_Holy_War", 6},     {"rm_Bass_Knight", 7},  {"rm_Goodbye", 8},
-      {"rm_Show_Down", 9},      {"rm_Velocity", 11},    {"rm_Tak_Pae_Ki", 12},  {"rm_Essence", 13},
-      {"rm_Epilogue", 14},      {"rm_House_Hill", 15},  {"rm_Omniworld", 16},   {"rm_Florescence", 17},
-      {"rm_Bouncing", 18},      {"rm_Stardrive", 19},   {"rm_Quasar", 20},      {"rm_promise", 21},
-      {"rm_silence", 22},       {"rm_halloween", 23},   {"rm_back", 24},        {"rm_paradice", 25},
-      {"rm_Valkyrie", 26},      {"rm_Virus_Attack", 27}, {"rm_Maledition", 28}, {"rm_Danque", 29},
-      {"rm_Pirates", 30},       {"rm_Rotten_Core", 31}, {"rm_Hexennachy", 32},  {"rm_Nine_Circles", 33},
-      {"rm_Reanimate", 34},     {"rm_Dark_Dragon", 35}, {"rm_Phantom", 37},     {"rm_Grim_Grinning", 38},
+      {"rm_Flower_Bazooka", 1}, {"rm_The_Ice_Pack", 2},  {"rm_Frozen_Heart", 3}, {"rm_My_Universe", 4},
+      {"rm_Black_Ice", 5},      {"rm_Holy", 6},          {"rm_Rivals", 7},       {"rm_Sphere", 8},
+      {"rm_Dimension", 9},      {"rm_Holy_War", 6},      {"rm_Bass_Knight", 7},  {"rm_Goodbye", 8},
+      {"rm_Show_Down", 9},      {"rm_Velocity", 11},     {"rm_Tak_Pae_Ki", 12},  {"rm_Essence", 13},
+      {"rm_Epilogue", 14},      {"rm_House_Hill", 15},   {"rm_Omniworld", 16},   {"rm_Florescence", 17},
+      {"rm_Bouncing", 18},      {"rm_Stardrive", 19},    {"rm_Quasar", 20},      {"rm_promise", 21},
+      {"rm_silence", 22},       {"rm_halloween", 23},    {"rm_back", 24},        {"rm_paradice", 25},
+      {"rm_Valkyrie", 26},      {"rm_Virus_Attack", 27}, {"rm_Maledition", 28},  {"rm_Danque", 29},
+      {"rm_Pirates", 30},       {"rm_Rotten_Core", 31},  {"rm_Hexennachy", 32},  {"rm_Nine_Circles", 33},
+      {"rm_Reanimate", 34},     {"rm_Dark_Dragon", 35},  {"rm_Phantom", 37},     {"rm_Grim_Grinning", 38},
       {"rm_Carnivores", 40},    {"rm_pruebas", 6}};
   return ids;
 }
 
 const std::set<std::string> kPlaceholderLevels = {
-    "rm_Black_Ice", "rm_Omniworld",     "rm_Florescence", "rm_Bouncing",     "rm_Stardrive",   "rm_Quasar",
-    "rm_Valkyrie",  "rm_Virus_Attack",  "rm_Maledition",  "rm_Danque",       "rm_Pirates",     "rm_Rotten_Core",
-    "rm_Hexennachy", "rm_Nine_Circles", "rm_Reanimate",   "rm_Dark_Dragon",  "rm_Phantom",     "rm_Grim_Grinning",
-    "rm_Bass_Knight", "rm_Goodbye",     "rm_Show_Down"};
+    "rm_Black_Ice",   "rm_Omniworld",    "rm_Florescence", "rm_Bouncing",    "rm_Stardrive", "rm_Quasar",
+    "rm_Valkyrie",    "rm_Virus_Attack", "rm_Maledition",  "rm_Danque",      "rm_Pirates",   "rm_Rotten_Core",
+    "rm_Hexennachy",  "rm_Nine_Circles", "rm_Reanimate",   "rm_Dark_Dragon", "rm_Phantom",   "rm_Grim_Grinning",
+    "rm_Bass_Knight", "rm_Goodbye",      "rm_Show_Down"};
 
 bool is_stage(const std::string& room) { return room.rfind("rm_challenge_", 0) == 0; }
 int challenge_of(const std::string& stage) { return std::stoi(stage.substr(13, 2)); }
@@ -177,8 +177,10 @@ TEST(Rooms, PlaceholdersGiveExactlyThePlaceholderForm) {
 
 TEST(Rooms, LevelRoomsCarryTheirCoinsInTheirSlotOrder) {
   const std::map<std::string, std::vector<std::string>> orders = {
-      {"rm_Flower_Bazooka", {"coin 1", "coin 3", "coin 2"}}, {"rm_The_Ice_Pack", {"coin 3", "coin 1", "coin 2"}},
-      {"rm_Rivals", {"coin 1", "coin 2", "coin 3"}},         {"rm_halloween", {"coin 2", "coin 1", "coin 3"}},
+      {"rm_Flower_Bazooka", {"coin 1", "coin 3", "coin 2"}},
+      {"rm_The_Ice_Pack", {"coin 3", "coin 1", "coin 2"}},
+      {"rm_Rivals", {"coin 1", "coin 2", "coin 3"}},
+      {"rm_halloween", {"coin 2", "coin 1", "coin 3"}},
       {"rm_paradice", {"coin 3", "coin 3", "coin 1", "coin 2"}}};
   Play play;
   for (const auto& [room, coins] : orders) {
@@ -190,9 +192,11 @@ TEST(Rooms, LevelRoomsCarryTheirCoinsInTheirSlotOrder) {
                                          "coin 1"};
   EXPECT_EQ(parameters(play), carnivores);
   play.enter("rm_House_Hill");
+  // clang-format off
   std::vector<std::string> house = {"zoom 8/10 1536x864",      "colour 255,150,255 s10 v0.4", "coin 3", "coin 2",
                                     "coin 1",                  "colour 200,200,255 s1 v0.04", "colour 200,200,255 s1 v0.04",
                                     "colour 255,150,255 s1 v0.04", "colour 200,255,200 s1 v0.04", "fly 1"};
+  // clang-format on
   EXPECT_EQ(parameters(play), house);
 }
 
@@ -202,7 +206,7 @@ TEST(Rooms, LevelRoomsCarryTheirCoinsInTheirSlotOrder) {
 TEST(Rooms, ChallengeOneStagesGiveTheirTriggers) {
   struct Count {
     int zoom, colour, rotation;
-  } counts[] = {{1, 11, 0}, {7, 7, 0}, {1, 4, 0}, {1, 4, 0}, {1, 4, 0},
+  } counts[] = {{1, 11, 0}, {7, 7, 0},  {1, 4, 0}, {1, 4, 0}, {1, 4, 0},
                 {1, 6, 0},  {1, 20, 0}, {1, 3, 0}, {1, 7, 6}, {1, 1, 0}};
   Play play;
   for (int stage = 1; stage <= 10; ++stage) {
@@ -259,7 +263,8 @@ TEST(Rooms, StagesStandInTheOrderTheirGoalsFollow) {
 
 TEST(Rooms, TheGeneratorIsInStepWithTheCheckedInRooms) {
   if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-  std::string cmd = "python3 " + (fs::path(ISLES_SOURCE_DIR) / "tools/make_rooms.py").string() + " --check >/dev/null";
+  std::string cmd =
+      "python3 " + (fs::path(ISLES_SOURCE_DIR) / "tools/make_rooms.py").string() + " --check >/dev/null";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/make_rooms.py";
 }
 
@@ -269,10 +274,12 @@ TEST(LoadingScreen, EntersTheRoomOfTheIslandAndPlace) {
   struct Case {
     int isla, place;
     const char* room;
+    // clang-format off
   } cases[] = {{5, 3, "rm_halloween"},     {3, 7, "rm_pruebas"},         {1, 0, "rm_level_selector"},
                {8, 0, "rm_level_selector"}, {2, 12, "rm_level_selector"}, {2, 1, "rm_Holy_War"},
                {8, 5, "rm_Carnivores"},    {1, 5, "rm_Black_Ice"},       {1, 7, ""},
                {0, 1, ""},                 {9, 2, ""},                   {4, -1, "rm_level_selector"}};
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(loading_room(c.isla, c.place), c.room) << c.isla << "/" << c.place;
 }
 

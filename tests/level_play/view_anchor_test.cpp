@@ -1,13 +1,14 @@
 // The view anchor: the view follows it; it takes the camera's x, glides to its height, and
 // jitters rightward while a shake runs.
-#include <gtest/gtest.h>
+#include "level_play/view_anchor.h"
 
 #include <cmath>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "level_objects/level_app.h"
 #include "level_play/camera.h"
-#include "level_play/view_anchor.h"
 
 namespace isles {
 namespace {

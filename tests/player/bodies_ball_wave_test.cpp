@@ -1,8 +1,8 @@
 // The ball and the wave frame by frame: the ball's one flip per hold and its gravity by
 // speed step, the wave's zigzag by step and size, its input side and its trail segments.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "player/bodies/bodies.h"
 #include "player/bodies_support.h"

@@ -1,13 +1,13 @@
 // The robot, the spider and the swing frame by frame: the robot's boost and its pictures,
 // the spider's crossing, the swing's mid-air flips and its fall cap.
-#include <gtest/gtest.h>
-
 #include <cmath>
 
+#include <gtest/gtest.h>
+
+#include "player/bodies/bodies.h"
 #include "player/bodies_support.h"
 #include "player/harness.h"
 #include "player/modes.h"
-#include "player/bodies/bodies.h"
 
 namespace isles {
 namespace {
@@ -55,7 +55,7 @@ TEST(RobotBoost, EndsAtTheReleaseAndRestartsOnALandingHeldThrough) {
   h.run();
   EXPECT_EQ(static_cast<ObjRobot*>(robot)->vuela, 0);
   EXPECT_NEAR(next_frame_dy(h, *robot), -8.5 + 2 * 1.25, 1e-9);  // gravity takes over
-  h.hold();                                                        // held through the landing
+  h.hold();                                                      // held through the landing
   int boosts = 0;
   for (int frame = 0; frame < 80; ++frame) boosts += std::abs(next_frame_dy(h, *robot) + 7.25) < 1e-9;
   EXPECT_GT(boosts, 0);
@@ -78,7 +78,7 @@ TEST(RobotLook, PictureAndMaskFollowTheFooting) {
   h.run(12);
   EXPECT_GT(robot->vspeed, 0);
   EXPECT_EQ(robot->sprite_index, pic("spr_robot_c"));  // falling
-  EXPECT_NEAR(robot->image_speed, 0, 1e-12);            // step 0 stands still
+  EXPECT_NEAR(robot->image_speed, 0, 1e-12);           // step 0 stands still
 }
 
 TEST(RobotFall, NoFasterThanTheCapPlusItsGravity) {
@@ -191,10 +191,15 @@ TEST(SwingFall, GravityByStepAndTheCapOfTheLastWave) {
     double gravity, cap;
   };
   const Case cases[] = {
-      {1, 8.5, 0.4, 68.0 / 7},    {3, 8.5, 0.6, 68.0 / 7},    {4, 8.5, 0.4, 68.0 / 7},
-      {1, 18.5, 0.4, 148.0 / 7},  {1, 4.5, 0.4, 36.0 / 7},
+      {1, 8.5, 0.4, 68.0 / 7},
+      {3, 8.5, 0.6, 68.0 / 7},
+      {4, 8.5, 0.4, 68.0 / 7},
+      {1, 18.5, 0.4, 148.0 / 7},
+      {1, 4.5, 0.4, 36.0 / 7},
       // The mend: a wave that ran left or stood still leaves a cap of the same size, never 0.
-      {1, -8.5, 0.4, 68.0 / 7},   {1, -18.5, 0.4, 148.0 / 7}, {1, 0, 0.4, 36.0 / 7},
+      {1, -8.5, 0.4, 68.0 / 7},
+      {1, -18.5, 0.4, 148.0 / 7},
+      {1, 0, 0.4, 36.0 / 7},
   };
   for (const Case& c : cases) {
     for (double gravity : {270.0, 90.0}) {

@@ -1,8 +1,6 @@
 // Three flyers in the headless runner, in fixture levels with the whole game around them
 // (level start, cameras), read from the trace: the ship's climb and tilt, the ufo's hops in
 // mid-air and the jetpack's thrust.
-#include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -12,6 +10,8 @@
 #include <map>
 #include <regex>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -59,9 +59,9 @@ TEST(BodiesRunner, ShipClimbsFifteenPointThreeNineWithTheTiltAtFortyFive) {
 
 TEST(BodiesRunner, UfoHopsByTenAtEveryPressInMidAir) {
   auto s = fly("run_ufo", 70,
-                "20 hold 3 left window 400 250\n"
-                "35 hold 3 left window 400 250\n"
-                "50 hold 3 left window 400 250\n");
+               "20 hold 3 left window 400 250\n"
+               "35 hold 3 left window 400 250\n"
+               "50 hold 3 left window 400 250\n");
   for (int f : {20, 35, 50}) {
     EXPECT_DOUBLE_EQ(s[f].vspeed, -10) << f;
     EXPECT_NEAR(s[f + 1].y - s[f].y, -10 + 0.67, 1e-9) << f;

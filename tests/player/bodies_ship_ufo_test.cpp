@@ -1,8 +1,8 @@
 // The ship and the ufo frame by frame: the ship's climb, sink and tilt, the ufo's hops, the
 // limits of both, and the step-phase dash end that the flyers share.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "player/bodies_support.h"
 #include "player/harness.h"
@@ -27,8 +27,8 @@ TEST(ShipFlight, ClimbAndSinkAtTheLimitWithTheTiltSettled) {
     double dy, angle;
   };
   const Case cases[] = {
-      {270, 1, true, 1, -15.39, 45},   {270, 1, false, 1, 15.39, -45},  {270, -1, true, 1, -15.39, -45},
-      {270, -1, false, 1, 15.39, 45},  {90, 1, true, 1, 15.39, -45},    {90, 1, false, 1, -15.39, 45},
+      {270, 1, true, 1, -15.39, 45},    {270, 1, false, 1, 15.39, -45},    {270, -1, true, 1, -15.39, -45},
+      {270, -1, false, 1, 15.39, 45},   {90, 1, true, 1, 15.39, -45},      {90, 1, false, 1, -15.39, 45},
       {270, 1, true, 0.25, -15.33, 45}, {270, 1, false, 0.25, 15.33, -45}, {270, 1, true, 0, -15.39, 45},
       {270, 1, true, 6, -15.39, 45},
   };

@@ -2,9 +2,9 @@
 // The mode bodies' tests: a body made in one of the rooms of tests/fixtures/player/bodies/
 // the way a mode portal makes it (created at a place, with `playing` set), put to rest on a
 // floor or under a ceiling by its mask, and the presses of either button.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/collision.h"
 #include "player/harness.h"

@@ -1,14 +1,14 @@
 // The voider, the jetpack, the leon and the moush frame by frame: the voider's warp through
 // its floor, the jetpack's thrust, the leon's jump and run and its end against a wall, and
 // the moush's steps toward the pointer.
-#include <gtest/gtest.h>
-
 #include <cmath>
 
+#include <gtest/gtest.h>
+
+#include "player/bodies/bodies.h"
 #include "player/bodies_support.h"
 #include "player/harness.h"
 #include "player/modes.h"
-#include "player/bodies/bodies.h"
 
 namespace isles {
 namespace {

@@ -1,7 +1,5 @@
 // The fixture level through all twelve mode portals, played in the headless runner with its
 // checked-in input script and read back from the trace.
-#include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +9,8 @@
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -67,9 +67,9 @@ TEST(AllModesLevel, TheScriptTakesTheBodyThroughEveryModePortalToTheEnd) {
   std::vector<std::string> bodies;
   for (const Frame& f : frames)
     if (!f.body.empty() && (bodies.empty() || bodies.back() != f.body)) bodies.push_back(f.body);
-  const std::vector<std::string> expected = {"obj_cubo",   "obj_nave",    "obj_ufo",   "obj_ball",   "obj_wave",
-                                             "obj_robot",  "obj_spider",  "obj_swing", "obj_jetpack", "obj_voider",
-                                             "obj_leon",   "obj_moush",   "obj_cubo"};
+  const std::vector<std::string> expected = {"obj_cubo",  "obj_nave",   "obj_ufo",   "obj_ball",    "obj_wave",
+                                             "obj_robot", "obj_spider", "obj_swing", "obj_jetpack", "obj_voider",
+                                             "obj_leon",  "obj_moush",  "obj_cubo"};
   EXPECT_EQ(bodies, expected);
 
   // The presses were taken: the bodies that can leave the ground did.

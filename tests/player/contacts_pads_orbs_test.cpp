@@ -1,9 +1,9 @@
 // The orb and pad contacts: the tables for every picture and both gravity sides, the orb
 // lock `padya`, the orbs' own locks, the dash guard and the dash start, and the pads'
 // orientation tests and once-per-arming run reversal.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "level_objects/interactables.h"
 #include "player/contacts/pads_orbs.h"
@@ -27,11 +27,11 @@ struct ThrowCase {
 };
 
 constexpr ThrowCase kThrows[] = {
-    {"amarillo", -17.5, false, 0},       {"rosa", -12.5, false, 0},
-    {"naranja", -25.5, false, 0},        {"morado", -32, false, 0},
-    {"negro", 20, false, 0},             {"amarillo_black", -17.5, true, 120},
-    {"rosa_black", -12.5, true, 120},    {"naranja_black", -25.5, true, 120},
-    {"morado_black", -35, true, 120},    {"negro_black", 20, true, 120},
+    {"amarillo", -17.5, false, 0},    {"rosa", -12.5, false, 0},
+    {"naranja", -25.5, false, 0},     {"morado", -32, false, 0},
+    {"negro", 20, false, 0},          {"amarillo_black", -17.5, true, 120},
+    {"rosa_black", -12.5, true, 120}, {"naranja_black", -25.5, true, 120},
+    {"morado_black", -35, true, 120}, {"negro_black", 20, true, 120},
 };
 
 TEST(OrbContact, EveryThrowingOrbThrowsByItsTableOnBothGravitySides) {
@@ -388,19 +388,16 @@ TEST(PadContact, FlippingPadsFlipByOrientationAndLiftTheSpiderAndTheVoider) {
     const char* kind;
     double angle, yscale;
     const char* picture;
-    double side;   // gravity after the contact
+    double side;  // gravity after the contact
     double vspeed;
     double dy;
   };
   const Case cases[] = {
       // An unturned flipping pad goes by its y scale alone.
-      {"azul", 0, 1, "spr_cubo", 90, -7, 0},
-      {"azul", 0, -1, "spr_cubo", 270, 7, 0},
+      {"azul", 0, 1, "spr_cubo", 90, -7, 0},       {"azul", 0, -1, "spr_cubo", 270, 7, 0},
       {"azul", 270, 1, "spr_cubo", 270, 7, 0},  // both cases, the down case last
-      {"azul", 0, 1, "spr_spider", 90, -7, -10},
-      {"azul_black", 0, -1, "spr_voider", 270, 7, 10},
-      {"verde", 0, 1, "spr_voider", 90, -40, -40},
-      {"verde_black", 0, -1, "spr_spider", 270, 40, 40},
+      {"azul", 0, 1, "spr_spider", 90, -7, -10},   {"azul_black", 0, -1, "spr_voider", 270, 7, 10},
+      {"verde", 0, 1, "spr_voider", 90, -40, -40}, {"verde_black", 0, -1, "spr_spider", 270, 40, 40},
       {"verde", 0, 1, "spr_cubo", 90, -40, 0},
   };
   for (const Case& c : cases) {
@@ -452,7 +449,7 @@ TEST(PadContact, TheIconAngleFollowsEachFlippingPadsOwnRule) {
       {"azul", "spr_wave", 1, 0, 1, 30},
       {"azul", "spr_cubo", 1, 270, 1, 30},  // both cases: negated twice
       {"verde", "spr_wave", 1, 0, 1, -30},
-      {"verde", "spr_cubo", 1, 0, 2, 30},   // every frame of overlap
+      {"verde", "spr_cubo", 1, 0, 2, 30},  // every frame of overlap
       {"azul_black", "spr_cubo", 1, 0, 1, -30},
       {"azul_black", "spr_cubo", 1, 0, 2, -30},  // the second frame reverses nothing
       {"verde_black", "spr_wave", 1, 0, 2, -30},

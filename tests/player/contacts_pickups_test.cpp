@@ -85,8 +85,8 @@ TEST(LeavingTheRoom, KeepsTheCamerasVaultAlarmWoundUpWhileWhollyOutside) {
     bool outside;
   };
   const Case cases[] = {
-      {1000, 1000, false}, {1000, -100, true}, {1000, 2100, true}, {-100, 1000, true},
-      {3100, 1000, true},  {1000, 2010, false},  // the body still reaches into the room
+      {1000, 1000, false}, {1000, -100, true}, {1000, 2100, true},
+      {-100, 1000, true},  {3100, 1000, true}, {1000, 2010, false},  // the body still reaches into the room
   };
   for (const Case& c : cases) {
     ContactWorld cw("size 3000 2000\n");

@@ -1,8 +1,8 @@
 // The portal contacts: speed step, gravity side, size, mirror, running direction and the
 // teleport pair, what each writes on the portal, and when each portal is usable again.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "level_objects/interactables.h"
 #include "level_objects/portals.h"
@@ -62,10 +62,9 @@ TEST(PortalContact, EachKindIsArmedAgainAfterItsFrames) {
     int frames;
   };
   const Case cases[] = {
-      {"speed_look_x2", 30},        {"obj_portal_cubo", 60},   {"obj_portal_amarillo", 45},
-      {"obj_portal_azul", 45},      {"obj_portal_rojo", 45},   {"obj_portal_flip_a", 60},
-      {"obj_portal_flip_b", 60},    {"obj_portal_flip_c", 60}, {"obj_portal_flip_d", 60},
-      {"obj_portal_tele_a", 45},    {"obj_portal_tele_b", 45},
+      {"speed_look_x2", 30},     {"obj_portal_cubo", 60},   {"obj_portal_amarillo", 45}, {"obj_portal_azul", 45},
+      {"obj_portal_rojo", 45},   {"obj_portal_flip_a", 60}, {"obj_portal_flip_b", 60},   {"obj_portal_flip_c", 60},
+      {"obj_portal_flip_d", 60}, {"obj_portal_tele_a", 45}, {"obj_portal_tele_b", 45},
   };
   for (const Case& c : cases) {
     std::string kind = c.kind;

@@ -1,10 +1,10 @@
 #pragma once
 // The contact tests: the whole game's classes in an open room, bodies and partners made by
 // hand, and one contact answered at a time, as the contacts phase would call it.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "game/kind_table.h"
 #include "player/harness.h"

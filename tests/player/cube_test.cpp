@@ -1,10 +1,11 @@
 // The cube body frame by frame: running, jumping, spinning, landing, the fall cap, the
 // view-size easing, dashes and the three editor modes.
-#include <gtest/gtest.h>
+#include "player/bodies/cube.h"
 
 #include <cmath>
 
-#include "player/bodies/cube.h"
+#include <gtest/gtest.h>
+
 #include "player/harness.h"
 #include "player/modes.h"
 
@@ -68,15 +69,15 @@ TEST(CubeJump, HeldJumpsAtEveryGroundedEndStep) {
     double gravity;
     double expected;
   };
-  const Case cases[] = {{1, 270, -17.5}, {0.5, 270, -15}, {1.5, 270, -17.5}, {2, 270, -17.5},
-                        {1, 90, 17.5},   {0.5, 90, 15}};
+  const Case cases[] = {{1, 270, -17.5}, {0.5, 270, -15}, {1.5, 270, -17.5},
+                        {2, 270, -17.5}, {1, 90, 17.5},   {0.5, 90, 15}};
   for (const Case& c : cases) {
     Harness h;
     // The cube rests on the floor (gravity down) or hangs under the ceiling (gravity up).
     double half = 21 * c.size;
     bool up = c.gravity == 90;
-    h.start(std::string("size 20000 1000\n") + "inst obj_piso_01 0 " + (up ? "0" : "400") +
-            " image_xscale=400\n" + "inst obj_cubo 100 " + std::to_string(up ? 50 + half : 400 - half) + "\n");
+    h.start(std::string("size 20000 1000\n") + "inst obj_piso_01 0 " + (up ? "0" : "400") + " image_xscale=400\n" +
+            "inst obj_cubo 100 " + std::to_string(up ? 50 + half : 400 - half) + "\n");
     ObjPlayer* cube = h.body();
     cube->image_xscale = cube->image_yscale = c.size;
     cube->gravity_direction = c.gravity;
@@ -154,9 +155,9 @@ TEST(CubeLanding, SnapWindowsAndTheirEdges) {
   struct Case {
     double in, out;
   };
-  for (Case c : {Case{-100, -90}, Case{-45, -45}, Case{-44.9, 0}, Case{-315, -315}, Case{-316, -360},
-                 Case{-225, -225}, Case{-200, -180}, Case{-135, -135}, Case{44.9, 0}, Case{45, 45},
-                 Case{-404, -360}, Case{-405, -405}})
+  for (Case c :
+       {Case{-100, -90}, Case{-45, -45}, Case{-44.9, 0}, Case{-315, -315}, Case{-316, -360}, Case{-225, -225},
+        Case{-200, -180}, Case{-135, -135}, Case{44.9, 0}, Case{45, 45}, Case{-404, -360}, Case{-405, -405}})
     EXPECT_DOUBLE_EQ(ObjCubo::snap_negative(c.in), c.out) << c.in;
   for (Case c : {Case{45.5, 0}, Case{46, 90}, Case{100, 90}, Case{135.5, 90}, Case{136, 180}, Case{226, 270},
                  Case{315.5, 270}, Case{316, -44}, Case{-45, -45}, Case{-44, 0}, Case{400, 40}})

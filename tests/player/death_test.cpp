@@ -1,13 +1,14 @@
 // Death, restart and practice checkpoints: the freeze, the restart 60 frames later with the
 // death sound, the checkpoints of practice and their reload 30 frames after a death, the
 // advertising count, and a death in the editor.
-#include <gtest/gtest.h>
+#include "player/death.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "player/death.h"
+#include <gtest/gtest.h>
+
 #include "player/harness.h"
 
 namespace isles {

@@ -1,13 +1,14 @@
 // The mode portals and the hand-over from one body to the next: the table of the twelve
 // portals, the gravity rules around the wave and the moush, the dash state, and what does
 // not pass.
-#include <gtest/gtest.h>
+#include "player/handover.h"
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "level_objects/interactables.h"
 #include "player/contacts_support.h"
-#include "player/handover.h"
 #include "player/modes.h"
 
 namespace isles {
@@ -50,9 +51,9 @@ TEST(Handover, EveryModePortalMakesItsBodyByTheTable) {
     Colour flash;
   };
   const Row rows[] = {
-      {0, rgb(0, 255, 0)},    {5, rgb(255, 0, 255)},   {20, rgb(251, 177, 68)}, {15, rgb(255, 64, 0)},
-      {25, rgb(0, 255, 255)}, {30, rgb(255, 255, 255)}, {33, rgb(128, 0, 255)}, {35, rgb(255, 255, 0)},
-      {45, rgb(255, 0, 0)},   {40, rgb(0, 0, 255)},    {50, rgb(0, 255, 128)},  {52, rgb(128, 41, 0)},
+      {0, rgb(0, 255, 0)},    {5, rgb(255, 0, 255)},    {20, rgb(251, 177, 68)}, {15, rgb(255, 64, 0)},
+      {25, rgb(0, 255, 255)}, {30, rgb(255, 255, 255)}, {33, rgb(128, 0, 255)},  {35, rgb(255, 255, 0)},
+      {45, rgb(255, 0, 0)},   {40, rgb(0, 0, 255)},     {50, rgb(0, 255, 128)},  {52, rgb(128, 41, 0)},
   };
   for (const Row& r : rows) {
     const ModeRow& to = *mode_by_code(r.playing);

@@ -2,21 +2,21 @@
 // A game world for the player's tests: the real kind table and the shared pictures, the
 // player's behaviours alone or the whole game's, rooms from text or from
 // tests/fixtures/player/, and an optional canvas that records what is drawn.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/subsystems.h"
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/input.h"
 #include "platform/kinds.h"
 #include "platform/system.h"
 #include "platform/world.h"
 #include "player/player.h"
-#include "game/globals.h"
 #include "support/headless_game.h"
 #include "support/recording_canvas.h"
 

@@ -1,13 +1,14 @@
 // The player's icon for all twelve modes, read from the calls the drawing makes: which
 // pictures, in which order, with which frame, place, scales, angle and tint. Bodies that
 // have no class of their own yet get their fields set directly.
-#include <gtest/gtest.h>
+#include "player/icon.h"
 
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "player/harness.h"
-#include "player/icon.h"
 
 namespace isles {
 namespace {
@@ -31,7 +32,8 @@ void add_picture(SpriteBank& bank, const std::string& name, int frames, int size
 void icon_pictures(SpriteBank& bank) {
   for (const char* base : {"spr_cubo", "spr_cubo_nave", "spr_nave", "spr_ball", "spr_ufo", "spr_wave", "spr_swing",
                            "spr_jetpack", "spr_voider"})
-    for (int layer = 1; layer <= 4; ++layer) add_picture(bank, std::string(base) + "_c" + std::to_string(layer), 40, 2);
+    for (int layer = 1; layer <= 4; ++layer)
+      add_picture(bank, std::string(base) + "_c" + std::to_string(layer), 40, 2);
   for (const char* name : {"spr_cubo", "spr_robot", "spr_robot_b", "spr_spider", "spr_moush"})
     add_picture(bank, name, 40, 2);
   add_picture(bank, "spr_leon", 8, 42);  // its mask is the leon's ground test
@@ -159,8 +161,8 @@ TEST_F(IconTest, SimpleLayeredModesUseTheirSlotAndScale) {
 TEST_F(IconTest, TheShipInterleavesByDirectionAndSitsBehindAndBelow) {
   body(kinds::obj_nave, 5, 2);
   auto right = draw();
-  std::vector<std::string> want_right = {"spr_cubo_nave_c4", "spr_nave_c4",      "spr_cubo_nave_c2", "spr_cubo_nave_c1",
-                                         "spr_cubo_nave_c3", "spr_nave_c2",      "spr_nave_c1",      "spr_nave_c3"};
+  std::vector<std::string> want_right = {"spr_cubo_nave_c4", "spr_nave_c4", "spr_cubo_nave_c2", "spr_cubo_nave_c1",
+                                         "spr_cubo_nave_c3", "spr_nave_c2", "spr_nave_c1",      "spr_nave_c3"};
   ASSERT_EQ(names(right), want_right);
   EXPECT_DOUBLE_EQ(right[0].x, 1000 - 16);  // 16 pixels at every size
   EXPECT_DOUBLE_EQ(right[0].y, 1000 + 18);  // 9 times the size
@@ -170,8 +172,9 @@ TEST_F(IconTest, TheShipInterleavesByDirectionAndSitsBehindAndBelow) {
 
   h.g().run.directions = -1;
   auto left = draw();
-  std::vector<std::string> want_left = {"spr_cubo_nave_c4", "spr_cubo_nave_c2", "spr_cubo_nave_c1", "spr_cubo_nave_c3",
-                                        "spr_nave_c4",      "spr_nave_c2",      "spr_nave_c1",      "spr_nave_c3"};
+  std::vector<std::string> want_left = {"spr_cubo_nave_c4", "spr_cubo_nave_c2", "spr_cubo_nave_c1",
+                                        "spr_cubo_nave_c3", "spr_nave_c4",      "spr_nave_c2",
+                                        "spr_nave_c1",      "spr_nave_c3"};
   ASSERT_EQ(names(left), want_left);
   EXPECT_DOUBLE_EQ(left[0].x, 1000 + 16);
   EXPECT_DOUBLE_EQ(left[0].xscale, -0.56);
@@ -183,7 +186,8 @@ TEST_F(IconTest, GravityRuleAFlipsByGravityOrDashSide) {
     double gravity, gravitydash;
     int side;  // +1 upright, -1 flipped, 0 nothing
   };
-  for (Case c : {Case{270, 0, 1}, Case{90, 0, -1}, Case{0, 270, 1}, Case{0, 90, -1}, Case{90, 270, 1}, Case{0, 0, 0}}) {
+  for (Case c :
+       {Case{270, 0, 1}, Case{90, 0, -1}, Case{0, 270, 1}, Case{0, 90, -1}, Case{90, 270, 1}, Case{0, 0, 0}}) {
     ObjPlayer* ship = body(kinds::obj_nave, 5);
     ship->gravity_direction = c.gravity;
     ship->gravitydash = c.gravitydash;

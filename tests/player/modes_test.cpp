@@ -1,11 +1,12 @@
 // The mode and speed step tables as the rest of the game looks them up.
-#include <gtest/gtest.h>
+#include "player/modes.h"
 
 #include <set>
 
+#include <gtest/gtest.h>
+
 #include "game/kind_table.h"
 #include "platform/kinds.h"
-#include "player/modes.h"
 
 namespace isles {
 namespace {
@@ -48,7 +49,7 @@ TEST(PlayerSpeedSteps, ColumnsFollowTheirRules) {
     EXPECT_DOUBLE_EQ(s.reach, previous_reach + 5);  // five pixels more for each row
     previous_reach = s.reach;
     if (s.velocidadreal == 0) {
-      EXPECT_DOUBLE_EQ(s.step, 0);  // step 0 stops the body ...
+      EXPECT_DOUBLE_EQ(s.step, 0);        // step 0 stops the body ...
       EXPECT_DOUBLE_EQ(s.creation, 2.5);  // ... although its creation speed is not 0
     } else {
       EXPECT_DOUBLE_EQ(s.creation, s.step);

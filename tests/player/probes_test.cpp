@@ -1,12 +1,13 @@
 // The death probes: how far ahead and above the head a block face kills, at every speed
 // step, in both run directions and on both gravity sides.
-#include <gtest/gtest.h>
+#include "player/probes.h"
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "player/harness.h"
 #include "player/modes.h"
-#include "player/probes.h"
 
 namespace isles {
 namespace {
@@ -25,8 +26,8 @@ bool dies_ahead(double step, int dir, double gap) {
   h.g().run.directions = dir;
   const double x = 1000, y = 379;
   double face = dir > 0 ? x + 20 + gap : x - 20 - gap - 50;
-  h.start("size 4000 1000\ninst obj_piso_01 0 400 image_xscale=80\n" +
-          block(face, 350) + "inst obj_cubo " + std::to_string(x) + " " + std::to_string(y) + "\n");
+  h.start("size 4000 1000\ninst obj_piso_01 0 400 image_xscale=80\n" + block(face, 350) + "inst obj_cubo " +
+          std::to_string(x) + " " + std::to_string(y) + "\n");
   h.run();
   return h.count_all(kinds::obj_muerte) > 0;
 }
@@ -78,8 +79,8 @@ TEST(DeathProbes, KillNinePixelsBeyondTheHeadAtEveryStep) {
 bool dashing_dies(double above, double ahead) {
   Harness h;
   const double x = 1000, y = 500;
-  h.start("size 4000 2000\n" + block(x - 25, y - 20 - above - 50) + block(x + 20 + ahead, y - 25) +
-          "inst obj_cubo " + std::to_string(x) + " " + std::to_string(y) + "\n");
+  h.start("size 4000 2000\n" + block(x - 25, y - 20 - above - 50) + block(x + 20 + ahead, y - 25) + "inst obj_cubo " +
+          std::to_string(x) + " " + std::to_string(y) + "\n");
   ObjPlayer* cube = h.body();
   cube->dash = 1;
   cube->gravitydash = 270;

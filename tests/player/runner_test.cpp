@@ -1,7 +1,5 @@
 // The cube's road through a fixture level in the headless runner, read from its trace: a
 // normal death and its restart, and the practice checkpoints with their keys and reload.
-#include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +10,8 @@
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,18 +2,18 @@
 // The whole game for start-up and menu tests: the real kinds, behaviours, room codes and
 // room files, the shared pictures, sounds and fonts, a headless system, a canvas that records
 // what is drawn, and a fresh save directory per game.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/canvas.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "game/globals.h"
 #include "support/headless_game.h"
 #include "support/recording_canvas.h"
 
@@ -93,9 +93,11 @@ class Game : public testing::HeadlessGame {
       struct Reader final : FieldVisitor {
         std::string_view want;
         double got = -1e300;
+        // clang-format off
         void field(std::string_view n, double& v) override { if (n == want) got = v; }
         void field(std::string_view n, int& v) override { if (n == want) got = v; }
         void field(std::string_view n, bool& v) override { if (n == want) got = v; }
+        // clang-format on
         void field(std::string_view, std::string&) override {}
       } r;
       r.want = field;

@@ -1,14 +1,15 @@
 // The save file: what a first run writes, how later runs keep it, and how damaged values are
 // repaired without losing the good ones.
-#include <gtest/gtest.h>
+#include "startup/profile.h"
 
 #include <algorithm>
 #include <random>
 #include <regex>
 
+#include <gtest/gtest.h>
+
 #include "platform/ini.h"
 #include "startup/game.h"
-#include "startup/profile.h"
 
 namespace isles::startup_test {
 namespace {
@@ -52,8 +53,8 @@ TEST(ProfileFile, FirstRunWritesAllKeysInTheirSectionsWithTheSystemsDefaults) {
     IniFile ini = IniFile::open(game.ini_path());
     EXPECT_EQ(ini.keys("Perfil"),
               (std::vector<std::string>{"global.stars", "global.orbes", "global.audioreal", "global.detail",
-                                        "global.screen", "global.resolucion", "global.particulas",
-                                        "global.lowdetail", "global.texturepack"}));
+                                        "global.screen", "global.resolucion", "global.particulas", "global.lowdetail",
+                                        "global.texturepack"}));
     EXPECT_EQ(ini.read_string("Perfil", "global.lowdetail", "?"), c.lowdetail);
     EXPECT_EQ(ini.read_string("Perfil", "global.resolucion", "?"), c.resolucion);
     EXPECT_EQ(ini.read_string("Perfil", "global.detail", "?"), c.detail);
@@ -67,8 +68,7 @@ TEST(ProfileFile, FirstRunWritesAllKeysInTheirSectionsWithTheSystemsDefaults) {
 
 TEST(ProfileFile, TwoStartUpsLeaveTheFileByteIdenticalAndKeepUnknownKeys) {
   fs::path dir = fresh_dir("twice");
-  write_file(dir / "data.ini",
-             "[Perfil]\nglobal.stars = 12\nglobal.mystery = 3\n\n[Extra]\nnote = kept\n");
+  write_file(dir / "data.ini", "[Perfil]\nglobal.stars = 12\nglobal.mystery = 3\n\n[Extra]\nnote = kept\n");
   std::string after_first;
   {
     Game game(in_dir(dir));
@@ -191,7 +191,10 @@ TEST(ProfileFile, RandomBytesStartTheGameAndLeaveACompleteFile) {
 
 TEST(ProfileFile, AFileFromTheOtherSystemKeepsItsStoredSettings) {
   fs::path dir = fresh_dir("other");
-  { Game android(on(OsKind::Android, dir)); android.start(); }
+  {
+    Game android(on(OsKind::Android, dir));
+    android.start();
+  }
   Game windows(in_dir(dir));
   windows.start();
   EXPECT_EQ(windows.g().profile.lowdetail, 1);

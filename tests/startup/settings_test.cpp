@@ -74,8 +74,8 @@ TEST(TexturePackButton, TheBackgroundEasesTowardThePacksColourAndArrives) {
     int pack;
     Colour target;
   };
-  for (const Case c : {Case{5, make_colour(133, 1, 252)}, Case{11, make_colour(0, 255, 255)},
-                       Case{12, make_colour(0, 0, 255)}}) {
+  for (const Case c :
+       {Case{5, make_colour(133, 1, 252)}, Case{11, make_colour(0, 255, 255)}, Case{12, make_colour(0, 0, 255)}}) {
     Game game;
     game.start_at_menu();
     game.g().profile.texturepack = c.pack;
@@ -173,9 +173,9 @@ TEST(SettingsButtons, DetailAndResolutionLabelsBounceWithTheButton) {
     double dy, scale;
     const char* lower;
   };
-  const Case cases[] = {{3, 0, "Low", -58, 0.7, "Detail"},   {3, 1, "Basic", -50, 0.5, "Detail"},
-                        {3, 2, "High", -55, 0.6, "Detail"},  {4, 0, "1080", -58, 0.6, "Pixels"},
-                        {4, 1, "720", -50, 0.6, "Pixels"},   {4, 2, "480", -55, 0.6, "Pixels"},
+  const Case cases[] = {{3, 0, "Low", -58, 0.7, "Detail"},  {3, 1, "Basic", -50, 0.5, "Detail"},
+                        {3, 2, "High", -55, 0.6, "Detail"}, {4, 0, "1080", -58, 0.6, "Pixels"},
+                        {4, 1, "720", -50, 0.6, "Pixels"},  {4, 2, "480", -55, 0.6, "Pixels"},
                         {4, 3, "250", -55, 0.6, "Pixels"}};
   Game game;
   game.start_at_menu();

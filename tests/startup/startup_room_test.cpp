@@ -1,13 +1,14 @@
 // The start-up room: its first values, the settings object of frame 2, full screen and the
 // menu music of frame 5, the loading bar, the notice, and the move to the main menu.
-#include <gtest/gtest.h>
+#include "startup/startup_room.h"
 
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "game/kind_table.h"
 #include "platform/ini.h"
 #include "startup/game.h"
-#include "startup/startup_room.h"
 
 namespace isles::startup_test {
 namespace {

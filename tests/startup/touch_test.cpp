@@ -1,9 +1,9 @@
 // The touch tests over the ten pointer devices, and the outlined text.
-#include "game/outlined_text.h"
 #include "game/touch.h"
 
 #include <gtest/gtest.h>
 
+#include "game/outlined_text.h"
 #include "startup/game.h"
 #include "support/test_world.h"
 

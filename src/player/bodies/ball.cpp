@@ -1,9 +1,8 @@
-#include "player/bodies/bodies.h"
-
+#include "game/globals.h"
 #include "platform/input.h"
 #include "platform/math.h"
+#include "player/bodies/bodies.h"
 #include "player/probes.h"
-#include "game/globals.h"
 
 namespace isles {
 

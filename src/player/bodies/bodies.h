@@ -1,8 +1,9 @@
 #pragma once
 // The eleven mode bodies after the cube, each a BodyFrame with the events it answers, and
 // the moush's pointer marker.
-#include "player/bodies/body_frame.h"
 #include <limits>
+
+#include "player/bodies/body_frame.h"
 
 namespace isles {
 
@@ -12,7 +13,6 @@ void register_mode_bodies(KindRegistry& k);
 
 // obj_ball, the ball: rolls along the floor or the ceiling and turns its gravity over when a
 // button is held while it is grounded, once per hold.
-
 
 class ObjBall final : public Behaviour<ObjBall, BodyFrame> {
  public:
@@ -38,7 +38,6 @@ class ObjBall final : public Behaviour<ObjBall, BodyFrame> {
 // obj_nave, the ship: climbs while a button is held and sinks while none is, its drawn
 // angle easing after its vertical speed.
 
-
 class ObjNave final : public Behaviour<ObjNave, BodyFrame> {
  public:
   void on_create() override;
@@ -56,7 +55,6 @@ class ObjNave final : public Behaviour<ObjNave, BodyFrame> {
 // obj_ufo, the ufo: hops by a fixed vertical speed at every new press, in the air as on the
 // ground, and falls slowly between hops.
 
-
 class ObjUfo final : public Behaviour<ObjUfo, BodyFrame> {
  public:
   void on_create() override;
@@ -71,7 +69,6 @@ class ObjUfo final : public Behaviour<ObjUfo, BodyFrame> {
 // obj_wave, the wave: no gravity, a diagonal zigzag that climbs while a button is held and
 // descends while it is released (the other way round after a gravity flip), leaving a trail
 // segment at every press and every release.
-
 
 class ObjWave final : public Behaviour<ObjWave, BodyFrame> {
  public:
@@ -92,7 +89,6 @@ class ObjWave final : public Behaviour<ObjWave, BodyFrame> {
 
 // obj_robot, the robot: runs on the ground and, while a button is held, boosts away from
 // its floor at a constant speed for at most 30 frames after it left the ground.
-
 
 class ObjRobot final : public Behaviour<ObjRobot, BodyFrame> {
  public:
@@ -119,7 +115,6 @@ class ObjRobot final : public Behaviour<ObjRobot, BodyFrame> {
 // obj_spider, the spider: turns its gravity over while held on the ground and crosses to
 // the other side at great speed, unseen until it lands or the button is let go.
 
-
 class ObjSpider final : public Behaviour<ObjSpider, BodyFrame> {
  public:
   int cambio = 0;  // 1 from a flip until the next release
@@ -138,7 +133,6 @@ class ObjSpider final : public Behaviour<ObjSpider, BodyFrame> {
 
 // obj_swing, the swing: turns its gravity over at every new hold, in the air too, and glides
 // with a low, capped fall.
-
 
 class ObjSwing final : public Behaviour<ObjSwing, BodyFrame> {
  public:
@@ -160,7 +154,6 @@ class ObjSwing final : public Behaviour<ObjSwing, BodyFrame> {
 // obj_jetpack, the jetpack: a flyer pushed away from its gravity at a fixed vertical speed
 // while a button is held.
 
-
 class ObjJetpack final : public Behaviour<ObjJetpack, BodyFrame> {
  public:
   void on_create() override;
@@ -174,7 +167,6 @@ class ObjJetpack final : public Behaviour<ObjJetpack, BodyFrame> {
 
 // obj_voider, the voider: runs on a surface and, on a hold, passes through the floor or
 // ceiling under its feet and turns its gravity, landing on the far face of the same surface.
-
 
 class ObjVoider final : public Behaviour<ObjVoider, BodyFrame> {
  public:
@@ -202,8 +194,6 @@ class ObjVoider final : public Behaviour<ObjVoider, BodyFrame> {
 // obj_leon, the leon: a grounded jumper like the cube that runs on a speed column of its
 // own, twice the step column.
 
-
-
 class ObjLeon final : public Behaviour<ObjLeon, BodyFrame> {
  public:
   void on_create() override;
@@ -226,7 +216,6 @@ class ObjLeon final : public Behaviour<ObjLeon, BodyFrame> {
 // obj_moush, the moush: a body without gravity that, while a button is held, steps toward
 // the pointer's height; and obj_fail_moush, the marker placed in its levels, which stands at
 // the body's x and the pointer's y and gives the step its size.
-
 
 class ObjMoush final : public Behaviour<ObjMoush, BodyFrame> {
  public:

@@ -1,10 +1,10 @@
 #include "player/bodies/body_frame.h"
 
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/math.h"
 #include "platform/world.h"
 #include "player/modes.h"
-#include "game/globals.h"
 
 namespace isles {
 

@@ -2,11 +2,11 @@
 
 #include <span>
 
+#include "game/globals.h"
 #include "platform/math.h"
 #include "platform/world.h"
 #include "player/modes.h"
 #include "player/probes.h"
-#include "game/globals.h"
 
 namespace isles {
 

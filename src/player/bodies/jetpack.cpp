@@ -1,8 +1,7 @@
+#include "game/globals.h"
 #include "player/bodies/bodies.h"
-
 #include "player/modes.h"
 #include "player/probes.h"
-#include "game/globals.h"
 
 namespace isles {
 

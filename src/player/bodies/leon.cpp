@@ -1,11 +1,10 @@
-#include "player/bodies/bodies.h"
-
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/math.h"
 #include "platform/world.h"
+#include "player/bodies/bodies.h"
 #include "player/modes.h"
 #include "player/probes.h"
-#include "game/globals.h"
 
 namespace isles {
 
@@ -13,8 +12,8 @@ namespace {
 
 constexpr double kGravity = 1.25;  // at creation and after every dash end
 constexpr double kFallCap = 30;
-constexpr double kAirProbe = 12;   // times the size: the mask's test
-constexpr double kJump = 21;       // at every size
+constexpr double kAirProbe = 12;  // times the size: the mask's test
+constexpr double kJump = 21;      // at every size
 
 }  // namespace
 

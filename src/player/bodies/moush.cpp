@@ -1,11 +1,10 @@
-#include "player/bodies/bodies.h"
-
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "level_objects/level_look.h"
 #include "platform/math.h"
 #include "platform/world.h"
+#include "player/bodies/bodies.h"
 #include "player/probes.h"
-#include "game/globals.h"
 
 namespace isles {
 

@@ -1,8 +1,7 @@
-#include "player/bodies/bodies.h"
-
-#include "platform/math.h"
-#include "player/probes.h"
 #include "game/globals.h"
+#include "platform/math.h"
+#include "player/bodies/bodies.h"
+#include "player/probes.h"
 
 namespace isles {
 

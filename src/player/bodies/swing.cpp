@@ -1,11 +1,10 @@
-#include "player/bodies/bodies.h"
-
 #include <algorithm>
 #include <cmath>
 
-#include "platform/math.h"
-#include "player/probes.h"
 #include "game/globals.h"
+#include "platform/math.h"
+#include "player/bodies/bodies.h"
+#include "player/probes.h"
 
 namespace isles {
 
@@ -22,9 +21,7 @@ constexpr double kLowestCap = kCapPerSpeed * 4.5;
 
 }  // namespace
 
-double ObjSwing::fall_cap(double speedplay) {
-  return std::max(kCapPerSpeed * std::fabs(speedplay), kLowestCap);
-}
+double ObjSwing::fall_cap(double speedplay) { return std::max(kCapPerSpeed * std::fabs(speedplay), kLowestCap); }
 
 void ObjSwing::creation_steps() {
   start_motion(kGravity, shared().run.speedplay);

@@ -1,7 +1,6 @@
-#include "player/bodies/bodies.h"
-
-#include "player/probes.h"
 #include "game/globals.h"
+#include "player/bodies/bodies.h"
+#include "player/probes.h"
 
 namespace isles {
 

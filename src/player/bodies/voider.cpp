@@ -1,11 +1,10 @@
-#include "player/bodies/bodies.h"
-
 #include <cmath>
 
+#include "game/globals.h"
 #include "platform/math.h"
+#include "player/bodies/bodies.h"
 #include "player/modes.h"
 #include "player/probes.h"
-#include "game/globals.h"
 
 namespace isles {
 

@@ -1,11 +1,10 @@
-#include "player/bodies/bodies.h"
-
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/math.h"
 #include "platform/world.h"
+#include "player/bodies/bodies.h"
 #include "player/modes.h"
 #include "player/probes.h"
-#include "game/globals.h"
 
 namespace isles {
 

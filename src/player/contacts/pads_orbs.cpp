@@ -2,12 +2,12 @@
 
 #include <string_view>
 
+#include "game/globals.h"
 #include "level_objects/interactables.h"
 #include "level_objects/object_setup.h"
 #include "platform/world.h"
 #include "player/contacts/shared.h"
 #include "player/player.h"
-#include "game/globals.h"
 
 namespace isles {
 

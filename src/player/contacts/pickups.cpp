@@ -1,12 +1,12 @@
 #include "player/contacts/pickups.h"
 
+#include "game/camera_contract.h"
+#include "game/globals.h"
 #include "level_objects/pickups.h"
 #include "level_objects/portals.h"
-#include "game/camera_contract.h"
 #include "platform/collision.h"
 #include "platform/world.h"
 #include "player/player.h"
-#include "game/globals.h"
 
 namespace isles {
 

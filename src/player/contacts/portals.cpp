@@ -1,5 +1,6 @@
 #include "player/contacts/portals.h"
 
+#include "game/globals.h"
 #include "level_objects/interactables.h"
 #include "level_objects/object_setup.h"
 #include "level_objects/portals.h"
@@ -8,7 +9,6 @@
 #include "player/handover.h"
 #include "player/modes.h"
 #include "player/player.h"
-#include "game/globals.h"
 
 namespace isles {
 
@@ -18,7 +18,7 @@ constexpr Colour rgb(int r, int g, int b) { return make_colour(r, g, b); }
 
 constexpr int kShortRearm = ParPortales::kShortRearmFrames;  // gravity, size, teleport
 constexpr int kLongRearm = ParPortales::kLongRearmFrames;    // mirror, direction (and mode)
-constexpr double kGravityLift = 10;  // a gravity portal first moves the body off its floor
+constexpr double kGravityLift = 10;                          // a gravity portal first moves the body off its floor
 
 struct SizePortal {
   int kind;

@@ -1,9 +1,9 @@
 #include "player/contacts/shared.h"
 
-#include "game/kind_table.h"
-#include "platform/world.h"
 #include "game/globals.h"
+#include "game/kind_table.h"
 #include "game/touch.h"
+#include "platform/world.h"
 
 namespace isles {
 

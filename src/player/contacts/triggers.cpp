@@ -1,10 +1,10 @@
 #include "player/contacts/triggers.h"
 
-#include "level_objects/triggers.h"
 #include "game/camera_contract.h"
+#include "game/globals.h"
+#include "level_objects/triggers.h"
 #include "platform/world.h"
 #include "player/player.h"
-#include "game/globals.h"
 
 namespace isles {
 
