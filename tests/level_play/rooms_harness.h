@@ -14,11 +14,11 @@
 
 #include "game/kind_table.h"
 #include "platform/audio.h"
-#include "platform/headless/input_script.h"
 #include "platform/ini.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/world.h"
+#include "sim/input_script.h"
 #include "game/globals.h"
 #include "support/headless_game.h"
 #include "support/recording_canvas.h"

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sdl/sdl_backend.h"
+
 namespace isles {
 namespace {
 
@@ -19,7 +21,7 @@ class FontTest : public ::testing::Test {
     font_ = fonts_.add("body", kFontPath, 24, &error);
     ASSERT_EQ(font_, 0) << error;
   }
-  FontBank fonts_;
+  FontBank fonts_{open_ttf_face};
   int font_ = -1;
 };
 
@@ -120,9 +122,9 @@ TEST_F(FontTest, UnknownFontIndicesMeasureNothing) {
 }
 
 TEST(FontLibrary, BanksShareTheLibraryAndOutliveEachOther) {
-  auto first = std::make_unique<FontBank>();
+  auto first = std::make_unique<FontBank>(open_ttf_face);
   {
-    FontBank second;
+    FontBank second{open_ttf_face};
     std::string error;
     EXPECT_EQ(second.add("a", kFontPath, 16, &error), 0) << error;
   }
