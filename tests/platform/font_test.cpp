@@ -121,6 +121,16 @@ TEST_F(FontTest, UnknownFontIndicesMeasureNothing) {
   }
 }
 
+TEST(FontLibrary, ABankWithoutABackendLoadsNothingAndMeasuresNothing) {
+  FontBank bare;
+  std::string error;
+  EXPECT_EQ(bare.add("body", kFontPath, 24, &error), -1);
+  EXPECT_NE(error.find(kFontPath), std::string::npos) << error;
+  EXPECT_EQ(bare.size(), 0);
+  EXPECT_EQ(bare.width(0, "text"), 0);
+  EXPECT_EQ(bare.line_height(0), 0);
+}
+
 TEST(FontLibrary, BanksShareTheLibraryAndOutliveEachOther) {
   auto first = std::make_unique<FontBank>(open_ttf_face);
   {
