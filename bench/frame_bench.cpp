@@ -3,8 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
-#include "platform/headless/bench.h"
-#include "platform/headless/fixture_kinds.h"
+#include "game/kind_table.h"
+#include "sim/bench.h"
+#include "sim/fixture_kinds.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ void BM_FrameLogic(benchmark::State& state) {
   isles::AppOptions ao;
   ao.make_content = false;
   ao.seeded = true;
-  ao.extra_kinds = isles::fixture::register_fixture_kinds;
+  ao.extra_kinds = isles::fixture::fixture_kinds(isles::kinds::obj_player);
   ao.save_dir = std::filesystem::temp_directory_path() / "isles-bench";
   std::string error;
   auto app = isles::App::create(ao, &error);

@@ -1,22 +1,17 @@
 #include "app/app.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <system_error>
 
 #include "app/subsystems.h"
 #include "content/content.h"
-#include "game/kind_table.h"
-#include "platform/sdl/sdl_canvas.h"
-#include "platform/sdl/sdl_window.h"
 #include "game/globals.h"
+#include "game/kind_table.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace isles {
 
-struct App::WindowHolder {
-  std::unique_ptr<SdlWindow> window;
-};
+App::App() : fonts_(open_ttf_face) {}
 
 App::~App() {
   // The world goes first: its instances may still point at the banks and backends.
@@ -28,10 +23,7 @@ App::~App() {
 
 std::filesystem::path default_rooms_dir() {
   std::filesystem::path beside;
-  if (char* base = SDL_GetBasePath()) {
-    beside = std::filesystem::path(base) / ".." / "rooms";
-    SDL_free(base);
-  }
+  if (std::filesystem::path base = program_dir(); !base.empty()) beside = base / ".." / "rooms";
   std::error_code ec;
   if (!beside.empty() && std::filesystem::exists(beside / "order.txt", ec)) return beside;
   return std::filesystem::path(ISLES_SOURCE_DIR) / "rooms";
@@ -40,12 +32,8 @@ std::filesystem::path default_rooms_dir() {
 namespace {
 
 std::filesystem::path game_save_dir() {
-  if (char* pref = SDL_GetPrefPath("RhythmIsles", "RhythmIsles")) {
-    std::filesystem::path p(pref);
-    SDL_free(pref);
-    return p;
-  }
-  return std::filesystem::current_path();
+  std::filesystem::path pref = user_save_dir("RhythmIsles", "RhythmIsles");
+  return pref.empty() ? std::filesystem::current_path() : pref;
 }
 
 // A kind whose picture no rule names takes the picture made under its own name, if any.
@@ -85,16 +73,14 @@ std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) 
     app->canvas_ = app->owned_canvas_.get();
     app->audio_ = make_recording_audio(app->sounds_);
   } else {
-    app->window_ = std::make_unique<WindowHolder>();
     std::string win_error;
-    app->window_->window =
-        SdlWindow::open("Rhythm Isles", options.surface_w, options.surface_h, app->fonts_, &win_error);
-    if (!app->window_->window) {
+    app->window_ = open_game_window("Rhythm Isles", options.surface_w, options.surface_h, app->fonts_, &win_error);
+    if (!app->window_) {
       if (error) *error = "cannot open the game window: " + win_error;
       return nullptr;
     }
-    app->system_ = &app->window_->window->system();
-    app->canvas_ = &app->window_->window->canvas();
+    app->system_ = &app->window_->system();
+    app->canvas_ = &app->window_->canvas();
     app->audio_ = make_sdl_audio(app->sounds_);
   }
   app->system_->set_os(options.os);
@@ -126,8 +112,8 @@ std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) 
 }
 
 bool App::pump_events() {
-  if (!window_ || !window_->window) return true;
-  window_->window->pump(world_->input());
+  if (!window_) return true;
+  window_->pump(world_->input());
   return !world_->input().quit_requested;
 }
 

@@ -18,6 +18,8 @@
 
 namespace isles {
 
+class GameWindow;
+
 struct AppOptions {
   bool headless = true;
   bool offscreen_pixels = false;  // headless with a software surface (screenshots)
@@ -52,15 +54,14 @@ class App {
   bool pump_events();
 
  private:
-  App() = default;
-  struct WindowHolder;
+  App();
 
   KindRegistry kinds_;
   SpriteBank sprites_;
   SoundBank sounds_;
   FontBank fonts_;
   RoomLibrary rooms_;
-  std::unique_ptr<WindowHolder> window_;
+  std::unique_ptr<GameWindow> window_;
   std::unique_ptr<System> owned_system_;
   System* system_ = nullptr;
   std::unique_ptr<Canvas> owned_canvas_;

@@ -31,8 +31,6 @@ class Audio {
   virtual std::vector<AudioEvent> take_events() = 0;
 };
 
-// SDL_mixer output; falls back to the recording backend when no audio device opens.
-std::unique_ptr<Audio> make_sdl_audio(const SoundBank& bank);
 // No output: keeps what plays, for how long (one play lasts the sound's length), and logs.
 std::unique_ptr<Audio> make_recording_audio(const SoundBank& bank);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Fonts by name, measured the same way with or without a window, so text widths that the
-// game logic reads never depend on the backend.
+// game logic reads never depend on the backend. The bank keeps names, indices and the line
+// rules; the faces themselves come from the backend's opener (SDL_ttf in the SDL backend).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,9 +9,25 @@
 
 namespace isles {
 
+// One loaded face at one pixel size.
+class FontFace {
+ public:
+  virtual ~FontFace() = default;
+  // Width in pixels of one line of UTF-8 text (no line breaks); 0 when it cannot be measured.
+  virtual int line_width(const std::string& line) const = 0;
+  // The distance from one line's top to the next's.
+  virtual int line_skip() const = 0;
+  // The backend's handle for drawing (a TTF_Font*).
+  virtual void* native() const = 0;
+};
+
+// Opens a face file at a pixel size; null with a message when it cannot.
+using FontOpener = std::unique_ptr<FontFace> (*)(const std::string& path, int pixel_size, std::string* error);
+
 class FontBank {
  public:
-  FontBank();
+  // Without an opener the bank loads nothing and every text measures 0.
+  explicit FontBank(FontOpener opener = nullptr);
   ~FontBank();
   FontBank(const FontBank&) = delete;
   FontBank& operator=(const FontBank&) = delete;
@@ -33,8 +50,14 @@ class FontBank {
   static std::vector<std::string> split_lines(std::string_view text);
 
  private:
-  struct Face;
-  std::vector<std::unique_ptr<Face>> faces_;
+  struct Entry {
+    std::string name;
+    std::unique_ptr<FontFace> face;
+  };
+  const FontFace* face(int font) const;
+
+  FontOpener opener_;
+  std::vector<Entry> faces_;
 };
 
 }  // namespace isles

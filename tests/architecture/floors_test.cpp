@@ -25,7 +25,7 @@ const std::map<std::string, int> kFloors = {
 };
 
 // Only these may include the SDL backend's headers (they choose the backends at start).
-const std::set<std::string> kMaySeeSdlBackend = {"platform/sdl", "app"};
+const std::set<std::string> kMaySeeSdlBackend = {"platform/sdl", "app", "isles_main.cpp"};
 
 struct Include {
   fs::path from;

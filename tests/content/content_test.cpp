@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "content/masks.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace isles {
 namespace {
@@ -225,7 +226,7 @@ TEST(ContentSounds, SongsDifferAndHoldASteadyLevel) {
 }
 
 TEST(ContentFonts, LoadsTheFaceOrFailsCleanly) {
-  FontBank fonts;
+  FontBank fonts{open_ttf_face};
   std::string error;
   bool any_installed = std::filesystem::exists("/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf") ||
                        std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
@@ -234,7 +235,7 @@ TEST(ContentFonts, LoadsTheFaceOrFailsCleanly) {
     EXPECT_GE(fonts.find("font_pusab"), 0);
   }
 
-  FontBank none;
+  FontBank none{open_ttf_face};
   std::string missing_error;
   const std::string bad[] = {"/nonexistent/face.otf", "/work/also/missing.ttf"};
   EXPECT_FALSE(load_fonts_from(none, bad, &missing_error));

@@ -12,7 +12,7 @@
 #include "frontend/level_cards.h"
 #include "game/fade.h"
 #include "game/kind_table.h"
-#include "platform/headless/input_script.h"
+#include "sim/input_script.h"
 #include "startup/game.h"
 
 namespace isles::startup_test {

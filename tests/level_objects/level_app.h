@@ -12,9 +12,9 @@
 #include "app/app.h"
 #include "game/globals.h"
 #include "game/kind_table.h"
-#include "platform/headless/fixture_kinds.h"
 #include "platform/room.h"
 #include "platform/world.h"
+#include "sim/fixture_kinds.h"
 #include "support/headless_game.h"
 
 namespace isles::testing {
@@ -41,7 +41,7 @@ class LevelApp {
     ao.surface_h = 500;
     auto extra = o.extra_kinds;
     ao.extra_kinds = [extra](KindRegistry& k, SpriteBank& s) {
-      fixture::register_fixture_kinds(k, s);
+      fixture::register_fixture_kinds(k, s, kinds::obj_player);
       if (extra) extra(k, s);
     };
     std::string error;

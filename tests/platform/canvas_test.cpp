@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/font.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -104,7 +105,7 @@ class CanvasTest : public ::testing::Test {
     return box;
   }
 
-  FontBank fonts_;
+  FontBank fonts_{open_ttf_face};
   int font_ = -1;
   SpriteBank bank_;
   std::unique_ptr<SdlCanvas> canvas_;
@@ -477,7 +478,7 @@ TEST_F(CanvasTest, UploadReplacesTexturesAndSkipsBadPictures) {
 }
 
 TEST(CanvasTextCache, KeepsTheMostRecentLinesWithinItsBound) {
-  FontBank fonts;
+  FontBank fonts{open_ttf_face};
   std::string error;
   ASSERT_EQ(fonts.add("f", kFontPath, 20, &error), 0) << error;
   auto canvas = SdlCanvas::offscreen(64, 64, fonts, &error);
@@ -519,7 +520,7 @@ TEST(CanvasNull, DrawsNothingAndSavesNothing) {
 }
 
 TEST(CanvasOffscreen, RefusesImpossibleSizes) {
-  FontBank fonts;
+  FontBank fonts{open_ttf_face};
   std::string error;
   EXPECT_EQ(SdlCanvas::offscreen(0, 100, fonts, &error), nullptr);
   EXPECT_FALSE(error.empty());
@@ -532,7 +533,7 @@ TEST(CanvasOffscreen, RefusesImpossibleSizes) {
 // The window on SDL's dummy video driver: no display needed, the software renderer draws.
 TEST(CanvasWindow, OpensDrawsPumpsAndResizesWithoutADisplay) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  FontBank fonts;
+  FontBank fonts{open_ttf_face};
   std::string error;
   ASSERT_EQ(fonts.add("f", kFontPath, 20, &error), 0) << error;
   auto window = SdlWindow::open("Canvas test", 320, 180, fonts, &error);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sdl/sdl_backend.h"
+
 namespace isles {
 namespace {
 
@@ -19,7 +21,7 @@ class FontTest : public ::testing::Test {
     font_ = fonts_.add("body", kFontPath, 24, &error);
     ASSERT_EQ(font_, 0) << error;
   }
-  FontBank fonts_;
+  FontBank fonts_{open_ttf_face};
   int font_ = -1;
 };
 
@@ -119,10 +121,20 @@ TEST_F(FontTest, UnknownFontIndicesMeasureNothing) {
   }
 }
 
+TEST(FontLibrary, ABankWithoutABackendLoadsNothingAndMeasuresNothing) {
+  FontBank bare;
+  std::string error;
+  EXPECT_EQ(bare.add("body", kFontPath, 24, &error), -1);
+  EXPECT_NE(error.find(kFontPath), std::string::npos) << error;
+  EXPECT_EQ(bare.size(), 0);
+  EXPECT_EQ(bare.width(0, "text"), 0);
+  EXPECT_EQ(bare.line_height(0), 0);
+}
+
 TEST(FontLibrary, BanksShareTheLibraryAndOutliveEachOther) {
-  auto first = std::make_unique<FontBank>();
+  auto first = std::make_unique<FontBank>(open_ttf_face);
   {
-    FontBank second;
+    FontBank second{open_ttf_face};
     std::string error;
     EXPECT_EQ(second.add("a", kFontPath, 16, &error), 0) << error;
   }

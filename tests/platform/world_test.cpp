@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/headless/fixture_kinds.h"
+#include "sim/fixture_kinds.h"
 #include "support/test_world.h"
 
 namespace isles {
@@ -14,6 +14,9 @@ namespace {
 
 using testing::add_square_sprite;
 using testing::TestWorld;
+
+// These worlds have no game kinds, so the fixture body is a kind of its own.
+constexpr int kNoPlayerKind = -1;
 
 std::vector<std::string> g_log;
 
@@ -195,7 +198,7 @@ TEST(WorldMotion, GravityAndDirection) {
 }
 
 TEST(WorldSolidRule, AFallingBodyRestsOnTheFloorAndKeepsItsHorizontalSpeed) {
-  TestWorld t(fixture::register_fixture_kinds);
+  TestWorld t(fixture::fixture_kinds(kNoPlayerKind));
   // The body's bottom starts 2 px above the floor top at y 500 and falls 1.25, 2.5, ...
   int room = t.add_room("size 2000 1000\ninst fixture_block 0 500\ninst fixture_block 50 500\n"
                         "inst fixture_block 100 500\ninst fixture_body 20 483\n");
@@ -214,7 +217,7 @@ TEST(WorldSolidRule, AFallingBodyRestsOnTheFloorAndKeepsItsHorizontalSpeed) {
 }
 
 TEST(WorldCollision, OverlapIsStrictAndPlaceTestsSeeOnlySolids) {
-  TestWorld t(fixture::register_fixture_kinds);
+  TestWorld t(fixture::fixture_kinds(kNoPlayerKind));
   t.world->start(t.add_room("inst fixture_block 100 100\ninst fixture_spike 300 100\n"));
   Instance* probe = t.world->create(fixture::kBlock, 0, 0);
   probe->solid = false;
@@ -334,7 +337,7 @@ TEST(WorldLifecycle, DestructionMidPhaseAndCreationTakesPartFromTheNextPhase) {
 }
 
 TEST(WorldActivation, InactiveInstancesAreHiddenFromEveryQuery) {
-  TestWorld t(fixture::register_fixture_kinds);
+  TestWorld t(fixture::fixture_kinds(kNoPlayerKind));
   t.world->start(t.add_room("inst fixture_block 100 100\ninst fixture_block 1000 100\n"));
   Instance* near = t.world->instance_position(110, 110, fixture::kBlock);
   ASSERT_NE(near, nullptr);
@@ -374,7 +377,7 @@ std::vector<double> positions(World& w, int frames) {
 }
 
 TEST(WorldSnapshots, SaveRunLoadRunRepeatsTheSameTrace) {
-  TestWorld t(fixture::register_fixture_kinds);
+  TestWorld t(fixture::fixture_kinds(kNoPlayerKind));
   t.world->start(t.add_room("size 3000 1000\ninst fixture_block 0 500\ninst fixture_block 50 500\n"
                             "inst fixture_body 20 300\ninst fixture_runner 0 200\n"));
   for (int f = 0; f < 5; ++f) t.world->run_frame();
@@ -454,7 +457,7 @@ TEST(WorldRooms, RoomValuesReplaceCreateDefaultsAndBadLinesAreReported) {
 }
 
 TEST(WorldInput, PointerEventsOverAnInstanceAndGlobalReleases) {
-  TestWorld t(fixture::register_fixture_kinds);
+  TestWorld t(fixture::fixture_kinds(kNoPlayerKind));
   t.world->start(t.add_room("view 0 0 889 500\ninst fixture_button 400 250\n"));
   World& w = *t.world;
   Instance* b = w.first(fixture::kButton);

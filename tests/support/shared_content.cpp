@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace isles::testing {
 
@@ -27,10 +28,14 @@ SpriteBank& shared_sprites() { return made_once<SpriteBank>(make_sprites); }
 SoundBank& shared_sounds() { return made_once<SoundBank>(make_sounds); }
 
 FontBank& shared_fonts() {
-  return made_once<FontBank>([](FontBank& fonts) {
+  // Faces through SDL_ttf, as the game's own bank opens them.
+  static FontBank* bank = [] {
+    auto* b = new FontBank(open_ttf_face);
     std::string error;
-    load_fonts(fonts, &error);
-  });
+    load_fonts(*b, &error);
+    return b;
+  }();
+  return *bank;
 }
 
 }  // namespace isles::testing

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "app/app.h"
-#include "platform/headless/bench.h"
-#include "platform/headless/fixture_kinds.h"
-#include "platform/headless/input_script.h"
-#include "platform/headless/trace.h"
+#include "game/kind_table.h"
+#include "platform/frame_loop.h"
+#include "sim/bench.h"
+#include "sim/fixture_kinds.h"
+#include "sim/input_script.h"
+#include "sim/trace.h"
 
 using namespace isles;
 
@@ -98,7 +100,7 @@ double bench_fps(double length, bool draw, std::uint64_t frames) {
   ao.surface_h = 500;
   ao.make_content = draw;
   ao.seeded = true;
-  ao.extra_kinds = fixture::register_fixture_kinds;
+  ao.extra_kinds = fixture::fixture_kinds(kinds::obj_player);
   TempDir save;
   ao.save_dir = save.path;
   std::string error;
@@ -107,9 +109,12 @@ double bench_fps(double length, bool draw, std::uint64_t frames) {
   int room = app->rooms().add(make_bench_room(length));
   World& w = app->world();
   w.start(room);
-  for (int i = 0; i < 30; ++i) w.run_frame();  // settle the culling
+  FrameLoop loop;
+  loop.max_frames = 30;  // settle the culling
+  loop.run(w);
+  loop.max_frames = frames;
   auto t0 = std::chrono::steady_clock::now();
-  for (std::uint64_t i = 0; i < frames; ++i) w.run_frame();
+  loop.run(w);
   double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   return s > 0 ? frames / s : 0;
 }
@@ -189,7 +194,7 @@ int main(int argc, char** argv) {
   ao.os = o.os;
   ao.seeded = o.seed.has_value();
   ao.seed = o.seed.value_or(0);
-  ao.extra_kinds = fixture::register_fixture_kinds;
+  ao.extra_kinds = fixture::fixture_kinds(kinds::obj_player);
   // Without --save-dir every run gets a fresh save area of its own, removed at the end, so
   // runs never see each other's progress.
   std::optional<TempDir> temp_save;
@@ -255,19 +260,22 @@ int main(int argc, char** argv) {
 
   auto* headless = dynamic_cast<HeadlessSystem*>(&app->system());
   world.start(start_room);
-  std::uint64_t frames = o.frames_given ? o.frames : 60;
   int status = 0;
-  for (std::uint64_t f = 1; f <= frames && !world.ended(); ++f) {
+  FrameLoop loop;
+  loop.max_frames = o.frames_given ? o.frames : 60;
+  loop.before_frame = [&](std::uint64_t f) {
     if (player) player->apply(f, world, headless);
-    world.run_frame();
-    if (trace) trace << trace_frame(world, app->audio().take_events()) << '\n';
+  };
+  loop.after_frame = [&](std::uint64_t f) {
+    if (trace) trace << trace_frame(world, kinds::obj_player, app->audio().take_events()) << '\n';
     auto [lo, hi] = o.screenshots.equal_range(f);
     for (auto it = lo; it != hi; ++it)
       if (!app->canvas().save_png(it->second)) {
         std::fprintf(stderr, "isles-sim: cannot write the screenshot %s\n", it->second.c_str());
         status = 1;
       }
-  }
+  };
+  loop.run(world);
   for (const auto& w : world.warnings()) std::fprintf(stderr, "isles-sim: %s\n", w.c_str());
   return status;
 }

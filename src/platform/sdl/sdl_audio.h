@@ -5,6 +5,7 @@
 
 #include "platform/audio.h"
 #include "platform/audio_channels.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace isles {
 

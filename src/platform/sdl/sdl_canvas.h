@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/affine.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/text_cache.h"
 
 namespace isles {
@@ -115,8 +116,5 @@ class SdlCanvas final : public Canvas {
   std::vector<int> indices_;
   std::vector<std::string> lines_;
 };
-
-// The screenshot canvas of the headless runner; null when SDL cannot make the surface.
-std::unique_ptr<Canvas> make_offscreen_canvas(int w, int h, const FontBank& fonts);
 
 }  // namespace isles

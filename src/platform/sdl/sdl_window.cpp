@@ -65,3 +65,12 @@ void SdlWindow::pump(InputState& input) {
 }
 
 }  // namespace isles
+
+namespace isles {
+
+std::unique_ptr<GameWindow> open_game_window(const std::string& title, int w, int h, const FontBank& fonts,
+                                             std::string* error) {
+  return SdlWindow::open(title, w, h, fonts, error);
+}
+
+}  // namespace isles

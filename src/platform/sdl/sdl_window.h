@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/input.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_system.h"
@@ -17,22 +18,21 @@ namespace isles {
 
 class FontBank;
 
-class SdlWindow {
+class SdlWindow final : public GameWindow {
  public:
   // Null (with a message) when there is no display or SDL cannot make a renderer.
   static std::unique_ptr<SdlWindow> open(const std::string& title, int w, int h,
                                          const FontBank& fonts, std::string* error);
-  ~SdlWindow();
+  ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  Canvas& canvas() { return *canvas_; }
-  System& system() { return *system_; }
+  Canvas& canvas() override { return *canvas_; }
+  System& system() override { return *system_; }
   // Sprite cursors come from the bank last uploaded to the canvas.
 
-  // Moves every pending SDL event into the input state (edges accumulate until the frame
-  // calls InputState::end_frame).
-  void pump(InputState& input);
+  // Moves every pending SDL event into the input state.
+  void pump(InputState& input) override;
 
   SDL_Window* native() const { return window_; }
 

@@ -1,4 +1,4 @@
-#include "platform/headless/input_script.h"
+#include "sim/input_script.h"
 
 #include <algorithm>
 #include <cctype>

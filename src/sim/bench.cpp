@@ -1,4 +1,4 @@
-#include "platform/headless/bench.h"
+#include "sim/bench.h"
 
 #include "platform/random.h"
 

@@ -1,4 +1,4 @@
-#include "platform/headless/trace.h"
+#include "sim/trace.h"
 
 #include <charconv>
 #include <cmath>
@@ -58,12 +58,11 @@ class JsonFields final : public FieldVisitor {
 
 }  // namespace
 
-std::string trace_frame(World& world, const std::vector<AudioEvent>& sounds) {
+std::string trace_frame(World& world, int player_kind, const std::vector<AudioEvent>& sounds) {
   std::string o = "{\"frame\":" + std::to_string(world.frame());
   o += ",\"room\":" + json_escape(world.room_name());
 
-  int player_kind = world.kinds().find("obj_player");
-  Instance* p = player_kind >= 0 ? world.first(player_kind) : nullptr;
+  Instance* p = world.kinds().get(player_kind) ? world.first(player_kind) : nullptr;
   if (p) {
     int mask = p->mask_index != kNoSprite ? p->mask_index : p->sprite_index;
     const Sprite* ms = world.sprites().get(mask);

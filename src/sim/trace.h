@@ -9,7 +9,9 @@ namespace isles {
 
 class World;
 
-std::string trace_frame(World& world, const std::vector<AudioEvent>& sounds);
+// The frame that just ran. The first active instance of `player_kind` (or of a kind below
+// it) is the trace's player; none when the kind is not defined.
+std::string trace_frame(World& world, int player_kind, const std::vector<AudioEvent>& sounds);
 std::string json_escape(std::string_view s);
 std::string json_number(double v);
 

@@ -1,4 +1,4 @@
-#include "platform/headless/fixture_kinds.h"
+#include "sim/fixture_kinds.h"
 
 #include "platform/world.h"
 
@@ -93,7 +93,7 @@ class Button final : public Behaviour<Button> {
 
 }  // namespace
 
-void register_fixture_kinds(KindRegistry& kinds, SpriteBank& sprites) {
+void register_fixture_kinds(KindRegistry& kinds, SpriteBank& sprites, int player_kind) {
   sprites.add(square("fixture_body", 30, rgba(255, 200, 0), true));
   sprites.add(square("fixture_block", 50, rgba(40, 90, 220), false));
   Sprite spike = square("fixture_spike", 50, rgba(230, 40, 60), false);
@@ -101,9 +101,9 @@ void register_fixture_kinds(KindRegistry& kinds, SpriteBank& sprites) {
   sprites.add(std::move(spike));
   sprites.add(square("fixture_button", 100, rgba(120, 40, 200), true));
 
-  // Below the game's player kind when there is one, so the trace shows the body as the player.
-  int player = kinds.find("obj_player");
-  kinds.define(kBody, "fixture_body", player, "fixture_body", 0, false, true);
+  // An undefined parent would still count as an ancestor in the family tables.
+  int parent = kinds.get(player_kind) ? player_kind : -1;
+  kinds.define(kBody, "fixture_body", parent, "fixture_body", 0, false, true);
   kinds.define(kBlock, "fixture_block", -1, "fixture_block", 10, true, true);
   kinds.define(kSpike, "fixture_spike", -1, "fixture_spike", 10, false, true);
   kinds.define(kRunner, "fixture_runner", -1, "fixture_body", 0, false, true);
@@ -111,6 +111,12 @@ void register_fixture_kinds(KindRegistry& kinds, SpriteBank& sprites) {
   kinds.set_behaviour<Body>(kBody);
   kinds.set_behaviour<Runner>(kRunner);
   kinds.set_behaviour<Button>(kButton);
+}
+
+std::function<void(KindRegistry&, SpriteBank&)> fixture_kinds(int player_kind) {
+  return [player_kind](KindRegistry& kinds, SpriteBank& sprites) {
+    register_fixture_kinds(kinds, sprites, player_kind);
+  };
 }
 
 }  // namespace isles::fixture
