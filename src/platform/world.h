@@ -274,7 +274,7 @@ class World {
   void place_instances(std::vector<std::unique_ptr<Instance>> instances);
 
   // Instances (world_instances.cpp).
-  Instance* adopt(std::unique_ptr<Instance> inst, int kind, double x, double y, bool run_create);
+  Instance* adopt(std::unique_ptr<Instance> inst, int kind, double x, double y);  // runs on_create
   const std::vector<Instance*>& active_list() const { return index_.active_list(); }
 
   // Where instances stand (footprints.cpp): placed masks, boxes and the grid's cells.
@@ -284,7 +284,7 @@ class World {
   void compute_placed(const Instance& inst, double x, double y, PlacedMask& out) const;
   Aabb footprint_box(const Instance& inst) const;
   const Mask* mask_of(const Instance& inst, const Sprite*& sprite) const;
-  // The candidates near a placed mask, in creation order.
+  // The instances whose grid entries meet the box, in creation order.
   void candidates(const Aabb& box, std::vector<Instance*>& out) const;
 
   struct Affine projection() const;  // view_projection.cpp

@@ -4,7 +4,7 @@
 
 namespace isles {
 
-Instance* World::adopt(std::unique_ptr<Instance> owned, int kind, double x, double y, bool run_create) {
+Instance* World::adopt(std::unique_ptr<Instance> owned, int kind, double x, double y) {
   Instance* inst = owned.get();
   const KindInfo* k = kinds().get(kind);
   inst->world_ = this;
@@ -19,10 +19,8 @@ Instance* World::adopt(std::unique_ptr<Instance> owned, int kind, double x, doub
   }
   index_.add(std::move(owned));
   refresh(*inst);
-  if (run_create) {
-    inst->on_create();
-    if (!inst->destroyed_) refresh(*inst);
-  }
+  inst->on_create();
+  if (!inst->destroyed_) refresh(*inst);
   return inst;
 }
 
@@ -31,7 +29,7 @@ Instance* World::create(int kind, double x, double y) {
     warnings_.push_back("create: no kind number " + std::to_string(kind));
     return nullptr;
   }
-  return adopt(kinds().make(kind), kind, x, y, true);
+  return adopt(kinds().make(kind), kind, x, y);
 }
 
 void World::destroy(Instance& inst) {
