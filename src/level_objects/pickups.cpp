@@ -1,5 +1,6 @@
 #include "level_objects/pickups.h"
 
+#include "game/firework.h"
 #include "game/globals.h"
 #include "level_objects/level_look.h"
 #include "level_objects/object_setup.h"
@@ -16,7 +17,7 @@ constexpr double kCoinScale = 0.5;
 constexpr double kCoinHaloScale = 0.35;  // of the coin's own scale
 }  // namespace
 
-void pickup_burst(World& w, double x, double y) { w.firework(x, y, kBurstSize, kBurstColour); }
+void pickup_burst(World& w, double x, double y) { firework(w, x, y, kBurstSize, kBurstColour); }
 
 int coin_flag_index(int level, int coin) {
   if (level < 1 || level > kLevels || coin < 1 || coin > kSlots) return 0;

@@ -97,6 +97,7 @@ class Instance {
 
  private:
   friend class World;
+  friend class InstanceIndex;
   friend class SpatialGrid;
   World* world_ = nullptr;
   std::uint64_t order_ = 0;

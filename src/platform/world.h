@@ -1,7 +1,8 @@
 #pragma once
-// The running game: the instances of the current room, the frame loop in its fixed order,
-// queries, activation, rooms, the view and backgrounds, drawing state, snapshots and the
-// services (audio, system, canvas, input) that the game reaches through it.
+// The running game's front: every caller reaches the instances of the current room, the
+// frame loop, queries, activation, rooms, the view and backgrounds, drawing, snapshots and
+// the services (audio, system, canvas, input) through World. Its work is cut into files of
+// one job each (docs/engine.md, "How World is cut"); the file of each part is named below.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/instance.h"
+#include "platform/instance_index.h"
 #include "platform/kinds.h"
 #include "platform/random.h"
 #include "platform/room.h"
@@ -55,6 +57,18 @@ struct DrawState {
   VAlign valign = VAlign::Top;
 };
 
+// A picture that lives outside the instances (a burst, a flash). The draw phase shows the
+// effects after the objects and the foreground backgrounds, in room space, in the order they
+// were added, and ages each once per frame whether or not the canvas draws. Effects are no
+// instances: no kind, no events, no part of snapshots, and they outlast a room change.
+class WorldEffect {
+ public:
+  virtual ~WorldEffect() = default;
+  // Draws the effect (only when `drawing`) and ages it one frame; false once it has ended.
+  // It must not add effects.
+  virtual bool frame(Canvas& canvas, bool drawing) = 0;
+};
+
 struct Services {
   KindRegistry* kinds = nullptr;
   SpriteBank* sprites = nullptr;
@@ -76,7 +90,7 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // ---- services ----
+  // ---- services (world.cpp) ----
   KindRegistry& kinds() { return *s_.kinds; }
   const KindRegistry& kinds() const { return *s_.kinds; }
   SpriteBank& sprites() { return *s_.sprites; }
@@ -97,14 +111,14 @@ class World {
   // Problems met with outside data (room files, unknown kinds); the runner prints them.
   std::vector<std::string>& warnings() { return warnings_; }
 
-  // ---- the run ----
+  // ---- the run (frame_phases.cpp) ----
   // Enters the first room (by index in room order) and runs the game-start events.
   void start(int room_index);
   void run_frame();
   std::uint64_t frame() const { return frame_; }
   bool ended() const;
 
-  // ---- instances ----
+  // ---- instances (world_instances.cpp, the store in instance_index.h) ----
   // Creates an instance, runs its create event at once and returns it (never null for a
   // defined kind; null for an unknown number).
   Instance* create(int kind, double x, double y);
@@ -123,7 +137,7 @@ class World {
   // Every live instance, active or not, in creation order (snapshots, the trace, tools).
   std::vector<Instance*> everything() const;
 
-  // ---- activation ----
+  // ---- activation (activation.cpp) ----
   void deactivate(Instance& inst);
   void deactivate_kind(int kind);
   void activate_all();
@@ -132,7 +146,7 @@ class World {
   void deactivate_region(double left, double top, double width, double height, bool inside,
                          const Instance* except);
 
-  // ---- collision ----
+  // ---- collision (queries.cpp; boxes and masks in footprints.cpp) ----
   bool place_free(const Instance& who, double x, double y) const;
   Instance* instance_place(const Instance& who, double x, double y, int kind) const;
   bool place_meeting(const Instance& who, double x, double y, int kind) const {
@@ -149,7 +163,7 @@ class World {
                                 const Instance* except) const;
   bool box_of(const Instance& inst, Aabb& out) const;
 
-  // ---- rooms ----
+  // ---- rooms (room_entry.cpp) ----
   int room() const { return room_; }
   const std::string& room_name() const;
   double room_width = 889, room_height = 500;
@@ -161,7 +175,7 @@ class World {
   bool room_persistent() const { return persistent_; }
   bool room_pending() const { return pending_.kind != Pending::None; }
 
-  // ---- view, backgrounds, overlay ----
+  // ---- view, backgrounds, overlay (view_projection.cpp) ----
   View view;
   std::array<BackgroundLayer, kBackgroundLayers> backgrounds;
   Colour background_colour = kBlack;
@@ -178,7 +192,7 @@ class World {
   void window_to_room(double wx, double wy, double& rx, double& ry) const;
   double mouse_y() const { return pointer_y(0, Coords::Room); }
 
-  // ---- drawing (valid inside draw events) ----
+  // ---- drawing, valid inside draw events (world_draw.cpp; the draw phase in draw_phase.cpp) ----
   DrawState draw;
   void draw_sprite(int sprite, double frame, double x, double y, double xscale = 1,
                    double yscale = 1, double angle = 0, Colour tint = kWhite, double alpha = 1);
@@ -192,10 +206,10 @@ class World {
                  double yscale = 1, double angle = 0);
   double text_width(std::string_view text) const;
   double text_height(std::string_view text) const;
-  // A burst of sparks above the objects at a point, drawn for its short life.
-  void firework(double x, double y, double size, Colour colour);
+  // Adds an effect drawn above the objects until it ends (see WorldEffect).
+  void add_effect(std::unique_ptr<WorldEffect> effect);
 
-  // ---- text prompt ----
+  // ---- text prompt (text_prompt.cpp) ----
   // Opens the in-game prompt: a box over everything that takes typed text until Enter
   // (answer) or Escape (cancel); while it is open no key or pointer event reaches the
   // instances. The answer goes to every instance's on_dialog at the next input stage.
@@ -204,7 +218,7 @@ class World {
   bool prompt_open() const { return prompt_.open; }
   const std::string& prompt_text() const { return prompt_.text; }
 
-  // ---- snapshots ----
+  // ---- snapshots (snapshots.cpp) ----
   void save_snapshot(const std::string& name);
   bool has_snapshot(const std::string& name) const;
   // Loads at the end of the frame; false when there is no such snapshot.
@@ -212,13 +226,21 @@ class World {
   void clear_snapshots();
 
  private:
-  struct Pending {
-    enum Kind { None, Goto, Restart, LoadSnapshot } kind = None;
-    int room = -1;
-    std::string snapshot;
-  };
-  struct RoomState;
-  struct Snapshot;
+  // Frame phases (frame_phases.cpp). Each runs the handler over the active instances that
+  // handle `event`, as the list stood when it began.
+  void phase(std::uint32_t event, void (Instance::*handler)(), bool sync = false);
+  void run_alarms();
+  void advance_animation();
+  void dispatch_input();  // input_dispatch.cpp
+  void run_motion();      // motion.cpp: motion with the solid rule, and contacts
+  void move_with_solid_rule(Instance& inst);
+  void run_contacts();
+  void update_view();     // view_projection.cpp
+  void run_draw();        // draw_phase.cpp
+  void draw_backgrounds(bool foreground);
+  void draw_effects(bool drawing);
+
+  // Text prompt (text_prompt.cpp).
   struct Prompt {
     bool open = false;
     int id = 0;
@@ -231,43 +253,41 @@ class World {
   };
   void run_prompt();
   void draw_prompt();
-  struct Firework {
-    double x, y, size;
-    Colour colour;
-    int age;
+
+  // Rooms (room_entry.cpp) and snapshots (snapshots.cpp).
+  struct Pending {
+    enum Kind { None, Goto, Restart, LoadSnapshot } kind = None;
+    int room = -1;
+    std::string snapshot;
   };
-
-  // Phases.
-  template <class F>
-  void phase(std::uint32_t event, F&& f, bool sync = false);
-  void sync_footprints();
-  void refresh(Instance& inst);
-  void run_alarms();
-  void dispatch_input();
-  void run_motion();
-  void move_with_solid_rule(Instance& inst);
-  void run_contacts();
-  void advance_animation();
-  void update_view();
-  void run_draw();
-  void draw_backgrounds(bool foreground);
+  struct RoomSettings;
+  struct RoomState;
+  struct Snapshot;
   void apply_pending();
-  void reclaim();
-
-  // Rooms.
   void enter_room(int index, bool fresh);
   void clear_room();
   void stash_room();
+  void save_settings(RoomSettings& out) const;
   void restore_room_state(RoomState& state);
-  void rebuild_indexes();
+  void restore_snapshot(const std::string& name);
+  // Takes a whole room's instances (a kept room, a snapshot) into the store and the grid.
+  void place_instances(std::vector<std::unique_ptr<Instance>> instances);
 
-  // Instances.
-  Instance* adopt(std::unique_ptr<Instance> inst, int kind, double x, double y, bool run_create);
-  const std::vector<Instance*>& active_list() const;
+  // Instances (world_instances.cpp).
+  Instance* adopt(std::unique_ptr<Instance> inst, int kind, double x, double y);  // runs on_create
+  const std::vector<Instance*>& active_list() const { return index_.active_list(); }
+
+  // Where instances stand (footprints.cpp): placed masks, boxes and the grid's cells.
+  void reset_grid(double right, double bottom);
+  void refresh(Instance& inst);
+  void sync_footprints();
   void compute_placed(const Instance& inst, double x, double y, PlacedMask& out) const;
   Aabb footprint_box(const Instance& inst) const;
-  struct Affine projection() const;
   const Mask* mask_of(const Instance& inst, const Sprite*& sprite) const;
+  // The instances whose grid entries meet the box, in creation order.
+  void candidates(const Aabb& box, std::vector<Instance*>& out) const;
+
+  struct Affine projection() const;  // view_projection.cpp
 
   Services s_;
   InputState input_;
@@ -276,31 +296,18 @@ class World {
   std::unordered_map<std::string, RoomCode> room_codes_;
   std::vector<std::string> warnings_;
 
-  std::vector<std::unique_ptr<Instance>> owned_;  // every live instance, in no order
-  std::vector<Instance*> dead_;                   // destroyed this frame, still owned
-  mutable std::vector<Instance*> active_;         // creation order
-  mutable bool active_dirty_ = false;
-  mutable std::vector<Instance*> activated_;      // woken since the last tidy
-  std::vector<std::vector<Instance*>> by_kind_;   // exact kind, creation order, live only
-  std::unordered_map<int, Instance*> by_id_;
+  InstanceIndex index_;
   mutable SpatialGrid grid_;
-  std::vector<std::unique_ptr<Instance>> graveyard_;  // destroyed, freed after the frame
-  int next_id_ = 100001;
-  std::uint64_t next_order_ = 1;
   std::uint64_t frame_ = 0;
   int room_ = -1;
   bool persistent_ = false;
-  bool in_draw_ = false;
-  Space space_ = Space::Room;
   Pending pending_;
   std::unordered_map<int, std::unique_ptr<RoomState>> stashed_;
   std::unordered_map<std::string, std::unique_ptr<Snapshot>> snapshots_;
-  std::vector<Firework> fireworks_;
+  std::vector<std::unique_ptr<WorldEffect>> effects_;
   Prompt prompt_;
   int next_prompt_id_ = 1;
   std::vector<Answer> answers_;
-  mutable std::vector<std::vector<Instance*>> scratch_;  // reusable lists for nested phases
-  mutable std::size_t scratch_depth_ = 0;
 };
 
 }  // namespace isles

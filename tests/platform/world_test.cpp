@@ -558,5 +558,43 @@ TEST(WorldPrompt, TakesTypedTextUntilEnterOrEscapeAndKeepsKeysFromInstances) {
   EXPECT_EQ(a->keys, 1);
 }
 
+// Logs each frame it is given and ends after `life` of them.
+class LoggedEffect final : public WorldEffect {
+ public:
+  LoggedEffect(std::string name, int life) : name_(std::move(name)), life_(life) {}
+  bool frame(Canvas&, bool drawing) override {
+    g_log.push_back(name_ + (drawing ? ":drawn" : ":aged"));
+    return --life_ > 0;
+  }
+
+ private:
+  std::string name_;
+  int life_;
+};
+
+TEST(WorldEffects, ShowAfterTheDrawEventsBeforeTheOverlayUntilTheyEndAndOutlastARoomChange) {
+  TestWorld t(define_recorder_kinds);
+  int a = t.add_room("inst recorder 0 0 tag=1 image_speed=0\n", "rm_a");
+  int b = t.add_room("inst recorder 0 0 tag=2 image_speed=0\n", "rm_b");
+  World& w = *t.world;
+  w.start(a);
+  w.add_effect(std::make_unique<LoggedEffect>("x", 2));
+  w.add_effect(std::make_unique<LoggedEffect>("y", 3));
+  w.goto_room(b);
+  g_log.clear();
+  w.run_frame();
+  w.run_frame();
+  w.run_frame();
+  w.run_frame();
+  std::vector<std::string> seen;  // draws, overlay draws and effects
+  for (const std::string& e : g_log)
+    if (e.ends_with(":draw") || e.ends_with(":gui") || e.ends_with(":aged")) seen.push_back(e);
+  // The null canvas draws nothing: the effects age all the same, in the order they came.
+  EXPECT_EQ(seen, (std::vector<std::string>{"1:draw", "x:aged", "y:aged", "1:gui",  // rm_a, then the change
+                                            "2:draw", "x:aged", "y:aged", "2:gui",  // x ends here
+                                            "2:draw", "y:aged", "2:gui",            // y ends here
+                                            "2:draw", "2:gui"}));
+}
+
 }  // namespace
 }  // namespace isles

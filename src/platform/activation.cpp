@@ -1,0 +1,51 @@
+// Putting instances to sleep and waking them: one by one, by kind, all, and by region
+// (through the grid when waking inside a region, so the cost follows the region).
+#include "platform/world.h"
+
+namespace isles {
+
+namespace {
+bool box_meets(const Aabb& b, double l, double t, double r, double btm) {
+  return b.left <= r && b.right >= l && b.top <= btm && b.bottom >= t;
+}
+}  // namespace
+
+void World::deactivate(Instance& inst) {
+  if (!inst.active_ || inst.destroyed_) return;
+  index_.deactivate(inst);
+  inst.pointer_over_ = false;
+}
+
+void World::deactivate_kind(int kind) {
+  for (Instance* i : all_of(kind)) deactivate(*i);
+}
+
+void World::activate_all() { index_.wake_all(); }
+
+void World::activate_region(double left, double top, double width, double height, bool inside) {
+  double right = left + width, bottom = top + height;
+  auto wake = [&](Instance* i) {
+    if (i->active_ || i->destroyed_) return;
+    if (box_meets(footprint_box(*i), left, top, right, bottom) != inside) return;
+    index_.wake(*i);
+  };
+  if (inside) {
+    std::vector<Instance*> found;
+    grid_.query({left, top, right, bottom}, found);
+    for (Instance* i : found) wake(i);
+  } else {
+    for (const auto& p : index_.owned()) wake(p.get());
+  }
+}
+
+void World::deactivate_region(double left, double top, double width, double height, bool inside,
+                              const Instance* except) {
+  double right = left + width, bottom = top + height;
+  sync_footprints();
+  for (Instance* i : active_list()) {
+    if (i == except || !i->active_) continue;
+    if (box_meets(footprint_box(*i), left, top, right, bottom) == inside) deactivate(*i);
+  }
+}
+
+}  // namespace isles

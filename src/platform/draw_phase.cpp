@@ -1,0 +1,84 @@
+// The draw phase: pre-draw, then the room (background layers, instances deeper first, the
+// foreground layers, the world's effects), then the overlay (GUI draws, the text prompt).
+#include <algorithm>
+
+#include "platform/world.h"
+
+namespace isles {
+
+void World::add_effect(std::unique_ptr<WorldEffect> effect) { effects_.push_back(std::move(effect)); }
+
+void World::draw_backgrounds(bool foreground) {
+  for (const auto& bg : backgrounds) {
+    if (!bg.visible || bg.foreground != foreground) continue;
+    const Sprite* s = sprites().get(bg.sprite);
+    if (!s) continue;
+    if (bg.tiled)
+      canvas().sprite_tiled(*s, 0, bg.x, bg.y, bg.xscale, bg.yscale, bg.blend, bg.alpha);
+    else
+      canvas().sprite(*s, 0, bg.x, bg.y, bg.xscale, bg.yscale, 0, bg.blend, bg.alpha);
+  }
+}
+
+void World::draw_effects(bool drawing) {
+  // Every effect draws and ages first; the ended ones go after.
+  bool ended = false;
+  for (auto& e : effects_)
+    if (!e->frame(canvas(), drawing)) {
+      e.reset();
+      ended = true;
+    }
+  if (ended) std::erase(effects_, nullptr);
+}
+
+void World::run_draw() {
+  std::vector<Instance*> list;
+  for (Instance* i : active_list())
+    if (i->visible) list.push_back(i);
+
+  view.h_factor = 1;
+  for (Instance* i : list)
+    if (i->active_ && !i->destroyed_ && (kinds().events(i->kind) & kEvPreDraw)) i->on_pre_draw();
+
+  FrameSetup setup;
+  setup.view_x = view.x;
+  setup.view_y = view.y;
+  setup.view_w = view.w;
+  setup.view_h = view.h;
+  setup.view_angle = view.angle;
+  setup.h_factor = view.h_factor;
+  setup.overlay_w = overlay_w;
+  setup.overlay_h = overlay_h;
+  setup.clear_colour = background_colour;
+  bool drawing = canvas().draws();
+  canvas().begin_frame(setup);
+  canvas().set_space(Space::Room);
+  if (drawing) draw_backgrounds(false);
+
+  // Deeper first; creation order breaks ties (the list is already in creation order).
+  std::stable_sort(list.begin(), list.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+  for (Instance* i : list) {
+    if (!i->active_ || i->destroyed_ || !i->visible) continue;
+    if (kinds().events(i->kind) & kEvDraw) {
+      i->on_draw();
+      refresh(*i);
+    } else if (drawing) {
+      i->draw_self();
+    }
+  }
+  if (drawing) draw_backgrounds(true);
+  draw_effects(drawing);
+
+  canvas().set_space(Space::Overlay);
+  for (Instance* i : list) {
+    if (!i->active_ || i->destroyed_ || !i->visible) continue;
+    if (kinds().events(i->kind) & kEvDrawGui) {
+      i->on_draw_gui();
+      refresh(*i);
+    }
+  }
+  draw_prompt();
+  canvas().end_frame();
+}
+
+}  // namespace isles

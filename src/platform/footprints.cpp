@@ -1,0 +1,84 @@
+// Where each instance stands: its mask placed at a position, its box, and its entry in the
+// broad-phase grid, refreshed when its position, scale, angle, picture or mask change.
+#include <algorithm>
+
+#include "platform/world.h"
+
+namespace isles {
+
+namespace {
+constexpr double kGridMargin = 2048;
+}  // namespace
+
+void World::reset_grid(double right, double bottom) {
+  grid_.reset(-kGridMargin, -kGridMargin, right + kGridMargin, bottom + kGridMargin);
+}
+
+const Mask* World::mask_of(const Instance& inst, const Sprite*& sprite) const {
+  int index = inst.mask_index != kNoSprite ? inst.mask_index : inst.sprite_index;
+  sprite = sprites().get(index);
+  if (!sprite || sprite->mask.shapes.empty()) return nullptr;
+  return &sprite->mask;
+}
+
+void World::compute_placed(const Instance& inst, double x, double y, PlacedMask& out) const {
+  const Sprite* sprite = nullptr;
+  const Mask* mask = mask_of(inst, sprite);
+  if (!mask) {
+    out.empty = true;
+    out.polygons.clear();
+    return;
+  }
+  place_mask(*sprite, *mask, {x, y, inst.image_xscale, inst.image_yscale, inst.image_angle}, out);
+}
+
+bool World::box_of(const Instance& inst, Aabb& out) const {
+  const Sprite* sprite = nullptr;
+  const Mask* mask = mask_of(inst, sprite);
+  if (!mask) return false;
+  return mask_box(*sprite, *mask, {inst.x, inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle},
+                  out);
+}
+
+Aabb World::footprint_box(const Instance& i) const {
+  const auto& f = i.footprint_;
+  return {f.left, f.top, f.right, f.bottom};
+}
+
+void World::refresh(Instance& inst) {
+  if (inst.destroyed_) return;
+  auto& f = inst.footprint_;
+  if (f.in_grid && f.x == inst.x && f.y == inst.y && f.xs == inst.image_xscale &&
+      f.ys == inst.image_yscale && f.angle == inst.image_angle && f.sprite == inst.sprite_index &&
+      f.mask == inst.mask_index)
+    return;
+  f.x = inst.x;
+  f.y = inst.y;
+  f.xs = inst.image_xscale;
+  f.ys = inst.image_yscale;
+  f.angle = inst.image_angle;
+  f.sprite = inst.sprite_index;
+  f.mask = inst.mask_index;
+  Aabb box{inst.x, inst.y, inst.x, inst.y};
+  f.has_mask = box_of(inst, box);
+  if (!f.has_mask) box = {inst.x, inst.y, inst.x, inst.y};
+  f.left = box.left;
+  f.top = box.top;
+  f.right = box.right;
+  f.bottom = box.bottom;
+  f.in_grid = true;
+  grid_.update(&inst, box);
+}
+
+void World::sync_footprints() {
+  for (Instance* i : active_list()) refresh(*i);
+}
+
+void World::candidates(const Aabb& box, std::vector<Instance*>& out) const {
+  // In creation order, so every query answers the same way on every run.
+  out.clear();
+  grid_.query(box, out);
+  std::sort(out.begin(), out.end(), created_before);
+}
+
+}  // namespace isles

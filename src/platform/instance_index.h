@@ -1,0 +1,80 @@
+#pragma once
+// The instance store: owns every live instance of the room, keeps the active list in
+// creation order, the lists by exact kind and the map by id, hands out ids and creation
+// numbers, and holds what was destroyed or left behind until the frame ends.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/instance.h"
+
+namespace isles {
+
+// True when `a` was made before `b`: the order of every phase and every query's answer.
+struct CreatedBefore {
+  bool operator()(const Instance* a, const Instance* b) const { return a->order() < b->order(); }
+};
+inline constexpr CreatedBefore created_before{};
+
+class InstanceIndex {
+ public:
+  explicit InstanceIndex(int kind_count) : by_kind_(kind_count) {}
+
+  // Takes the instance in: gives it the next id and creation number and lists it as active.
+  // Its kind is set already.
+  Instance* add(std::unique_ptr<Instance> inst);
+  // Marks it destroyed: it leaves every list's answers at once; freed by reclaim().
+  void remove(Instance& inst);
+
+  Instance* find_id(int id) const;  // active instances only
+  // The first active instance, their count, or all of them (creation order) among the kinds.
+  Instance* first(const std::vector<int>& family) const;
+  int count(const std::vector<int>& family) const;
+  std::vector<Instance*> all_of(const std::vector<int>& family) const;
+  // The live instances of exactly one kind, active or not, in creation order.
+  const std::vector<Instance*>& of_kind(int kind) const { return by_kind_[kind]; }
+  // Every live instance, active or not, in creation order.
+  std::vector<Instance*> everything() const;
+  // Every instance owned now (destroyed ones until the frame ends), in no order.
+  const std::vector<std::unique_ptr<Instance>>& owned() const { return owned_; }
+  // The active instances in creation order, brought up to date with sleeps and wakes.
+  const std::vector<Instance*>& active_list() const;
+
+  void deactivate(Instance& inst);
+  void wake(Instance& inst);  // an asleep, live instance
+  void wake_all();
+
+  // Drops every instance without events (they are freed after the frame).
+  void clear();
+  // Hands the live instances over (a persistent room left) and drops the rest.
+  std::vector<std::unique_ptr<Instance>> take_live();
+  // Drops the instances there are (as clear()) and takes a whole room's instead, listed by
+  // their creation numbers.
+  void replace_all(std::vector<std::unique_ptr<Instance>> instances);
+  // Frees what died this frame.
+  void reclaim();
+
+  int next_id() const { return next_id_; }
+  std::uint64_t next_order() const { return next_order_; }
+  void set_counters(int next_id, std::uint64_t next_order) {
+    next_id_ = next_id;
+    next_order_ = next_order;
+  }
+
+ private:
+  void clear_lists();
+
+  std::vector<std::unique_ptr<Instance>> owned_;  // every live instance, in no order
+  std::vector<Instance*> dead_;                   // destroyed this frame, still owned
+  mutable std::vector<Instance*> active_;         // creation order
+  mutable bool active_dirty_ = false;
+  mutable std::vector<Instance*> activated_;      // woken since the last tidy
+  std::vector<std::vector<Instance*>> by_kind_;   // exact kind, creation order, live only
+  std::unordered_map<int, Instance*> by_id_;
+  std::vector<std::unique_ptr<Instance>> graveyard_;  // destroyed, freed after the frame
+  int next_id_ = 100001;
+  std::uint64_t next_order_ = 1;
+};
+
+}  // namespace isles

@@ -1,0 +1,95 @@
+// Built-in motion with the solid rule, and the contacts phase (docs/engine.md, "Solid
+// rule"): gravity, the move, the step back and contact when a move ends inside a solid the
+// mover answers, and then one contact per overlapping partner per handled kind.
+#include "platform/world.h"
+
+namespace isles {
+
+void World::run_motion() {
+  sync_footprints();
+  std::vector<Instance*> list = active_list();
+  for (Instance* i : list) {
+    if (!i->active_ || i->destroyed_) continue;
+    if (i->gravity != 0) {
+      i->hspeed += lengthdir_x(i->gravity, i->gravity_direction);
+      i->vspeed += lengthdir_y(i->gravity, i->gravity_direction);
+    }
+    if (i->hspeed != 0 || i->vspeed != 0) move_with_solid_rule(*i);
+  }
+}
+
+void World::move_with_solid_rule(Instance& inst) {
+  const auto& handled = kinds().get(inst.kind)->contact_kinds;
+  double ox = inst.x, oy = inst.y;
+  inst.x += inst.hspeed;
+  inst.y += inst.vspeed;
+  refresh(inst);
+  if (handled.empty() || !(kinds().events(inst.kind) & kEvContact)) return;
+
+  // Solid partners the mover answers, met at the end of the move.
+  auto solids_met = [&](double x, double y) {
+    std::vector<std::pair<Instance*, int>> met;
+    PlacedMask me, other;
+    compute_placed(inst, x, y, me);
+    if (me.empty) return met;
+    std::vector<Instance*> found;
+    candidates(me.box, found);
+    for (Instance* o : found) {
+      if (o == &inst || !o->active_ || o->destroyed_ || !o->solid) continue;
+      compute_placed(*o, o->x, o->y, other);
+      if (!masks_overlap(me, other)) continue;
+      for (int k : handled)
+        if (kinds().is_a(o->kind, k)) met.emplace_back(o, k);
+    }
+    return met;
+  };
+  auto met = solids_met(inst.x, inst.y);
+  if (met.empty()) return;
+  inst.x = ox;
+  inst.y = oy;
+  refresh(inst);
+  for (auto& [other, k] : met) {
+    if (inst.destroyed_ || !inst.active_) return;
+    if (other->destroyed_ || !other->active_) continue;
+    inst.on_contact(k, *other);
+    refresh(inst);
+  }
+  if (inst.destroyed_ || !inst.active_) return;
+  double nx = inst.x + inst.hspeed, ny = inst.y + inst.vspeed;
+  if (solids_met(nx, ny).empty()) {
+    inst.x = nx;
+    inst.y = ny;
+    refresh(inst);
+  }
+}
+
+void World::run_contacts() {
+  sync_footprints();
+  std::vector<Instance*> list;
+  for (Instance* i : active_list())
+    if (kinds().events(i->kind) & kEvContact) list.push_back(i);
+  PlacedMask me, other;
+  std::vector<Instance*> found;
+  for (Instance* i : list) {
+    if (!i->active_ || i->destroyed_) continue;
+    for (int k : kinds().get(i->kind)->contact_kinds) {
+      if (!i->active_ || i->destroyed_) break;
+      compute_placed(*i, i->x, i->y, me);
+      if (me.empty) break;
+      candidates(me.box, found);
+      for (Instance* o : found) {
+        if (!i->active_ || i->destroyed_) break;
+        if (o == i || !o->active_ || o->destroyed_ || !kinds().is_a(o->kind, k)) continue;
+        compute_placed(*o, o->x, o->y, other);
+        if (!masks_overlap(me, other)) continue;
+        i->on_contact(k, *o);
+        refresh(*i);
+        if (!o->destroyed_) refresh(*o);
+        compute_placed(*i, i->x, i->y, me);
+        if (me.empty) break;
+      }
+    }
+  }
+}
+
+}  // namespace isles
