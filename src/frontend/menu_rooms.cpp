@@ -30,6 +30,12 @@ void enter_menu_room(World& w) {
   start_menu_music(w);
 }
 
+void play_start_jingle(World& w) {
+  const int start = w.sounds().find("s_Play");
+  if (globals(w).profile.audioreal == 0 && start >= 0 && !w.audio().is_playing(start))
+    w.audio().play(start, false, 0);
+}
+
 void enter_main_menu(World& w) {
   Globals& g = globals(w);
   // Applied at every entry, so the setting holds even if the window was changed meanwhile.
@@ -66,6 +72,12 @@ void enter_challenges(World& w) {
 }
 
 void enter_vault(World& w) {
+  globals(w).level.levelstart = 1;
+  blacken_backgrounds(w);
+  enter_menu_room(w);
+}
+
+void enter_story(World& w) {
   globals(w).level.levelstart = 1;
   blacken_backgrounds(w);
   enter_menu_room(w);
