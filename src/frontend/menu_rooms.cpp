@@ -13,6 +13,7 @@ namespace {
 
 constexpr Colour kGarageGrey = make_colour(180, 180, 180);
 constexpr Colour kEditorCyan = 16776960;
+constexpr Colour kStoryRed = make_colour(90, 0, 10);
 
 void blacken_backgrounds(World& w) {
   w.backgrounds[0].blend = kBlack;
@@ -78,9 +79,12 @@ void enter_vault(World& w) {
 }
 
 void enter_story(World& w) {
+  // The vault's red, darker, with the menus' rising bubbles over it.
   globals(w).level.levelstart = 1;
-  blacken_backgrounds(w);
+  w.backgrounds[0].blend = kStoryRed;
+  w.backgrounds[1].blend = kStoryRed;
   enter_menu_room(w);
+  w.create(kinds::obj_lluvia, 0, 1300);
 }
 
 void enter_garage(World& w) {

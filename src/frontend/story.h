@@ -13,7 +13,7 @@ std::string_view story_text();
 // obj_story: draws the story centred on its place.
 class ObjStory final : public Behaviour<ObjStory> {
  public:
-  static constexpr double kScale = 0.6;
+  static constexpr double kScale = 0.7;
   void on_draw() override;
 };
 

@@ -71,6 +71,7 @@ int vault_reply_for(std::string_view typed) {
 // ---------------------------------------------------------------- the code box
 
 void OVault03::on_create() {
+  take_own_picture(*this);
   TextBox_Create(world(), kVaultBox, x, y, 0, "...");
   TextBox_MaxChar(world(), kVaultBox, kVaultMaxChars);
 }
@@ -119,6 +120,7 @@ void OVault03::fields(FieldVisitor& v) {
 // ---------------------------------------------------------------- submit and title
 
 void OVault01::on_create() {
+  take_own_picture(*this);
   image_speed = 0;
   paso = kBounceRest;
   ahora = 1;
