@@ -48,6 +48,7 @@ constexpr std::array<std::string_view, kIslandCount> kCaptions = {
     "This is a Frozen Route", "This is a Dry desert",    "This is a Stiky City", "This is a Colorful Skies",
     "This is a Creepy Land",  "This is a Lunatic Space", "This is a Lava Ruins", "This is a Dangerous Mines"};
 
+
 }  // namespace
 
 // ---------------------------------------------------------------- shared rules
