@@ -6,7 +6,6 @@
 #include "game/kind_table.h"
 #include "game/outlined_text.h"
 #include "platform/audio.h"
-#include "platform/font.h"
 #include "platform/sound.h"
 
 namespace isles {
@@ -60,9 +59,7 @@ void ObjEntrachallenge::fields(FieldVisitor& v) {
 
 void draw_challenges_score(World& w) {
   w.draw_sprite(w.sprites().find("spr_stars"), 0, 1850, 72, 1.3, 1.3, 0, kWhite, 1);
-  w.draw.font = w.fonts().find("font_pusab");
-  w.draw.halign = HAlign::Right;
-  w.draw.valign = VAlign::Top;
+  use_text_face(w, HAlign::Right, VAlign::Top);
   const Colour before = w.draw.colour;
   w.draw.colour = kWhite;
   draw_text_outline(w, 1800, 40, "1000", 3, kBlack, 30, 0.7, 0.7, 0);

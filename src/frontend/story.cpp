@@ -1,7 +1,6 @@
 #include "frontend/story.h"
 
 #include "game/outlined_text.h"
-#include "platform/font.h"
 #include "platform/world.h"
 
 namespace isles {
@@ -17,9 +16,7 @@ std::string_view story_text() {
 
 void ObjStory::on_draw() {
   World& w = world();
-  w.draw.font = w.fonts().find("font_pusab");
-  w.draw.halign = HAlign::Center;
-  w.draw.valign = VAlign::Middle;
+  use_text_face(w, HAlign::Center, VAlign::Middle);
   w.draw.colour = kWhite;
   draw_text_outline(w, x, y, story_text(), 3, kBlack, 30, kScale, kScale, 0);
 }

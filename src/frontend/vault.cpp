@@ -6,7 +6,6 @@
 #include "game/kind_table.h"
 #include "game/outlined_text.h"
 #include "game/text_box.h"
-#include "platform/font.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "startup/settings.h"
@@ -43,13 +42,6 @@ std::string random_line(World& w) {
   return std::string(kRandomLines[static_cast<std::size_t>(w.random().whole(kRandomLines.size() - 1))]);
 }
 
-// Text in the vault's face, centred on its point, white unless told otherwise.
-void centre_text(World& w) {
-  w.draw.font = w.fonts().find("font_pusab");
-  w.draw.halign = HAlign::Center;
-  w.draw.valign = VAlign::Middle;
-}
-
 void draw_outlined(World& w, double x, double y, std::string_view text, Colour colour, double scale) {
   const Colour before = w.draw.colour;
   w.draw.colour = colour;
@@ -76,10 +68,15 @@ void OVault03::on_create() {
   TextBox_MaxChar(world(), kVaultBox, kVaultMaxChars);
 }
 
+Point OVault03::picture_size() const {
+  const Sprite* picture = world().sprites().get(sprite_index);
+  if (!picture) return {};
+  return {picture->width * image_xscale, picture->height * image_yscale};
+}
+
 void OVault03::on_step() {
   World& w = world();
-  const Sprite* picture = w.sprites().get(sprite_index);
-  const double pw = picture ? picture->width * image_xscale : 0, ph = picture ? picture->height * image_yscale : 0;
+  const auto [pw, ph] = picture_size();
   TextBox_Step(w, kVaultBox);
   TextBox_Click(w, kVaultBox, ph, pw, 0);
   globals(w).vault.textyoto = TextBox_GetText(w, kVaultBox, false);
@@ -104,10 +101,9 @@ void OVault03::on_dialog(int request, bool ok, const std::string& text) {
 
 void OVault03::on_draw() {
   World& w = world();
-  const Sprite* picture = w.sprites().get(sprite_index);
-  const double pw = picture ? picture->width * image_xscale : 0, ph = picture ? picture->height * image_yscale : 0;
+  const auto [pw, ph] = picture_size();
   w.draw.colour = kWhite;
-  centre_text(w);
+  use_text_face(w, HAlign::Center, VAlign::Middle);
   TextBox_DrawBackground(w, kVaultBox, ph / 2, pw, 0, kCornerRadius, kBoxRed, kBoxRed, true);
   TextBox_Draw(w, kVaultBox);
 }
@@ -119,13 +115,7 @@ void OVault03::fields(FieldVisitor& v) {
 
 // ---------------------------------------------------------------- submit and title
 
-void OVault01::on_create() {
-  take_own_picture(*this);
-  image_speed = 0;
-  paso = kBounceRest;
-  ahora = 1;
-  image_xscale = image_yscale = kMenuBounce.start;
-}
+void OVault01::on_create() { start_menu_button(*this, paso, ahora); }
 
 void OVault01::on_begin_step() {
   World& w = world();
@@ -172,7 +162,7 @@ void OVault01::submit() {
 void OVault01::on_draw() {
   World& w = world();
   draw_self();
-  centre_text(w);
+  use_text_face(w, HAlign::Center, VAlign::Middle);
   draw_outlined(w, kTitleX, kTitleY, "VEV EZERAD IZAZU", kTitleColour, 0.9);
 }
 
@@ -197,7 +187,7 @@ void OVault02::on_draw() {
   World& w = world();
   const VaultState& v = globals(w).vault;
   if (v.queseyo < 0 || v.queseyo >= static_cast<int>(std::size(v.dialogo))) return;
-  centre_text(w);
+  use_text_face(w, HAlign::Center, VAlign::Middle);
   draw_outlined(w, x, y, v.dialogo[v.queseyo], v.queseyo == kRandomReply ? kRandomColour : kReplyColour, 0.5);
 }
 

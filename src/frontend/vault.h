@@ -44,6 +44,10 @@ class OVault03 final : public Behaviour<OVault03> {
   void on_dialog(int request, bool ok, const std::string& text) override;
   void on_draw() override;
   void fields(FieldVisitor& v) override;
+
+ private:
+  // The width and height of its picture as drawn: the box's least width and its margins.
+  Point picture_size() const;
 };
 
 // O_VAULT_01, the submit button, which also draws the title and eases the background.
