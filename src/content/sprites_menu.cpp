@@ -451,8 +451,9 @@ void menu_jobs(std::vector<Job>& jobs) {
         centred("obj_exit_option", one(button(300, 130, Plate::Wide, col(255, 60, 90), Glyph::Check, "YES"))),
         centred("obj_cancel_exit", one(button(300, 130, Plate::Wide, col(40, 200, 120), Glyph::Cross, "NO"))),
         make_sprite("obj_negro", one(flat(100, 100, grey(0.f))), 0, 0),
-        centred("O_VAULT_01", one(banner_text("THE VAULT", 1000, 200, col(255, 60, 60)))),
-        centred("O_VAULT_02", one(button(300, 130, Plate::Wide, col(200, 30, 30), Glyph::Check, "OK"))),
+        // The submit button; the reply line draws only its text, so its marker shows on the sheet alone.
+        centred("O_VAULT_01", one(button(300, 130, Plate::Wide, col(200, 30, 30), Glyph::Check, "OK"))),
+        centred("O_VAULT_02", one(flat(40, 40, col(255, 255, 0)))),
         centred("O_VAULT_03", one(code)),
         centred("spr_cube", spin),
         make_sprite("obj_slidergroove", one(loader), 0, 60),

@@ -3,15 +3,14 @@
 #include "frontend/card_face.h"
 #include "frontend/island_carousel.h"
 #include "frontend/level_table.h"
+#include "frontend/menu_rooms.h"
 #include "game/fade.h"
 #include "game/globals.h"
 #include "game/kind_table.h"
 #include "game/press_bounce.h"
 #include "level_play/level_start.h"
-#include "platform/audio.h"
 #include "platform/image.h"
 #include "platform/math.h"
-#include "platform/sound.h"
 
 namespace isles {
 
@@ -113,9 +112,7 @@ void ObjEntralevel::start_entry() {
   Globals& g = globals(w);
   g.session.negrito = 1;
   g.session.audiomenu = 0;  // the badge's music rule stops s_Menu
-  const int start = w.sounds().find("s_Play");
-  // s_Play guards itself: a start sound already playing is not doubled.
-  if (g.profile.audioreal == 0 && start >= 0 && !w.audio().is_playing(start)) w.audio().play(start, false, 0);
+  play_start_jingle(w);
   alarm[kEnterAlarm] = kEnterFrames;
 }
 

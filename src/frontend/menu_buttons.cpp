@@ -1,5 +1,6 @@
 #include "frontend/menu_buttons.h"
 
+#include "frontend/challenges.h"
 #include "frontend/quit_dialog.h"
 #include "game/fade.h"
 #include "game/globals.h"
@@ -54,7 +55,15 @@ void ObjCandadoChallenges::act() {
   if (w.room_name() == "rm_menu_principal" && globals(w).profile.challenges[10] == 1) w.goto_room("rm_vaults");
 }
 
-void ObjCandadoChallenges::on_draw() { draw_frame(globals(world()).profile.challenges[10] == 1 ? 1 : 0); }
+void ObjCandadoChallenges::on_draw() {
+  const bool won = globals(world()).profile.challenges[10] == 1;
+  if (world().room_name() != "rm_challenges")
+    draw_frame(won ? 1 : 0);
+  else if (won)
+    draw_challenges_score(world());
+  else
+    draw_frame(0);
+}
 
 void ObjExitGame::release() {
   if (!overlay_clear(world())) return;
@@ -85,7 +94,7 @@ void ObjMenuPrincipal::act() {
     w.set_room_persistent(false);  // built anew on the next visit
     w.goto_room("rm_islas");
   } else if (room == "rm_vaults" || room == "rm_icons" || room == "rm_islas" || room == "rm_challenges" ||
-             room == "rm_editorlvls") {
+             room == "rm_editorlvls" || room == "rm_story") {
     // rm_editorlvls: a way back until the editor's own exit button stands there.
     g.session.negrito = 0;
     w.goto_room("rm_menu_principal");

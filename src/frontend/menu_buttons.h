@@ -58,7 +58,7 @@ class ObjExitGame final : public PackButton<ObjExitGame> {
   void act() override;
 };
 
-// The back button of the vault, garage, islands, challenges and level-card rooms; Esc and
+// The back button of the vault, story, garage, islands, challenges and level-card rooms; Esc and
 // Backspace do the same (Backspace only edits the code in the vault).
 class ObjMenuPrincipal final : public PackButton<ObjMenuPrincipal> {
  public:

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Colour kGarageGrey = make_colour(180, 180, 180);
 constexpr Colour kEditorCyan = 16776960;
+constexpr Colour kStoryRed = make_colour(90, 0, 10);
 
 void blacken_backgrounds(World& w) {
   w.backgrounds[0].blend = kBlack;
@@ -28,6 +29,12 @@ void enter_menu_room(World& w) {
   g.session.negrito = 0;
   w.create(kinds::obj_negro, 0, 0);
   start_menu_music(w);
+}
+
+void play_start_jingle(World& w) {
+  const int start = w.sounds().find("s_Play");
+  if (globals(w).profile.audioreal == 0 && start >= 0 && !w.audio().is_playing(start))
+    w.audio().play(start, false, 0);
 }
 
 void enter_main_menu(World& w) {
@@ -69,6 +76,15 @@ void enter_vault(World& w) {
   globals(w).level.levelstart = 1;
   blacken_backgrounds(w);
   enter_menu_room(w);
+}
+
+void enter_story(World& w) {
+  // The vault's red, darker, with the menus' rising bubbles over it.
+  globals(w).level.levelstart = 1;
+  w.backgrounds[0].blend = kStoryRed;
+  w.backgrounds[1].blend = kStoryRed;
+  enter_menu_room(w);
+  w.create(kinds::obj_lluvia, 0, 1300);
 }
 
 void enter_garage(World& w) {

@@ -9,6 +9,9 @@ namespace isles {
 // The steps every menu room shares.
 void enter_menu_room(World& w);
 
+// The start jingle s_Play, once, with sound on; one already playing is not doubled.
+void play_start_jingle(World& w);
+
 void enter_main_menu(World& w);       // rm_menu_principal
 void enter_islands(World& w);         // rm_islas
 void enter_level_selector(World& w);  // rm_level_selector
@@ -16,5 +19,6 @@ void enter_challenges(World& w);      // rm_challenges
 void enter_vault(World& w);           // rm_vaults
 void enter_garage(World& w);          // rm_icons
 void enter_editor(World& w);          // rm_editorlvls
+void enter_story(World& w);           // rm_story
 
 }  // namespace isles

@@ -70,13 +70,7 @@ void ObjQuitgame::fields(FieldVisitor& v) {
   v.field("go", go);
 }
 
-void ObjQuitChoice::on_create() {
-  take_own_picture(*this);
-  image_speed = 0;
-  paso = kBounceRest;
-  ahora = 1;
-  image_xscale = image_yscale = kMenuBounce.start;
-}
+void ObjQuitChoice::on_create() { start_menu_button(*this, paso, ahora); }
 
 void ObjQuitChoice::on_step() { bounce_step(*this, paso, kMenuBounce); }
 

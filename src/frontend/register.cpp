@@ -1,6 +1,7 @@
 // The kinds and room codes this subsystem adds to the game.
 #include "frontend/register.h"
 
+#include "frontend/challenges.h"
 #include "frontend/island_carousel.h"
 #include "frontend/level_cards.h"
 #include "frontend/links.h"
@@ -8,6 +9,8 @@
 #include "frontend/menu_rooms.h"
 #include "frontend/quit_dialog.h"
 #include "frontend/settings_buttons.h"
+#include "frontend/story.h"
+#include "frontend/vault.h"
 #include "game/fade.h"
 #include "game/kind_table.h"
 #include "game/press_bounce.h"
@@ -18,8 +21,6 @@ namespace isles {
 
 void register_frontend(KindRegistry& k) {
   k.set_behaviour<ObjNegro>(kinds::obj_negro);
-  // Children without a class of their own (the challenge button until its screen is built)
-  // take the shared menu button.
   k.set_behaviour<ObjBotonControl>(kinds::obj_boton_control);
   k.set_behaviour<ObjPlayLocalLevels>(kinds::obj_play_local_levels);
   k.set_behaviour<ObjIcons>(kinds::obj_icons);
@@ -45,6 +46,11 @@ void register_frontend(KindRegistry& k) {
   k.set_behaviour<ObjBolitaNiveles>(kinds::obj_bolita_niveles);
   k.set_behaviour<ObjInfoLevel>(kinds::obj_info_level);
   k.set_behaviour<ObjEntralevel>(kinds::obj_entralevel);
+  k.set_behaviour<ObjEntrachallenge>(kinds::obj_entrachallenge);
+  k.set_behaviour<OVault01>(kinds::O_VAULT_01);
+  k.set_behaviour<OVault02>(kinds::O_VAULT_02);
+  k.set_behaviour<OVault03>(kinds::O_VAULT_03);
+  k.set_behaviour<ObjStory>(kinds::obj_story);
 }
 
 void register_frontend_rooms(World& w) {
@@ -55,6 +61,7 @@ void register_frontend_rooms(World& w) {
   w.register_room_code("rm_vaults", enter_vault);
   w.register_room_code("rm_icons", enter_garage);
   w.register_room_code("rm_editorlvls", enter_editor);
+  w.register_room_code("rm_story", enter_story);
   w.register_room_code("level_cards", assign_level_cards);
 }
 

@@ -89,6 +89,9 @@ void Globals::fields(FieldVisitor& f) {
   f.field("pause", session.pause);
   f.field("xxpos", level.xxpos);
   f.field("xpos", level.xpos);
+  f.field("textyoto", vault.textyoto);
+  f.field("queseyo", vault.queseyo);
+  f.array("dialogo", vault.dialogo);
 }
 
 RunState RunState::at_level_start(const Profile& profile) {

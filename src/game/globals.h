@@ -4,7 +4,9 @@
 // `profile` in one. Initialisers are the first values the start-up gives them. The names of
 // the variables themselves are the game's own: the trace and the runner's --set use them.
 #include <memory>
+#include <string>
 
+#include "game/text_box.h"
 #include "platform/world.h"
 
 namespace isles {
@@ -97,12 +99,21 @@ struct SessionState {
   int pause = 0;            // 1 while the pause menu is open; every pause button starts it at 0
 };
 
+// The vault's shared values: the code typed, the reply on show and the eight replies.
+struct VaultState {
+  std::string textyoto;
+  int queseyo = 0;
+  std::string dialogo[8];
+};
+
 struct Globals final : SharedState {
   RunState run;
   LevelIdentity level;
   EditorState editor;
   Profile profile;
   SessionState session;
+  TextBoxes text_boxes;
+  VaultState vault;
 
   void fields(FieldVisitor& v) override;
   void run_state_fields(FieldVisitor& v) override;

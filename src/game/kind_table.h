@@ -376,7 +376,7 @@ inline constexpr int dialog_button = -10002;
   X(287, spare_287, kNoKind, "", layer::none, kPlain)                                          \
   X(288, spare_288, kNoKind, "", layer::none, kPlain)                                          \
   X(289, spare_289, kNoKind, "", layer::none, kPlain)                                          \
-  X(290, spare_290, kNoKind, "", layer::none, kPlain)
+  X(290, obj_story, kNoKind, "", layer::menu, kPlain)
 
 // 291..311: the garage, a few effects and the level's end.
 #define ISLES_KINDS_GARAGE_AND_END(X)                                     \

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/font.h"
 #include "platform/math.h"
 #include "platform/system.h"
 
@@ -16,6 +17,12 @@ std::vector<OutlineOffset> outline_offsets(double radius, int copies) {
     out.push_back({lengthdir_x(radius, a), lengthdir_y(radius, a)});
   }
   return out;
+}
+
+void use_text_face(World& w, HAlign halign, VAlign valign) {
+  w.draw.font = w.fonts().find("font_pusab");
+  w.draw.halign = halign;
+  w.draw.valign = valign;
 }
 
 void draw_text_outline(World& w, double x, double y, std::string_view text, double radius, Colour outline, int copies,

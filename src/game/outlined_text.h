@@ -16,6 +16,9 @@ void draw_text_outline(World& w, double x, double y, std::string_view text, doub
 void draw_text_outline(World& w, double x, double y, double number, double radius, Colour outline, int copies,
                        double xscale, double yscale, double angle);
 
+// Chooses the game's text face, font_pusab, and an alignment for the text draws that follow.
+void use_text_face(World& w, HAlign halign, VAlign valign);
+
 // The offsets of the outline copies (for tests and for the drawing above).
 struct OutlineOffset {
   double dx, dy;

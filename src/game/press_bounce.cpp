@@ -40,13 +40,15 @@ void take_own_picture(Instance& inst) {
   inst.sprite_index = w.sprites().find(w.kinds().name(inst.kind));
 }
 
-void ObjBotonControl::on_create() {
-  take_own_picture(*this);
-  image_speed = 0;  // buttons choose their frame themselves
+void start_menu_button(Instance& button, int& paso, int& ahora) {
+  take_own_picture(button);
+  button.image_speed = 0;  // buttons choose their frame themselves
   ahora = 1;
   paso = kBounceRest;
-  image_xscale = image_yscale = kMenuBounce.start;
+  button.image_xscale = button.image_yscale = kMenuBounce.start;
 }
+
+void ObjBotonControl::on_create() { start_menu_button(*this, paso, ahora); }
 
 void ObjBotonControl::on_step() { bounce_step(*this, paso, kMenuBounce); }
 

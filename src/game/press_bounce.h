@@ -32,6 +32,10 @@ void bounce_step(Instance& button, int& paso, const BounceSet& set);
 // Gives an instance the picture named after its kind when its kind names none.
 void take_own_picture(Instance& inst);
 
+// A button of the menu size set as it is created: its own picture, frames chosen by itself,
+// armed, at rest and at the set's starting scale.
+void start_menu_button(Instance& button, int& paso, int& ahora);
+
 // obj_boton_control: the menu size set; press and leave only while the fade overlay is clear;
 // a release over it fades to black and starts a 20-frame countdown (alarm 0), after which the
 // particular button acts. Kinds with their own release override release().
