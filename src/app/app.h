@@ -27,7 +27,7 @@ struct AppOptions {
   OsKind os = OsKind::Windows;
   std::uint64_t seed = 0;
   bool seeded = false;
-  std::filesystem::path save_dir;  // empty: the system's save area for the game
+  std::filesystem::path save_dir;   // empty: the system's save area for the game
   std::filesystem::path rooms_dir;  // empty: the installed rooms
   bool make_content = true;         // pictures, sounds and fonts (tests may skip them)
   // Extra kinds (tools and tests) registered after the game's own.

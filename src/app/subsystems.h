@@ -1,12 +1,12 @@
 #pragma once
 // What each subsystem adds to the game: behaviour classes for its kinds and room codes.
-#include "startup/register.h"
-#include "player/register.h"
-#include "level_objects/register.h"
-#include "level_play/register.h"
+#include "editor/register.h"
 #include "frontend/register.h"
 #include "garage/register.h"
-#include "editor/register.h"
+#include "level_objects/register.h"
+#include "level_play/register.h"
+#include "player/register.h"
+#include "startup/register.h"
 
 namespace isles {
 

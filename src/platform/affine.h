@@ -24,9 +24,8 @@ struct Affine {
 
   // This map applied after `inner`.
   Affine after(const Affine& inner) const {
-    return {a * inner.a + b * inner.c, a * inner.b + b * inner.d,
-            c * inner.a + d * inner.c, c * inner.b + d * inner.d,
-            a * inner.tx + b * inner.ty + tx, c * inner.tx + d * inner.ty + ty};
+    return {a * inner.a + b * inner.c, a * inner.b + b * inner.d,        c * inner.a + d * inner.c,
+            c * inner.b + d * inner.d, a * inner.tx + b * inner.ty + tx, c * inner.tx + d * inner.ty + ty};
   }
 
   double determinant() const { return a * d - b * c; }

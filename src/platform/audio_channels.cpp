@@ -36,8 +36,7 @@ void AudioLog::started(int sound, bool loop) { push(AudioEvent::Type::Start, sou
 void AudioLog::stopped(int sound) { push(AudioEvent::Type::Stop, sound, false); }
 
 std::vector<AudioEvent> AudioLog::take() {
-  std::vector<AudioEvent> out(std::make_move_iterator(pending_.begin()),
-                              std::make_move_iterator(pending_.end()));
+  std::vector<AudioEvent> out(std::make_move_iterator(pending_.begin()), std::make_move_iterator(pending_.end()));
   pending_.clear();
   return out;
 }

@@ -51,20 +51,18 @@ class Canvas {
   virtual void set_space(Space space) = 0;
   // A sprite frame with its origin at (x, y), scaled, turned by `angle` degrees
   // (counter-clockwise) about the origin, multiplied by `tint` and faded by `alpha`.
-  virtual void sprite(const Sprite& s, int frame, double x, double y, double xscale,
-                      double yscale, double angle, Colour tint, double alpha) = 0;
+  virtual void sprite(const Sprite& s, int frame, double x, double y, double xscale, double yscale, double angle,
+                      Colour tint, double alpha) = 0;
   // A sprite frame stretched to fill the rectangle (x, y, w, h), origin ignored.
-  virtual void sprite_stretched(const Sprite& s, int frame, double x, double y, double w,
-                                double h, Colour tint, double alpha) = 0;
+  virtual void sprite_stretched(const Sprite& s, int frame, double x, double y, double w, double h, Colour tint,
+                                double alpha) = 0;
   // A sprite frame repeated to cover the visible part of the current space, offset by (x, y).
-  virtual void sprite_tiled(const Sprite& s, int frame, double x, double y, double xscale,
-                            double yscale, Colour tint, double alpha) = 0;
-  virtual void rect(double x1, double y1, double x2, double y2, Colour c, double alpha,
-                    bool outline) = 0;
-  virtual void round_rect(double x1, double y1, double x2, double y2, double radius, Colour c,
-                          double alpha, bool outline) = 0;
-  virtual void line(double x1, double y1, double x2, double y2, double width, Colour c,
-                    double alpha) = 0;
+  virtual void sprite_tiled(const Sprite& s, int frame, double x, double y, double xscale, double yscale, Colour tint,
+                            double alpha) = 0;
+  virtual void rect(double x1, double y1, double x2, double y2, Colour c, double alpha, bool outline) = 0;
+  virtual void round_rect(double x1, double y1, double x2, double y2, double radius, Colour c, double alpha,
+                          bool outline) = 0;
+  virtual void line(double x1, double y1, double x2, double y2, double width, Colour c, double alpha) = 0;
   virtual void circle(double x, double y, double r, Colour c, double alpha, bool outline) = 0;
   // Text already split into lines by the caller's rules ("#" breaks); the backend lays the
   // lines out with the style's alignment, scale and angle about (x, y).

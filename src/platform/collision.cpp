@@ -88,8 +88,10 @@ bool polygon_contains(const std::vector<Point>& poly, double x, double y) {
     double cross = (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
     if (std::fabs(cross) <= kEpsilon) return false;  // on an edge: not strictly inside
     int s = cross > 0 ? 1 : -1;
-    if (sign_seen == 0) sign_seen = s;
-    else if (s != sign_seen) return false;
+    if (sign_seen == 0)
+      sign_seen = s;
+    else if (s != sign_seen)
+      return false;
   }
   return true;
 }

@@ -9,7 +9,7 @@ namespace isles {
 
 struct Aabb {
   double left = 0, top = 0, right = 0, bottom = 0;
-  bool overlaps(const Aabb& o) const;  // strict: a shared edge is not an overlap
+  bool overlaps(const Aabb& o) const;       // strict: a shared edge is not an overlap
   bool contains(double x, double y) const;  // half-open: left/top inside, right/bottom outside
 };
 

@@ -15,16 +15,14 @@ FontBank::FontBank(FontOpener opener) : opener_(opener) {}
 
 FontBank::~FontBank() = default;
 
-int FontBank::add(const std::string& name, const std::string& path, int pixel_size,
-                  std::string* error) {
+int FontBank::add(const std::string& name, const std::string& path, int pixel_size, std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = "font \"" + name + "\" (" + path + "): " + why;
     return -1;
   };
   if (!opener_) return fail("no font backend");
   if (pixel_size <= 0 || pixel_size > kMaxPixelSize)
-    return fail("pixel size " + std::to_string(pixel_size) + " is outside 1.." +
-                std::to_string(kMaxPixelSize));
+    return fail("pixel size " + std::to_string(pixel_size) + " is outside 1.." + std::to_string(kMaxPixelSize));
   std::string why;
   std::unique_ptr<FontFace> face = opener_(path, pixel_size, &why);
   if (!face) return fail(why);

@@ -36,8 +36,7 @@ bool World::box_of(const Instance& inst, Aabb& out) const {
   const Sprite* sprite = nullptr;
   const Mask* mask = mask_of(inst, sprite);
   if (!mask) return false;
-  return mask_box(*sprite, *mask, {inst.x, inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle},
-                  out);
+  return mask_box(*sprite, *mask, {inst.x, inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle}, out);
 }
 
 Aabb World::footprint_box(const Instance& i) const {
@@ -48,9 +47,8 @@ Aabb World::footprint_box(const Instance& i) const {
 void World::refresh(Instance& inst) {
   if (inst.destroyed_) return;
   auto& f = inst.footprint_;
-  if (f.in_grid && f.x == inst.x && f.y == inst.y && f.xs == inst.image_xscale &&
-      f.ys == inst.image_yscale && f.angle == inst.image_angle && f.sprite == inst.sprite_index &&
-      f.mask == inst.mask_index)
+  if (f.in_grid && f.x == inst.x && f.y == inst.y && f.xs == inst.image_xscale && f.ys == inst.image_yscale &&
+      f.angle == inst.image_angle && f.sprite == inst.sprite_index && f.mask == inst.mask_index)
     return;
   f.x = inst.x;
   f.y = inst.y;

@@ -39,7 +39,7 @@ class SpatialGrid {
   int cols_ = 0, rows_ = 0;
   std::vector<std::vector<Instance*>> cells_;
   std::vector<Instance*> overflow_;
-  std::vector<Slot> slots_;        // by instance slot index
+  std::vector<Slot> slots_;  // by instance slot index
   std::vector<Instance*> slot_owner_;
   std::vector<int> free_slots_;
   std::uint32_t stamp_ = 0;

@@ -50,7 +50,7 @@ struct Sprite {
   double xorigin = 0;
   double yorigin = 0;
   std::vector<Image> frames;
-  Mask mask;          // defaults to the whole picture
+  Mask mask;            // defaults to the whole picture
   int texture_id = -1;  // set by the drawing backend when it uploads the frames
   int frame_count() const { return static_cast<int>(frames.size()); }
 };

@@ -47,9 +47,9 @@ struct InputState {
   std::vector<int> keys_pressed;   // this frame, in order
   std::vector<int> keys_released;  // this frame, in order
   int last_key = kKeyNone;
-  std::string last_char;           // UTF-8, the last character typed
-  std::string typed;               // UTF-8 text typed this frame
-  bool quit_requested = false;     // the window's close button
+  std::string last_char;        // UTF-8, the last character typed
+  std::string typed;            // UTF-8 text typed this frame
+  bool quit_requested = false;  // the window's close button
 
   // Clears the per-frame edges once the frame has consumed them.
   void end_frame();

@@ -113,7 +113,7 @@ class Instance {
   } footprint_;
   int grid_slot_ = -1;
   bool pointer_over_ = false;
-  bool listed_ = false;  // present in the world's active list
+  bool listed_ = false;          // present in the world's active list
   std::size_t owned_index_ = 0;  // place in the world's list of owned instances
 };
 
@@ -121,9 +121,7 @@ class Instance {
 template <class Self, class Parent = Instance>
 class Behaviour : public Parent {
  public:
-  std::unique_ptr<Instance> clone() const override {
-    return std::make_unique<Self>(static_cast<const Self&>(*this));
-  }
+  std::unique_ptr<Instance> clone() const override { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
 };
 
 // A kind with no behaviour of its own.

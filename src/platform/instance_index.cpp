@@ -151,7 +151,8 @@ std::vector<std::unique_ptr<Instance>> InstanceIndex::take_live() {
 void InstanceIndex::replace_all(std::vector<std::unique_ptr<Instance>> instances) {
   clear();
   owned_ = std::move(instances);
-  std::sort(owned_.begin(), owned_.end(), [](const auto& a, const auto& b) { return created_before(a.get(), b.get()); });
+  std::sort(owned_.begin(), owned_.end(),
+            [](const auto& a, const auto& b) { return created_before(a.get(), b.get()); });
   for (std::size_t n = 0; n < owned_.size(); ++n) {
     Instance* i = owned_[n].get();
     i->owned_index_ = n;

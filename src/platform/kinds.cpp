@@ -6,8 +6,8 @@
 
 namespace isles {
 
-void KindRegistry::define(int number, std::string name, int parent, std::string sprite_name,
-                          int depth, bool solid, bool visible) {
+void KindRegistry::define(int number, std::string name, int parent, std::string sprite_name, int depth, bool solid,
+                          bool visible) {
   if (number < 0 || number >= kMaxKinds) throw std::out_of_range("kind number out of range");
   KindInfo& k = info_[number];
   k.number = number;
@@ -40,8 +40,7 @@ void KindRegistry::finalize(const SpriteBank& sprites) {
       k.factory = nullptr;
       k.contact_kinds.clear();
       k.events = 0;
-      for (int p = k.parent, steps = 0; p >= 0 && p < kMaxKinds && steps < kMaxKinds;
-           p = info_[p].parent, ++steps) {
+      for (int p = k.parent, steps = 0; p >= 0 && p < kMaxKinds && steps < kMaxKinds; p = info_[p].parent, ++steps) {
         if (info_[p].own_behaviour) {
           k.factory = info_[p].factory;
           k.contact_kinds = info_[p].contact_kinds;

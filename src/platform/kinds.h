@@ -64,13 +64,14 @@ struct KindInfo {
 namespace detail {
 // A member is "handled" when the class (or a base below Instance) declares it.
 template <class T, class M>
-constexpr bool declared_below_instance(M T::*) { return !std::is_same_v<T, Instance>; }
+constexpr bool declared_below_instance(M T::*) {
+  return !std::is_same_v<T, Instance>;
+}
 }  // namespace detail
 
 class KindRegistry {
  public:
-  void define(int number, std::string name, int parent, std::string sprite_name, int depth,
-              bool solid, bool visible);
+  void define(int number, std::string name, int parent, std::string sprite_name, int depth, bool solid, bool visible);
 
   // Gives a kind its behaviour class T. T may list the kinds it answers contacts with as
   // `static constexpr int kContacts[] = {...};` (inherited from its base when it does not).

@@ -39,9 +39,7 @@ inline double dsin(double deg) {
 inline double lengthdir_x(double len, double dir) { return len * dcos(dir); }
 inline double lengthdir_y(double len, double dir) { return -len * dsin(dir); }
 
-inline double point_distance(double x1, double y1, double x2, double y2) {
-  return std::hypot(x2 - x1, y2 - y1);
-}
+inline double point_distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 // Direction in degrees 0..360 from (x1, y1) to (x2, y2), screen y pointing down.
 inline double point_direction(double x1, double y1, double x2, double y2) {
   double d = rad_to_deg(std::atan2(-(y2 - y1), x2 - x1));

@@ -12,12 +12,9 @@ class NullCanvas final : public Canvas {
   void upload(SpriteBank&) override {}
   void begin_frame(const FrameSetup&) override {}
   void set_space(Space) override {}
-  void sprite(const Sprite&, int, double, double, double, double, double, Colour,
-              double) override {}
-  void sprite_stretched(const Sprite&, int, double, double, double, double, Colour,
-                        double) override {}
-  void sprite_tiled(const Sprite&, int, double, double, double, double, Colour,
-                    double) override {}
+  void sprite(const Sprite&, int, double, double, double, double, double, Colour, double) override {}
+  void sprite_stretched(const Sprite&, int, double, double, double, double, Colour, double) override {}
+  void sprite_tiled(const Sprite&, int, double, double, double, double, Colour, double) override {}
   void rect(double, double, double, double, Colour, double, bool) override {}
   void round_rect(double, double, double, double, double, Colour, double, bool) override {}
   void line(double, double, double, double, double, Colour, double) override {}

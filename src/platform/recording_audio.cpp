@@ -102,8 +102,6 @@ class RecordingAudio final : public Audio {
 
 }  // namespace
 
-std::unique_ptr<Audio> make_recording_audio(const SoundBank& bank) {
-  return std::make_unique<RecordingAudio>(bank);
-}
+std::unique_ptr<Audio> make_recording_audio(const SoundBank& bank) { return std::make_unique<RecordingAudio>(bank); }
 
 }  // namespace isles

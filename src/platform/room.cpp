@@ -86,8 +86,10 @@ bool split_assignment(const std::string& tok, bool quoted, std::string& key, Val
   key = tok.substr(0, eq);
   std::string v = tok.substr(eq + 1);
   double d;
-  if (!quoted && parse_number(v, d)) value = d;
-  else value = v;
+  if (!quoted && parse_number(v, d))
+    value = d;
+  else
+    value = v;
   return true;
 }
 
@@ -179,6 +181,7 @@ RoomParseResult parse_room(std::string_view text, std::string_view source_name) 
           continue;
         }
         double d = value_as_real(v);
+        // clang-format off
         if (key == "sprite") bg.sprite_name = value_as_text(v);
         else if (key == "blend") bg.blend = static_cast<Colour>(d) & 0xFFFFFF;
         else if (key == "x") bg.x = d;
@@ -192,10 +195,13 @@ RoomParseResult parse_room(std::string_view text, std::string_view source_name) 
         else if (key == "tiled") bg.tiled = d != 0;
         else if (key == "foreground") bg.foreground = d != 0;
         else warn("unknown background field '" + key + "'");
+        // clang-format on
       }
     } else if (word == "code") {
-      if (toks.size() < 2) warn("code needs a name");
-      else room.codes.push_back(toks[1].first);
+      if (toks.size() < 2)
+        warn("code needs a name");
+      else
+        room.codes.push_back(toks[1].first);
     } else if (word == "inst") {
       PlacedInstance p;
       p.line = line_no;

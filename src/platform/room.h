@@ -42,7 +42,7 @@ struct RoomDef {
   bool persistent = false;
   Colour colour = kBlack;
   double view_x = 0, view_y = 0, view_w = 889, view_h = 500;
-  std::string follow;  // kind name the view follows, empty for none
+  std::string follow;                               // kind name the view follows, empty for none
   double follow_hborder = -1, follow_vborder = -1;  // -1: keep the followed instance centred
   std::array<BackgroundLayer, kBackgroundLayers> backgrounds;
   std::vector<std::string> codes;  // room creation codes, by registered name, in order

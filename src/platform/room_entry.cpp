@@ -55,11 +55,8 @@ void World::apply_pending() {
         stashed_.erase(room_);
         enter_room(room_, true);
         break;
-      case Pending::LoadSnapshot:
-        restore_snapshot(p.snapshot);
-        break;
-      case Pending::None:
-        break;
+      case Pending::LoadSnapshot: restore_snapshot(p.snapshot); break;
+      case Pending::None: break;
     }
   }
 }
@@ -167,8 +164,8 @@ void World::enter_room(int index, bool fresh) {
       FieldAssigner set(name, value);
       inst->fields(set);
       if (!set.found())
-        warnings_.push_back(def->name + ":" + std::to_string(p.line) + ": " + p.kind_name + " has no field '" +
-                            name + "'");
+        warnings_.push_back(def->name + ":" + std::to_string(p.line) + ": " + p.kind_name + " has no field '" + name +
+                            "'");
     }
     refresh(*inst);
   }

@@ -23,8 +23,7 @@ bool SaveArea::valid_file_name(std::string_view name) {
     return u < 0x20 || u == 0x7F;
   };
   return !name.empty() && name != "." && name.find_first_of("/\\") == std::string_view::npos &&
-         name.find("..") == std::string_view::npos &&
-         std::none_of(name.begin(), name.end(), control);
+         name.find("..") == std::string_view::npos && std::none_of(name.begin(), name.end(), control);
 }
 
 std::optional<fs::path> SaveArea::path(std::string_view file_name) const {

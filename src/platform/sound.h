@@ -17,13 +17,13 @@ using Pcm = std::vector<std::int16_t>;
 
 struct SoundDef {
   std::string name;
-  double seconds = 0;                 // length of one play
-  std::function<Pcm()> synthesize;    // makes the samples; may take a while for songs
+  double seconds = 0;               // length of one play
+  std::function<Pcm()> synthesize;  // makes the samples; may take a while for songs
 };
 
 class SoundBank {
  public:
-  int add(SoundDef def);  // adds or replaces; returns the index in the sound list
+  int add(SoundDef def);                  // adds or replaces; returns the index in the sound list
   int find(std::string_view name) const;  // -1 when there is none
   const SoundDef* get(int index) const;
   int size() const { return static_cast<int>(sounds_.size()); }

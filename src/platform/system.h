@@ -58,10 +58,16 @@ class HeadlessSystem final : public System {
  public:
   void set_fullscreen(bool on) override { fullscreen_ = on; }
   bool fullscreen() const override { return fullscreen_; }
-  void set_surface_size(int w, int h) override { w_ = w; h_ = h; }
+  void set_surface_size(int w, int h) override {
+    w_ = w;
+    h_ = h;
+  }
   int surface_width() const override { return w_; }
   int surface_height() const override { return h_; }
-  void set_cursor(CursorKind kind, int sprite) override { cursor_ = kind; cursor_sprite_ = sprite; }
+  void set_cursor(CursorKind kind, int sprite) override {
+    cursor_ = kind;
+    cursor_sprite_ = sprite;
+  }
   CursorKind cursor() const override { return cursor_; }
   int cursor_sprite() const override { return cursor_sprite_; }
   void open_url(const std::string& url) override { urls.push_back(url); }

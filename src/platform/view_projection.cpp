@@ -57,15 +57,13 @@ Point World::pointer(int device, Coords c) const {
   if (device < 0 || device >= kTouchPoints) return {};
   const PointerDevice& d = input_.devices[device];
   switch (c) {
-    case Coords::Raw:
-      return {d.x, d.y};
+    case Coords::Raw: return {d.x, d.y};
     case Coords::Overlay: {
       double W = std::max(1, s_.system ? s_.system->surface_width() : 1);
       double H = std::max(1, s_.system ? s_.system->surface_height() : 1);
       return {d.x * overlay_w / W, d.y * overlay_h / H};
     }
-    case Coords::Room:
-      break;
+    case Coords::Room: break;
   }
   Point room;
   window_to_room(d.x, d.y, room.x, room.y);

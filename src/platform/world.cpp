@@ -15,9 +15,7 @@ World::~World() {
   grid_.clear();
 }
 
-void World::register_room_code(const std::string& name, RoomCode code) {
-  room_codes_[name] = std::move(code);
-}
+void World::register_room_code(const std::string& name, RoomCode code) { room_codes_[name] = std::move(code); }
 
 bool World::ended() const { return s_.system && s_.system->ended(); }
 

@@ -34,7 +34,7 @@ class System;
 class SharedState {
  public:
   virtual ~SharedState() = default;
-  virtual void fields(FieldVisitor& v) = 0;           // every shared variable by name
+  virtual void fields(FieldVisitor& v) = 0;            // every shared variable by name
   virtual void run_state_fields(FieldVisitor& v) = 0;  // what the trace shows each frame
   virtual std::unique_ptr<SharedState> clone() const = 0;
   // A snapshot load: takes what a reload restores from `saved` and keeps the rest live.
@@ -43,10 +43,10 @@ class SharedState {
 
 struct View {
   double x = 0, y = 0, w = 889, h = 500, angle = 0;
-  int follow_kind = -1;  // a kind number; the first active instance of it is followed
-  int follow_id = 0;     // or one instance by id (wins when set)
+  int follow_kind = -1;               // a kind number; the first active instance of it is followed
+  int follow_id = 0;                  // or one instance by id (wins when set)
   double hborder = -1, vborder = -1;  // -1 keeps the followed instance centred
-  double h_factor = 1;  // projection's horizontal factor, reset to 1 before each pre-draw
+  double h_factor = 1;                // projection's horizontal factor, reset to 1 before each pre-draw
 };
 
 struct DrawState {
@@ -143,8 +143,7 @@ class World {
   void activate_all();
   // Activates instances whose box meets the rectangle (inside) or lies wholly outside it.
   void activate_region(double left, double top, double width, double height, bool inside);
-  void deactivate_region(double left, double top, double width, double height, bool inside,
-                         const Instance* except);
+  void deactivate_region(double left, double top, double width, double height, bool inside, const Instance* except);
 
   // ---- collision (queries.cpp; boxes and masks in footprints.cpp) ----
   bool place_free(const Instance& who, double x, double y) const;
@@ -159,8 +158,7 @@ class World {
   // overlap, kNoDistance when there is none.
   static constexpr double kNoDistance = 1000000.0;
   double distance_to_object(const Instance& who, int kind) const;
-  Instance* collision_rectangle(double x1, double y1, double x2, double y2, int kind,
-                                const Instance* except) const;
+  Instance* collision_rectangle(double x1, double y1, double x2, double y2, int kind, const Instance* except) const;
   bool box_of(const Instance& inst, Aabb& out) const;
 
   // ---- rooms (room_entry.cpp) ----
@@ -194,16 +192,15 @@ class World {
 
   // ---- drawing, valid inside draw events (world_draw.cpp; the draw phase in draw_phase.cpp) ----
   DrawState draw;
-  void draw_sprite(int sprite, double frame, double x, double y, double xscale = 1,
-                   double yscale = 1, double angle = 0, Colour tint = kWhite, double alpha = 1);
-  void draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h,
-                             Colour tint = kWhite, double alpha = 1);
+  void draw_sprite(int sprite, double frame, double x, double y, double xscale = 1, double yscale = 1,
+                   double angle = 0, Colour tint = kWhite, double alpha = 1);
+  void draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h, Colour tint = kWhite,
+                             double alpha = 1);
   void draw_rect(double x1, double y1, double x2, double y2, bool outline);
   void draw_round_rect(double x1, double y1, double x2, double y2, double radius, bool outline);
   void draw_line(double x1, double y1, double x2, double y2, double width = 1);
   void draw_circle(double x, double y, double r, bool outline);
-  void draw_text(double x, double y, std::string_view text, double xscale = 1,
-                 double yscale = 1, double angle = 0);
+  void draw_text(double x, double y, std::string_view text, double xscale = 1, double yscale = 1, double angle = 0);
   double text_width(std::string_view text) const;
   double text_height(std::string_view text) const;
   // Adds an effect drawn above the objects until it ends (see WorldEffect).
@@ -235,8 +232,8 @@ class World {
   void run_motion();      // motion.cpp: motion with the solid rule, and contacts
   void move_with_solid_rule(Instance& inst);
   void run_contacts();
-  void update_view();     // view_projection.cpp
-  void run_draw();        // draw_phase.cpp
+  void update_view();  // view_projection.cpp
+  void run_draw();     // draw_phase.cpp
   void draw_backgrounds(bool foreground);
   void draw_effects(bool drawing);
 

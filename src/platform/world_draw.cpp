@@ -17,16 +17,16 @@ int frame_of(const Sprite& s, double frame) {
 }
 }  // namespace
 
-void World::draw_sprite(int sprite, double frame, double x, double y, double xscale, double yscale,
-                        double angle, Colour tint, double alpha) {
+void World::draw_sprite(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
+                        Colour tint, double alpha) {
   if (!canvas().draws()) return;
   const Sprite* s = sprites().get(sprite);
   if (!s || s->frame_count() == 0) return;
   canvas().sprite(*s, frame_of(*s, frame), x, y, xscale, yscale, angle, tint, alpha);
 }
 
-void World::draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h,
-                                  Colour tint, double alpha) {
+void World::draw_sprite_stretched(int sprite, double frame, double x, double y, double w, double h, Colour tint,
+                                  double alpha) {
   if (!canvas().draws()) return;
   const Sprite* s = sprites().get(sprite);
   if (!s || s->frame_count() == 0) return;
@@ -49,8 +49,7 @@ void World::draw_circle(double x, double y, double r, bool outline) {
   canvas().circle(x, y, r, draw.colour, draw.alpha, outline);
 }
 
-void World::draw_text(double x, double y, std::string_view text, double xscale, double yscale,
-                      double angle) {
+void World::draw_text(double x, double y, std::string_view text, double xscale, double yscale, double angle) {
   if (!canvas().draws() || draw.font < 0) return;
   TextStyle style;
   style.font = draw.font;

@@ -9,11 +9,11 @@
 
 namespace isles::fixture {
 
-inline constexpr int kBody = 400;     // fixture_body: gravity 1.25 down, lands on solids
-inline constexpr int kBlock = 401;    // fixture_block: 50x50, solid
-inline constexpr int kSpike = 402;    // fixture_spike: 50x50, not solid
-inline constexpr int kRunner = 403;   // fixture_runner: runs right, probes ahead, culls
-inline constexpr int kButton = 404;   // fixture_button: counts pointer events over it
+inline constexpr int kBody = 400;    // fixture_body: gravity 1.25 down, lands on solids
+inline constexpr int kBlock = 401;   // fixture_block: 50x50, solid
+inline constexpr int kSpike = 402;   // fixture_spike: 50x50, not solid
+inline constexpr int kRunner = 403;  // fixture_runner: runs right, probes ahead, culls
+inline constexpr int kButton = 404;  // fixture_button: counts pointer events over it
 
 // Adds the fixture pictures and kinds. The body is a child of `player_kind` (the game's
 // player kind, so the trace shows the body as the player; a kind of its own when that kind

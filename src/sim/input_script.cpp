@@ -59,18 +59,22 @@ bool to_number(const std::string& s, double& out) {
 }
 
 bool to_coords(const std::string& s, ScriptEvent::Coords& out) {
+  // clang-format off
   if (s == "room") out = ScriptEvent::Coords::Room;
   else if (s == "overlay") out = ScriptEvent::Coords::Overlay;
   else if (s == "window") out = ScriptEvent::Coords::Window;
   else return false;
+  // clang-format on
   return true;
 }
 
 bool to_button(const std::string& s, Button& out) {
+  // clang-format off
   if (s == "left") out = Button::Left;
   else if (s == "right") out = Button::Right;
   else if (s == "middle") out = Button::Middle;
   else return false;
+  // clang-format on
   return true;
 }
 
@@ -82,9 +86,9 @@ int key_from_name(std::string_view name) {
     int key;
   };
   static constexpr Named named[] = {
-      {"Escape", kKeyEscape}, {"Enter", kKeyEnter},   {"Space", kKeySpace},     {"Backspace", kKeyBackspace},
-      {"Shift", kKeyShift},   {"Control", kKeyControl}, {"Tab", kKeyTab},       {"Delete", kKeyDelete},
-      {"Left", kKeyLeft},     {"Right", kKeyRight},   {"Up", kKeyUp},           {"Down", kKeyDown},
+      {"Escape", kKeyEscape}, {"Enter", kKeyEnter},     {"Space", kKeySpace}, {"Backspace", kKeyBackspace},
+      {"Shift", kKeyShift},   {"Control", kKeyControl}, {"Tab", kKeyTab},     {"Delete", kKeyDelete},
+      {"Left", kKeyLeft},     {"Right", kKeyRight},     {"Up", kKeyUp},       {"Down", kKeyDown},
   };
   for (const Named& n : named)
     if (n.name == name) return n.key;

@@ -1,12 +1,12 @@
 // The build keeps SDL's include path away from everything but the SDL backend; this also
 // catches the spellings the include path does not (<SDL2/SDL.h>), and keeps the runner's
 // pieces out of the game.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace isles {
 namespace {

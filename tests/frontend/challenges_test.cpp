@@ -10,8 +10,8 @@
 
 #include "game/fade.h"
 #include "platform/audio.h"
-#include "platform/headless/input_script.h"
 #include "platform/sound.h"
+#include "sim/input_script.h"
 #include "startup/game.h"
 
 namespace isles::startup_test {

@@ -10,7 +10,7 @@
 
 #include "frontend/story.h"
 #include "game/text_box.h"
-#include "platform/headless/input_script.h"
+#include "sim/input_script.h"
 #include "startup/game.h"
 
 namespace isles::startup_test {

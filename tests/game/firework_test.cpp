@@ -1,10 +1,11 @@
 // The firework: sixteen sparks flying out and fading over 30 frames, above the objects.
-#include <gtest/gtest.h>
+#include "game/firework.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "game/firework.h"
+#include <gtest/gtest.h>
+
 #include "platform/kinds.h"
 #include "platform/room.h"
 #include "platform/system.h"
@@ -25,8 +26,8 @@ TEST(Firework, SixteenSparksFlyOutAndFadeForThirtyFrames) {
   HeadlessSystem system;
   system.set_surface_size(889, 500);
   testing::RecordingCanvas canvas;
-  World w(Services{.kinds = &kinds, .sprites = &sprites, .system = &system, .canvas = &canvas,
-                    .rooms = &rooms, .save_dir = {}});
+  World w(Services{
+      .kinds = &kinds, .sprites = &sprites, .system = &system, .canvas = &canvas, .rooms = &rooms, .save_dir = {}});
   w.start(room);
 
   firework(w, 100, 50, 60, 65535);

@@ -1,5 +1,6 @@
+#include "platform/audio.h"
+
 #include <SDL_mixer.h>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
@@ -11,7 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio.h"
+#include <gtest/gtest.h>
+
 #include "platform/audio_channels.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sound.h"
@@ -77,6 +79,7 @@ std::string run_script(Audio& audio, const SoundBank& bank, const std::string& s
     std::string op, arg;
     words >> op >> arg;
     SCOPED_TRACE("step \"" + step + "\"");
+    // clang-format off
     if (op == "play" || op == "loop") audio.play(sound_of(arg), op == "loop", 0);
     else if (op == "stop") audio.stop(sound_of(arg));
     else if (op == "stopall") audio.stop_all();
@@ -84,12 +87,14 @@ std::string run_script(Audio& audio, const SoundBank& bank, const std::string& s
     else if (op == "resume") audio.resume_all();
     else if (op == "on") EXPECT_TRUE(audio.is_playing(sound_of(arg)));
     else if (op == "off") EXPECT_FALSE(audio.is_playing(sound_of(arg)));
+    // clang-format on
     else if (op == "wait") {
       for (int i = std::stoi(arg); i > 0; --i, ++frame) {
         audio.end_frame();
         collect();
       }
-    } else ADD_FAILURE() << "unknown step";
+    } else
+      ADD_FAILURE() << "unknown step";
   }
   collect();
   return log;
@@ -122,8 +127,7 @@ TEST_P(AudioRecording, FollowsScript) {
 INSTANTIATE_TEST_SUITE_P(
     AudioScripts, AudioRecording,
     testing::Values(
-        ScriptCase{"OneShotLastsItsLength", "play half | wait 29 | on half | wait 1 | off half",
-                   "0:+half 29:-half"},
+        ScriptCase{"OneShotLastsItsLength", "play half | wait 29 | on half | wait 1 | off half", "0:+half 29:-half"},
         ScriptCase{"LengthsRoundUpToWholeFramesAtLeastOne",
                    "play odd | play zero | play blip | on zero | wait 1 | off zero | off blip"
                    " | wait 64 | on odd | wait 1 | off odd",
@@ -156,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                    " | off half",
                    "0:+half 34:-half"},
         ScriptCase{"StoppingSilentSoundsLogsNothing",
-                   "stop half | stopall | play blip | wait 1 | stop blip | stopall | wait 1",
-                   "0:+blip 0:-blip"},
+                   "stop half | stopall | play blip | wait 1 | stop blip | stopall | wait 1", "0:+blip 0:-blip"},
         ScriptCase{"UnknownSoundsAreIgnored",
                    "play #-1 | loop #99 | off #99 | off #-1 | stop #99 | stop #-1 | wait 1", ""}),
     [](const testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
@@ -170,8 +173,10 @@ class ScopedAudioDriver {
     setenv("SDL_AUDIODRIVER", driver, 1);
   }
   ~ScopedAudioDriver() {
-    if (old_) setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (old_)
+      setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+    else
+      unsetenv("SDL_AUDIODRIVER");
   }
 
  private:
@@ -185,7 +190,7 @@ struct PriorityCase {
   std::function<int(int)> priority_of;  // of the looping sound on each channel, s0 first
   int stopped;                          // a sound stopped before the newcomer, or -1
   int newcomer_priority;
-  const char* log;                      // what the newcomer's play logs
+  const char* log;  // what the newcomer's play logs
 };
 
 using AudioFactory = std::function<std::unique_ptr<Audio>(const SoundBank&)>;
@@ -193,8 +198,7 @@ using AudioFactory = std::function<std::unique_ptr<Audio>(const SoundBank&)>;
 void check_priority_rule(const AudioFactory& make) {
   const PriorityCase cases[] = {
       {"equal priorities: the oldest gives way", [](int) { return 1; }, -1, 1, "-s0 +~new"},
-      {"the lowest priority gives way though younger", [](int s) { return s == 7 ? 0 : 1; }, -1, 1,
-       "-s7 +~new"},
+      {"the lowest priority gives way though younger", [](int s) { return s == 7 ? 0 : 1; }, -1, 1, "-s7 +~new"},
       {"of the lowest, the oldest", [](int s) { return s == 3 || s == 9 ? 0 : 1; }, -1, 0, "-s3 +~new"},
       {"higher priorities everywhere: the newcomer is dropped", [](int) { return 2; }, -1, 1, ""},
       {"a freed channel is taken first", [](int) { return 0; }, 4, 0, "+~new"},

@@ -1,11 +1,12 @@
 #include "platform/canvas.h"
 
 #include <SDL_image.h>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "platform/font.h"
 #include "platform/sdl/sdl_backend.h"
@@ -39,11 +40,9 @@ Image red_then_blue(int w, int h) {
 ::testing::AssertionResult pixel_is(const Image& image, int x, int y, int r, int g, int b) {
   std::uint32_t p = image.at(x, y);
   int pr = p & 255, pg = (p >> 8) & 255, pb = (p >> 16) & 255;
-  if (std::abs(pr - r) <= 2 && std::abs(pg - g) <= 2 && std::abs(pb - b) <= 2)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << pr << ","
-                                       << pg << "," << pb << ", expected " << r << "," << g
-                                       << "," << b;
+  if (std::abs(pr - r) <= 2 && std::abs(pg - g) <= 2 && std::abs(pb - b) <= 2) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << pr << "," << pg << "," << pb
+                                       << ", expected " << r << "," << g << "," << b;
 }
 
 ::testing::AssertionResult pixel_is(const Image& image, int x, int y, Colour c) {
@@ -65,8 +64,7 @@ class CanvasTest : public ::testing::Test {
     setup_.overlay_h = kH;
   }
 
-  int add_sprite(const std::string& name, std::vector<Image> frames, double xo = 0,
-                 double yo = 0) {
+  int add_sprite(const std::string& name, std::vector<Image> frames, double xo = 0, double yo = 0) {
     Sprite s;
     s.name = name;
     s.width = frames.front().width;
@@ -147,7 +145,7 @@ TEST_F(CanvasTest, RoomSpaceFollowsTheViewRectangle) {
   setup_.view_w = 2 * kW;
   setup_.view_h = 2 * kH;
   canvas_->begin_frame(setup_);
-  canvas_->rect(70, 40, 110, 80, kRed, 1, false);         // surface (10, 10) .. (30, 30)
+  canvas_->rect(70, 40, 110, 80, kRed, 1, false);                   // surface (10, 10) .. (30, 30)
   canvas_->sprite(sprite(green), 0, 250, 120, 2, 2, 0, kWhite, 1);  // (100, 50) .. (120, 60)
   Image image = picture();
   EXPECT_TRUE(pixel_is(image, 20, 20, kRed));
@@ -161,8 +159,8 @@ TEST_F(CanvasTest, NegativeHorizontalFactorMirrorsTheRoomAboutTheCentre) {
   int pair = add_sprite("pair", {red_then_blue(40, 20)});
   setup_.h_factor = -1;
   canvas_->begin_frame(setup_);
-  canvas_->sprite(sprite(pair), 0, 0, 0, 1, 1, 0, kWhite, 1);   // mirrored to x 160..200
-  canvas_->rect(10, 60, 30, 80, kGreen, 1, false);            // mirrored to x 170..190
+  canvas_->sprite(sprite(pair), 0, 0, 0, 1, 1, 0, kWhite, 1);  // mirrored to x 160..200
+  canvas_->rect(10, 60, 30, 80, kGreen, 1, false);             // mirrored to x 170..190
   Image image = picture();
   EXPECT_TRUE(pixel_is(image, 165, 10, kBlue));  // the right half now shows on the left
   EXPECT_TRUE(pixel_is(image, 195, 10, kRed));
@@ -202,7 +200,7 @@ TEST_F(CanvasTest, ShearedViewStillTintsAndFades) {
 TEST_F(CanvasTest, HalfHorizontalFactorSqueezesAboutTheCentre) {
   setup_.h_factor = 0.5;
   canvas_->begin_frame(setup_);
-  canvas_->rect(0, 0, 40, 100, kRed, 1, false);      // squeezed to x 50..70
+  canvas_->rect(0, 0, 40, 100, kRed, 1, false);        // squeezed to x 50..70
   canvas_->rect(-100, 0, -60, 100, kGreen, 1, false);  // outside the view, now shown at 0..20
   Image image = picture();
   EXPECT_TRUE(pixel_is(image, 60, 50, kRed));
@@ -492,7 +490,7 @@ TEST(CanvasTextCache, KeepsTheMostRecentLinesWithinItsBound) {
   cache.get(canvas->renderer(), font, "two");
   cache.get(canvas->renderer(), font, "three");
   EXPECT_EQ(cache.get(canvas->renderer(), font, "one")->texture, first_texture);  // a hit
-  cache.get(canvas->renderer(), font, "four");  // evicts "two", the least recent
+  cache.get(canvas->renderer(), font, "four");                                    // evicts "two", the least recent
   EXPECT_EQ(cache.lines(), 3u);
   EXPECT_EQ(cache.get(canvas->renderer(), font, "one")->texture, first_texture);
   EXPECT_EQ(cache.get(canvas->renderer(), font, ""), nullptr);
@@ -570,7 +568,7 @@ TEST(CanvasWindow, OpensDrawsPumpsAndResizesWithoutADisplay) {
   setup.view_w = 200;
   setup.view_h = 100;
   canvas.begin_frame(setup);
-  canvas.rect(100, 50, 200, 100, kRed, 1, false);  // the bottom-right quarter
+  canvas.rect(100, 50, 200, 100, kRed, 1, false);                  // the bottom-right quarter
   canvas.sprite(*bank.get(sprite), 0, 50, 0, 1, 1, 0, kGreen, 1);  // origin at x 50
   Image image;
   ASSERT_TRUE(canvas.read_pixels(&image));

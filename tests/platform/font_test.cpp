@@ -1,11 +1,12 @@
 #include "platform/font.h"
 
 #include <SDL_ttf.h>
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "platform/sdl/sdl_backend.h"
 
@@ -72,7 +73,10 @@ TEST_F(FontTest, SpanishLettersAreInTheFace) {
   for (Uint32 letter : {0xBFu, 0xA1u, 0xF1u, 0xD1u, 0xE1u, 0xE9u, 0xEDu, 0xF3u, 0xFAu, 0xFCu})
     EXPECT_TRUE(TTF_GlyphIsProvided32(face, letter)) << std::hex << letter;
   // Measured as characters, not as bytes: "ñ" is one glyph of two bytes.
-  EXPECT_GT(fonts_.width(font_, "\xC2\xBF" "A\xC3\xB1o?"), fonts_.width(font_, "A\xC3\xB1o?"));
+  EXPECT_GT(fonts_.width(font_,
+                         "\xC2\xBF"
+                         "A\xC3\xB1o?"),
+            fonts_.width(font_, "A\xC3\xB1o?"));
   EXPECT_LT(fonts_.width(font_, "\xC3\xB1"), 2 * fonts_.width(font_, "n"));
 }
 

@@ -2,9 +2,9 @@
 // at the logical rate by a clock for the game.
 #include "platform/frame_loop.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/test_world.h"
 

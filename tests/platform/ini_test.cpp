@@ -1,6 +1,5 @@
 #include "platform/ini.h"
 
-#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <cmath>
@@ -10,6 +9,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/save_area.h"
 #include "support/files.h"
@@ -37,9 +38,7 @@ class IniTest : public ::testing::Test {
     return names;
   }
   // An old timestamp, so an unwanted rewrite would show even within one clock tick.
-  void age_file() const {
-    fs::last_write_time(file_, fs::file_time_type::clock::now() - std::chrono::hours(24));
-  }
+  void age_file() const { fs::last_write_time(file_, fs::file_time_type::clock::now() - std::chrono::hours(24)); }
 
   fs::path dir_;
   fs::path file_;
@@ -54,19 +53,18 @@ struct ProfileKey {
 std::vector<ProfileKey> profile_keys() {
   std::vector<ProfileKey> keys;
   const auto array = [&](const char* section, const char* name, int count) {
-    for (int i = 1; i <= count; ++i)
-      keys.push_back({section, "global."s + name + "[" + std::to_string(i) + "]", 0});
+    for (int i = 1; i <= count; ++i) keys.push_back({section, "global."s + name + "[" + std::to_string(i) + "]", 0});
   };
-  for (const auto& [name, def] : {std::pair{"pcolor1", 16777215.0}, {"pcolor2", 255.0},
-                                  {"pcolor3", 16777215.0}, {"pcolor4", 65535.0}})
+  for (const auto& [name, def] :
+       {std::pair{"pcolor1", 16777215.0}, {"pcolor2", 255.0}, {"pcolor3", 16777215.0}, {"pcolor4", 65535.0}})
     keys.push_back({"color", "global."s + name, def});
   array("Challenges", "challenges", 10);
   array("Niveles", "winlevel", 40);
   array("Porcentajes", "progreslvl", 40);
   array("Practice", "practlvl", 40);
   array("Coins", "coins", 120);
-  for (const char* name : {"stars", "orbes", "audioreal", "detail", "screen", "resolucion",
-                           "particulas", "lowdetail", "texturepack"})
+  for (const char* name :
+       {"stars", "orbes", "audioreal", "detail", "screen", "resolucion", "particulas", "lowdetail", "texturepack"})
     keys.push_back({"Perfil", "global."s + name, 0});
   array("Icons", "iconcube", 12);
   return keys;
@@ -79,10 +77,12 @@ TEST_F(IniTest, RealsRoundTripExactlyInShortestText) {
     double value;
     const char* text;
   } cases[] = {
+      // clang-format off
       {0, "0"},           {-1, "-1"},         {0.1, "0.1"},
       {37.6, "37.6"},     {37.52, "37.52"},   {1e-7, "1e-07"},
       {16777215, "16777215"}, {9007199254740992.0, "9007199254740992"},
       {-0.5, "-0.5"},     {1.0 / 3.0, "0.3333333333333333"}, {5e-324, "5e-324"},
+      // clang-format on
       {1.7976931348623157e308, "1.7976931348623157e+308"},
   };
   {
@@ -105,14 +105,12 @@ TEST_F(IniTest, NonNumericTextReadsAsDefaultAndNumbersInAnyPlainFormRead) {
     const char* text;
     double expected;
   } cases[] = {
-      {"", -3},    {"abc", -3},  {"nan", -3},   {"inf", -3}, {"-inf", -3},
-      {"1x", -3},  {"1 2", -3},  {"0x10", -3},  {"1e999", -3}, {"+5", -3},
-      {"1,5", -3}, {"12", 12},   {"  12\t", 12}, {"1e+16", 1e16}, {"5.", 5},
-      {".25", 0.25}, {"-0.5", -0.5}, {"1E3", 1000},
+      {"", -3},       {"abc", -3},     {"nan", -3},   {"inf", -3},   {"-inf", -3},   {"1x", -3},
+      {"1 2", -3},    {"0x10", -3},    {"1e999", -3}, {"+5", -3},    {"1,5", -3},    {"12", 12},
+      {"  12\t", 12}, {"1e+16", 1e16}, {"5.", 5},     {".25", 0.25}, {"-0.5", -0.5}, {"1E3", 1000},
   };
   std::string text = "[S]\n";
-  for (std::size_t i = 0; i < std::size(cases); ++i)
-    text += "k" + std::to_string(i) + " =" + cases[i].text + "\n";
+  for (std::size_t i = 0; i < std::size(cases); ++i) text += "k" + std::to_string(i) + " =" + cases[i].text + "\n";
   put(text);
   const auto ini = IniFile::open(file_);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -136,17 +134,19 @@ TEST_F(IniTest, NamesThatCouldNotBeReadBackAreRefused) {
   const struct {
     std::string section, key, value;
   } refused[] = {
+      // clang-format off
       {"a\nb", "k", "1"}, {"a\rb", "k", "1"}, {"a[b", "k", "1"},  {"a]b", "k", "1"},
       {"", "k", "1"},     {" S", "k", "1"},   {"S\0x"s, "k", "1"}, {"S\t", "k", "1"},
       {"S", "k\n", "1"},  {"S", "k=1", "1"},  {"S", "[k", "1"},   {"S", ";k", "1"},
       {"S", "#k", "1"},   {"S", "", "1"},     {"S", "k ", "1"},   {"S", "k\0x"s, "1"},
       {"S", "\xEF\xBB\xBFk", "1"},                           {"S", "k", "1\n2"},
       {"S", "k", "1\r"}, {"S", "k", " 1"},   {"S", "k", "1 "},   {"S", "k", "1\0"s},
+      // clang-format on
   };
   auto ini = IniFile::open(file_);
   for (const auto& c : refused) {
-    SCOPED_TRACE(::testing::PrintToString(c.section) + " " + ::testing::PrintToString(c.key) +
-                 " " + ::testing::PrintToString(c.value));
+    SCOPED_TRACE(::testing::PrintToString(c.section) + " " + ::testing::PrintToString(c.key) + " " +
+                 ::testing::PrintToString(c.value));
     EXPECT_FALSE(ini.write_string(c.section, c.key, c.value));
     if (c.value == "1") {
       EXPECT_FALSE(ini.write_real(c.section, c.key, 1));
@@ -162,9 +162,11 @@ TEST_F(IniTest, BracketsInsideKeysAndOddButSafeNamesRoundTrip) {
   const struct {
     std::string section, key, value;
   } accepted[] = {
+      // clang-format off
       {"Coins", "global.coins[7]", "1"}, {"S", "a]b", "x"},     {"S", "k[", "a = b"},
       {"S", "a b", ""},                  {"S;#", "k;#", "; #"}, {"Sé", "ключ", "値"},
       {"S=", "k", "<<<END"},             {"S", "k", "\"q\""},
+      // clang-format on
   };
   {
     auto ini = IniFile::open(file_);
@@ -193,7 +195,7 @@ TEST_F(IniTest, EditsFollowTheOrderRules) {
   put("[A]\na1 = 1\na2 = 2\na3 = 3\n\n[B]\nb1 = 1\n");
   auto ini = IniFile::open(file_);
   ASSERT_TRUE(ini.delete_key("A", "a1"));
-  ASSERT_TRUE(ini.write_real("A", "a1", 1));  // deleted and rewritten: to its section's end
+  ASSERT_TRUE(ini.write_real("A", "a1", 1));   // deleted and rewritten: to its section's end
   ASSERT_TRUE(ini.write_real("A", "a2", 20));  // plain rewrite: stays in place
   ASSERT_TRUE(ini.write_real("A", "a4", 4));   // new key: to its section's end
   ASSERT_TRUE(ini.write_real("C", "c1", 1));   // new section: to the file's end
@@ -320,8 +322,7 @@ TEST_F(IniTest, StartUpWriteBackIsByteStable) {
   start_up(false);
   const std::string first = bytes();
   EXPECT_TRUE(first.starts_with("[color]\nglobal.pcolor1 = 16777215\n"));
-  EXPECT_NE(first.find("\n[Coins]\nglobal.coins[1] = 0\nglobal.coins[2] = 0\n"),
-            std::string::npos);
+  EXPECT_NE(first.find("\n[Coins]\nglobal.coins[1] = 0\nglobal.coins[2] = 0\n"), std::string::npos);
   age_file();
   const auto stamp = fs::last_write_time(file_);
   for (const bool delete_first : {false, true, false, true}) {
@@ -330,8 +331,8 @@ TEST_F(IniTest, StartUpWriteBackIsByteStable) {
     EXPECT_EQ(fs::last_write_time(file_), stamp);
   }
   EXPECT_EQ(IniFile::open(file_).sections(),
-            (std::vector<std::string>{"color", "Challenges", "Niveles", "Porcentajes",
-                                      "Practice", "Coins", "Perfil", "Icons"}));
+            (std::vector<std::string>{"color", "Challenges", "Niveles", "Porcentajes", "Practice", "Coins", "Perfil",
+                                      "Icons"}));
 }
 
 // ---- damaged files -------------------------------------------------------------------
@@ -349,7 +350,10 @@ TEST_F(IniTest, DamagedLinesGiveDefaultsAndSpareTheRest) {
     std::string damage;
   } cases[] = {
       {"random bytes", random_bytes(7, 64 << 10)},
-      {"NUL bytes", "global.bad = 4\0" "5\n"s + std::string(300, '\0')},
+      {"NUL bytes",
+       "global.bad = 4\0"
+       "5\n"s +
+           std::string(300, '\0')},
       {"non-numeric", "global.bad = abc"},
       {"nan", "global.bad = nan"},
       {"line without equals sign", "global.bad"},
@@ -386,8 +390,7 @@ TEST_F(IniTest, ByteOrderMarksBeforeLinesAreSkipped) {
 // Text made of the pieces the parser reacts to, in random order.
 std::string noisy_text(unsigned seed, int pieces) {
   static const std::string kPieces[] = {
-      "[", "]", "=", ";", "#", "\n", "\r", "\r\n", " ", "\t", "\0"s, "a", "1", "\xEF\xBB\xBF",
-      "<<<", "\"", "\xC3"};
+      "[", "]", "=", ";", "#", "\n", "\r", "\r\n", " ", "\t", "\0"s, "a", "1", "\xEF\xBB\xBF", "<<<", "\"", "\xC3"};
   std::mt19937 gen(seed);
   std::string s;
   for (int i = 0; i < pieces; ++i) s += kPieces[gen() % std::size(kPieces)];
@@ -504,8 +507,10 @@ TEST_F(IniTest, SaveAreaAcceptsOnlyPlainFileNames) {
     ASSERT_TRUE(area.path(name).has_value());
     EXPECT_EQ(*area.path(name), area.root() / name);
   }
-  for (const std::string& name : {"../x"s, "/etc/passwd"s, "a/b"s, ""s, ".."s, "."s, "a\\b"s,
-                                 "x.."s, "a\0b"s, "a\nb"s, "a\tb"s, "a\x7f" "b"s}) {
+  for (const std::string& name :
+       {"../x"s, "/etc/passwd"s, "a/b"s, ""s, ".."s, "."s, "a\\b"s, "x.."s, "a\0b"s, "a\nb"s, "a\tb"s,
+        "a\x7f"
+        "b"s}) {
     SCOPED_TRACE(::testing::PrintToString(name));
     EXPECT_FALSE(area.path(name).has_value());
     EXPECT_FALSE(area.exists(name));

@@ -1,8 +1,8 @@
 #include "platform/sdl/sdl_input.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 namespace isles {
 namespace {
@@ -54,6 +54,7 @@ class SdlInputTest : public ::testing::Test {
 
 TEST(SdlInputKeys, MapsTheKeysTheGameNames) {
   const std::pair<SDL_Keycode, int> cases[] = {
+      // clang-format off
       {SDLK_a, 'A'},          {SDLK_z, 'Z'},           {SDLK_x, 'X'},
       {SDLK_0, '0'},          {SDLK_9, '9'},           {SDLK_RETURN, kKeyEnter},
       {SDLK_KP_ENTER, kKeyEnter}, {SDLK_ESCAPE, kKeyEscape}, {SDLK_BACKSPACE, kKeyBackspace},
@@ -62,6 +63,7 @@ TEST(SdlInputKeys, MapsTheKeysTheGameNames) {
       {SDLK_UP, kKeyUp},      {SDLK_RIGHT, kKeyRight}, {SDLK_DOWN, kKeyDown},
       {SDLK_DELETE, kKeyDelete}, {SDLK_TAB, kKeyTab},  {SDLK_F1, kKeyNone},
       {SDLK_KP_5, kKeyNone},  {SDLK_UNKNOWN, kKeyNone},
+      // clang-format on
   };
   for (auto [sdl, key] : cases) EXPECT_EQ(key_from_sdl(sdl), key) << SDL_GetKeyName(sdl);
 }
@@ -135,8 +137,7 @@ TEST_F(SdlInputTest, FingersTakeTheLowestFreeSlotAndKeepItUntilTheyLift) {
   input_.end_frame();
 
   for (SDL_FingerID f = 400; f < 408; ++f) feed(finger_event(SDL_FINGERDOWN, f, 0.5f, 0.5f));
-  for (int slot = 0; slot < kTouchPoints; ++slot)
-    EXPECT_TRUE(input_.devices[slot].buttons[0].down) << slot;
+  for (int slot = 0; slot < kTouchPoints; ++slot) EXPECT_TRUE(input_.devices[slot].buttons[0].down) << slot;
   // An eleventh finger finds no slot; its motion and lift touch nothing.
   feed(finger_event(SDL_FINGERDOWN, 999, 0.9f, 0.9f));
   feed(finger_event(SDL_FINGERMOTION, 999, 0.9f, 0.9f));

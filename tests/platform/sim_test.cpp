@@ -1,6 +1,4 @@
 // The headless runner end to end: a hand-written fixture room, its trace and a screenshot.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -10,6 +8,8 @@
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/files.h"
 
@@ -90,7 +90,8 @@ TEST(Sim, BadOptionsAndFilesFailCleanly) {
   const fs::path& dir = scoped.path;
   EXPECT_EQ(WEXITSTATUS(run_sim("--frames nope")), 2);
   EXPECT_EQ(WEXITSTATUS(run_sim("--set nosuchvariable=1 --save-dir " + dir.string())), 2);
-  EXPECT_EQ(WEXITSTATUS(run_sim("--room-file " + (dir / "missing.room").string() + " --save-dir " + dir.string())), 1);
+  EXPECT_EQ(WEXITSTATUS(run_sim("--room-file " + (dir / "missing.room").string() + " --save-dir " + dir.string())),
+            1);
   fs::path garbage = dir / "garbage.room";
   {
     std::ofstream o(garbage, std::ios::binary);

@@ -1,8 +1,8 @@
 // The drawing surface of the window is the picture's resolution: the window keeps its size
 // and the picture is scaled into it.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "platform/font.h"
 #include "platform/sdl/sdl_window.h"

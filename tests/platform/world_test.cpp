@@ -1,9 +1,9 @@
 // The engine's semantics, each shown with a tiny fixture room or a few instances.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/audio.h"
 #include "sim/fixture_kinds.h"
@@ -75,9 +75,9 @@ TEST(WorldPhases, OneFrameRunsEveryEventInTheFixedOrder) {
   t.world->run_frame();
   t.world->input().button_up(0, Button::Left, 0, 0);
   t.world->run_frame();
-  std::vector<std::string> frame1 = {"1:begin", "1:alarm0", "1:key",     "1:step", "1:contact",
+  std::vector<std::string> frame1 = {"1:begin", "1:alarm0",  "1:key",  "1:step", "1:contact",
                                      "1:end",   "1:predraw", "1:draw", "1:gui"};
-  std::vector<std::string> frame2 = {"1:begin", "1:release", "1:step", "1:contact", "1:end",
+  std::vector<std::string> frame2 = {"1:begin",   "1:release", "1:step", "1:contact", "1:end",
                                      "1:animend", "1:predraw", "1:draw", "1:gui"};
   std::vector<std::string> want = frame1;
   want.insert(want.end(), frame2.begin(), frame2.end());
@@ -106,10 +106,7 @@ TEST(WorldAlarms, FireNFramesAfterTheEndStepThatSetThem) {
     int delay, rearm;
     std::vector<std::uint64_t> fired;
   } cases[] = {
-      {1, 0, {2}},
-      {3, 0, {4}},
-      {2, 2, {3, 5, 7}},
-      {0, 0, {}},  // 0 never fires
+      {1, 0, {2}}, {3, 0, {4}}, {2, 2, {3, 5, 7}}, {0, 0, {}},  // 0 never fires
   };
   for (const Case& c : cases) {
     TestWorld t([](KindRegistry& k, SpriteBank&) {
@@ -200,8 +197,9 @@ TEST(WorldMotion, GravityAndDirection) {
 TEST(WorldSolidRule, AFallingBodyRestsOnTheFloorAndKeepsItsHorizontalSpeed) {
   TestWorld t(fixture::fixture_kinds(kNoPlayerKind));
   // The body's bottom starts 2 px above the floor top at y 500 and falls 1.25, 2.5, ...
-  int room = t.add_room("size 2000 1000\ninst fixture_block 0 500\ninst fixture_block 50 500\n"
-                        "inst fixture_block 100 500\ninst fixture_body 20 483\n");
+  int room = t.add_room(
+      "size 2000 1000\ninst fixture_block 0 500\ninst fixture_block 50 500\n"
+      "inst fixture_block 100 500\ninst fixture_body 20 483\n");
   t.world->start(room);
   Instance* body = t.world->first(fixture::kBody);
   body->hspeed = 1;
@@ -225,11 +223,10 @@ TEST(WorldCollision, OverlapIsStrictAndPlaceTestsSeeOnlySolids) {
     double x, y;
     bool free, meets_block;
   } cases[] = {
-      {50, 100, true, false},     // edges touch at x 100: no overlap
-      {50.001, 100, false, true},  // a thousandth of a pixel in
-      {100, 50, true, false},     // touching from above
-      {100, 149.999, false, true},
-      {300, 100, true, false},    // a spike is not solid
+      {50, 100, true, false},                                // edges touch at x 100: no overlap
+      {50.001, 100, false, true},                            // a thousandth of a pixel in
+      {100, 50, true, false},                                // touching from above
+      {100, 149.999, false, true}, {300, 100, true, false},  // a spike is not solid
   };
   for (const Case& c : cases) {
     EXPECT_EQ(probe->place_free(c.x, c.y), c.free) << c.x << "," << c.y;
@@ -285,7 +282,6 @@ class Killer : public Behaviour<Killer> {
     }
   }
 };
-
 
 class Counter : public Behaviour<Counter> {
  public:
@@ -378,8 +374,9 @@ std::vector<double> positions(World& w, int frames) {
 
 TEST(WorldSnapshots, SaveRunLoadRunRepeatsTheSameTrace) {
   TestWorld t(fixture::fixture_kinds(kNoPlayerKind));
-  t.world->start(t.add_room("size 3000 1000\ninst fixture_block 0 500\ninst fixture_block 50 500\n"
-                            "inst fixture_body 20 300\ninst fixture_runner 0 200\n"));
+  t.world->start(
+      t.add_room("size 3000 1000\ninst fixture_block 0 500\ninst fixture_block 50 500\n"
+                 "inst fixture_body 20 300\ninst fixture_runner 0 200\n"));
   for (int f = 0; f < 5; ++f) t.world->run_frame();
   t.world->save_snapshot("1");
   std::vector<double> first = positions(*t.world, 40);

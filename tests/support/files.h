@@ -1,8 +1,8 @@
 #pragma once
 // Files for tests: fresh temporary directories and whole files read or written at once.
 #include <filesystem>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 namespace isles::testing {
 

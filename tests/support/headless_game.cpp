@@ -1,8 +1,8 @@
 #include "support/headless_game.h"
 
-#include <gtest/gtest.h>
-
 #include <system_error>
+
+#include <gtest/gtest.h>
 
 #include "game/kind_table.h"
 #include "support/shared_content.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/subsystems.h"
+#include "game/globals.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
@@ -23,7 +24,6 @@
 #include "platform/sound.h"
 #include "platform/system.h"
 #include "platform/world.h"
-#include "game/globals.h"
 #include "support/files.h"
 #include "support/recording_canvas.h"
 

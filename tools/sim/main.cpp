@@ -1,10 +1,11 @@
 // isles-sim: the real game with headless backends. Tests, tools and benchmarks drive it;
 // its options are documented in docs/runner.md.
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -157,9 +158,12 @@ int main(int argc, char** argv) {
       if (!parse_u64(*v, s)) return usage("--seed needs a whole number");
       o.seed = s;
     } else if (a == "--os" && (v = next())) {
-      if (*v == "windows") o.os = OsKind::Windows;
-      else if (*v == "android") o.os = OsKind::Android;
-      else return usage("--os takes windows or android");
+      if (*v == "windows")
+        o.os = OsKind::Windows;
+      else if (*v == "android")
+        o.os = OsKind::Android;
+      else
+        return usage("--os takes windows or android");
     } else if (a == "--save-dir" && (v = next())) {
       o.save_dir = *v;
     } else if (a == "--set" && (v = next())) {

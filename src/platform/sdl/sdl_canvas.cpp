@@ -60,8 +60,7 @@ Affine overlay_to_surface(const FrameSetup& f, int w, int h) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts)
-    : SdlCanvas(renderer, nullptr, fonts) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts) : SdlCanvas(renderer, nullptr, fonts) {}
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* owned_surface, const FontBank& fonts)
     : renderer_(renderer), owned_surface_(owned_surface), fonts_(fonts) {
@@ -78,15 +77,15 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* owned_surface, const F
   overlay_ = make_space(overlay_to_surface(defaults, surface_w_, surface_h_));
 }
 
-std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(int w, int h, const FontBank& fonts,
-                                                std::string* error) {
+std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(int w, int h, const FontBank& fonts, std::string* error) {
   auto fail = [&](const char* what) -> std::unique_ptr<SdlCanvas> {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
     return nullptr;
   };
   if (w <= 0 || h <= 0 || w > kMaxTextureSide || h > kMaxTextureSide) {
-    if (error) *error = "offscreen canvas size " + std::to_string(w) + "x" + std::to_string(h) +
-                        " is outside 1.." + std::to_string(kMaxTextureSide);
+    if (error)
+      *error = "offscreen canvas size " + std::to_string(w) + "x" + std::to_string(h) + " is outside 1.." +
+               std::to_string(kMaxTextureSide);
     return nullptr;
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat);
@@ -142,8 +141,8 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, const Image& image) {
                image.height <= kMaxTextureSide &&
                image.pixels.size() == static_cast<std::size_t>(image.width) * image.height;
   if (!valid) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC,
-                                           image.width, image.height);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -185,10 +184,8 @@ SdlCanvas::SpaceMap SdlCanvas::make_space(const Affine& to_surface) const {
   map.to_surface = to_surface;
   Affine back;
   if (!to_surface.invert(&back)) return map;
-  double corners[4][2] = {{0.0, 0.0},
-                          {double(surface_w_), 0.0},
-                          {double(surface_w_), double(surface_h_)},
-                          {0.0, double(surface_h_)}};
+  double corners[4][2] = {
+      {0.0, 0.0}, {double(surface_w_), 0.0}, {double(surface_w_), double(surface_h_)}, {0.0, double(surface_h_)}};
   map.left = map.top = INFINITY;
   map.right = map.bottom = -INFINITY;
   for (auto& c : corners) {
@@ -199,8 +196,8 @@ SdlCanvas::SpaceMap SdlCanvas::make_space(const Affine& to_surface) const {
     map.top = std::min(map.top, y);
     map.bottom = std::max(map.bottom, y);
   }
-  map.visible = all_finite(map.left, map.right, map.top, map.bottom, to_surface.a, to_surface.b,
-                           to_surface.c, to_surface.d, to_surface.tx, to_surface.ty);
+  map.visible = all_finite(map.left, map.right, map.top, map.bottom, to_surface.a, to_surface.b, to_surface.c,
+                           to_surface.d, to_surface.tx, to_surface.ty);
   return map;
 }
 
@@ -235,8 +232,8 @@ SDL_FRect SdlCanvas::surface_rect(double left, double top, double right, double 
     right = std::round(right);
     bottom = std::round(bottom);
   }
-  return SDL_FRect{static_cast<float>(left), static_cast<float>(top),
-                   static_cast<float>(right - left), static_cast<float>(bottom - top)};
+  return SDL_FRect{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                   static_cast<float>(bottom - top)};
 }
 
 // --- Textured quads: sprites and text ---------------------------------------------------
@@ -264,8 +261,8 @@ bool SdlCanvas::clip_to_surface(int w, int h, int flip, SDL_Rect& src, SDL_FRect
   return true;
 }
 
-void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space,
-                             Colour tint, double alpha) {
+void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint,
+                             double alpha) {
   if (!space_->visible) return;
   Uint8 a = alpha_byte(alpha);
   if (a == 0) return;
@@ -275,8 +272,7 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
   // SDL's software renderer turns pictures three times faster without filtering, and a
   // screenshot does not need it there; straight blits keep it, so scaled text stays legible.
   if (software_) {
-    SDL_SetTextureScaleMode(texture,
-                            m.axis_aligned() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(texture, m.axis_aligned() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
 
   if (m.keeps_right_angles()) {
@@ -284,8 +280,7 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
     // SDL scales to the destination, mirrors, then turns clockwise about its centre.
     bool mirrored = m.determinant() < 0;
     double turn = 0;  // degrees clockwise, from the picture's x axis (y axis when mirrored)
-    if (!m.axis_aligned())
-      turn = rad_to_deg(mirrored ? std::atan2(-m.b, m.d) : std::atan2(m.c, m.a));
+    if (!m.axis_aligned()) turn = rad_to_deg(mirrored ? std::atan2(-m.b, m.d) : std::atan2(m.c, m.a));
     double dst_w = std::hypot(m.a, m.c) * w;
     double dst_h = std::hypot(m.b, m.d) * h;
     double cx = m.x(w / 2.0, h / 2.0);
@@ -308,15 +303,13 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
     if (flip == SDL_FLIP_NONE && turn == 0)
       SDL_RenderCopyF(renderer_, texture, &src, &dst);
     else
-      SDL_RenderCopyExF(renderer_, texture, &src, &dst, turn, nullptr,
-                        static_cast<SDL_RendererFlip>(flip));
+      SDL_RenderCopyExF(renderer_, texture, &src, &dst, turn, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
 
   // Turned or sheared: two textured triangles; the tint travels in the vertex colours.
   SDL_Vertex quad[4];
-  const double corner[4][2] = {
-      {0.0, 0.0}, {double(w), 0.0}, {double(w), double(h)}, {0.0, double(h)}};
+  const double corner[4][2] = {{0.0, 0.0}, {double(w), 0.0}, {double(w), double(h)}, {0.0, double(h)}};
   const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (int i = 0; i < 4; ++i) {
     quad[i].position = to_surface(m, corner[i][0], corner[i][1]);
@@ -330,8 +323,8 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
   SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
 }
 
-void SdlCanvas::sprite(const Sprite& s, int frame, double x, double y, double xscale,
-                       double yscale, double angle, Colour tint, double alpha) {
+void SdlCanvas::sprite(const Sprite& s, int frame, double x, double y, double xscale, double yscale, double angle,
+                       Colour tint, double alpha) {
   const FrameTexture* ft = frame_texture(s, frame);
   if (!ft || !all_finite(x, y, xscale, yscale, angle, s.xorigin, s.yorigin)) return;
   Affine local = Affine::translate(x, y)
@@ -341,17 +334,16 @@ void SdlCanvas::sprite(const Sprite& s, int frame, double x, double y, double xs
   draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
 }
 
-void SdlCanvas::sprite_stretched(const Sprite& s, int frame, double x, double y, double w,
-                                 double h, Colour tint, double alpha) {
+void SdlCanvas::sprite_stretched(const Sprite& s, int frame, double x, double y, double w, double h, Colour tint,
+                                 double alpha) {
   const FrameTexture* ft = frame_texture(s, frame);
   if (!ft || !all_finite(x, y, w, h)) return;
-  Affine local =
-      Affine::translate(x, y).after(Affine::scale(w / ft->width, h / ft->height));
+  Affine local = Affine::translate(x, y).after(Affine::scale(w / ft->width, h / ft->height));
   draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
 }
 
-void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, double xscale,
-                             double yscale, Colour tint, double alpha) {
+void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, double xscale, double yscale,
+                             Colour tint, double alpha) {
   const FrameTexture* ft = frame_texture(s, frame);
   if (!ft || !space_->visible || !all_finite(x, y, xscale, yscale)) return;
   double tile_w = ft->width * std::fabs(xscale);
@@ -372,8 +364,7 @@ void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, dou
     for (long c = 0; c < static_cast<long>(cols); ++c) {
       double cell_x = x_start + c * tile_w;
       double cell_y = y_start + r * tile_h;
-      Affine local = Affine::translate(cell_x + flip_dx, cell_y + flip_dy)
-                         .after(Affine::scale(xscale, yscale));
+      Affine local = Affine::translate(cell_x + flip_dx, cell_y + flip_dy).after(Affine::scale(xscale, yscale));
       draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
     }
   }
@@ -406,8 +397,7 @@ void SdlCanvas::outline_points(Colour c, double alpha) {
   Uint8 a = alpha_byte(alpha);
   if (!space_->visible || a == 0 || points_.size() < 2) return;
   surface_points_.clear();
-  for (const Point& p : points_)
-    surface_points_.push_back(to_surface(space_->to_surface, p.x, p.y));
+  for (const Point& p : points_) surface_points_.push_back(to_surface(space_->to_surface, p.x, p.y));
   surface_points_.push_back(surface_points_.front());  // closed
   if (!points_in_range(surface_points_.data(), surface_points_.size())) return;
   SDL_Color colour = sdl_colour(c, a);
@@ -424,16 +414,14 @@ int SdlCanvas::segments_for(double radius, int least, int most) const {
 }
 
 // Points of a circular arc, angles counter-clockwise on screen (y down).
-void SdlCanvas::add_arc(double cx, double cy, double r, double from_deg, double to_deg,
-                        int segments) {
+void SdlCanvas::add_arc(double cx, double cy, double r, double from_deg, double to_deg, int segments) {
   for (int i = 0; i <= segments; ++i) {
     double deg = from_deg + (to_deg - from_deg) * i / segments;
     points_.push_back(Point{cx + r * dcos(deg), cy - r * dsin(deg)});
   }
 }
 
-void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, double alpha,
-                     bool outline) {
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, double alpha, bool outline) {
   if (!space_->visible || !all_finite(x1, y1, x2, y2)) return;
   const Affine& m = space_->to_surface;
   if (!outline && m.axis_aligned()) {
@@ -443,8 +431,7 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, doubl
     auto clamp = [](double v) { return std::clamp(v, -kMaxCoordinate, kMaxCoordinate); };
     double sx1 = clamp(m.x(x1, y1)), sx2 = clamp(m.x(x2, y2));
     double sy1 = clamp(m.y(x1, y1)), sy2 = clamp(m.y(x2, y2));
-    SDL_FRect r = surface_rect(std::min(sx1, sx2), std::min(sy1, sy2), std::max(sx1, sx2),
-                               std::max(sy1, sy2));
+    SDL_FRect r = surface_rect(std::min(sx1, sx2), std::min(sy1, sy2), std::max(sx1, sx2), std::max(sy1, sy2));
     SDL_Color colour = sdl_colour(c, a);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRectF(renderer_, &r);
@@ -454,8 +441,8 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, doubl
   outline ? outline_points(c, alpha) : fill_points(c, alpha);
 }
 
-void SdlCanvas::round_rect(double x1, double y1, double x2, double y2, double radius, Colour c,
-                           double alpha, bool outline) {
+void SdlCanvas::round_rect(double x1, double y1, double x2, double y2, double radius, Colour c, double alpha,
+                           bool outline) {
   if (!all_finite(x1, y1, x2, y2, radius)) return;
   double left = std::min(x1, x2), right = std::max(x1, x2);
   double top = std::min(y1, y2), bottom = std::max(y1, y2);
@@ -482,8 +469,7 @@ void SdlCanvas::circle(double x, double y, double r, Colour c, double alpha, boo
   outline ? outline_points(c, alpha) : fill_points(c, alpha);
 }
 
-void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, Colour c,
-                     double alpha) {
+void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, Colour c, double alpha) {
   if (!space_->visible || !all_finite(x1, y1, x2, y2, width)) return;
   double dx = x2 - x1, dy = y2 - y1;
   double length = std::hypot(dx, dy);
@@ -494,8 +480,7 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, C
     Uint8 a = alpha_byte(alpha);
     SDL_FPoint p1 = to_surface(space_->to_surface, x1, y1);
     SDL_FPoint p2 = to_surface(space_->to_surface, x2, y2);
-    if (a == 0 || !in_range(p1.x) || !in_range(p1.y) || !in_range(p2.x) || !in_range(p2.y))
-      return;
+    if (a == 0 || !in_range(p1.x) || !in_range(p1.y) || !in_range(p2.x) || !in_range(p2.y)) return;
     SDL_Color colour = sdl_colour(c, a);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderDrawLineF(renderer_, p1.x, p1.y, p2.x, p2.y);
@@ -517,12 +502,9 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
   lines_ = FontBank::split_lines(text);
   double line_h = fonts_.line_height(style.font);
   double block_h = line_h * static_cast<double>(lines_.size());
-  double top = style.valign == VAlign::Top      ? 0
-               : style.valign == VAlign::Middle ? -block_h / 2
-                                                : -block_h;
-  Affine block = Affine::translate(x, y)
-                     .after(Affine::rotate(style.angle))
-                     .after(Affine::scale(style.xscale, style.yscale));
+  double top = style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? -block_h / 2 : -block_h;
+  Affine block =
+      Affine::translate(x, y).after(Affine::rotate(style.angle)).after(Affine::scale(style.xscale, style.yscale));
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const TextCache::Line* line = text_cache_.get(renderer_, font, lines_[i]);
     if (!line) continue;  // empty lines only take their height
@@ -556,8 +538,8 @@ bool SdlCanvas::read_pixels(Image* out) {
 bool SdlCanvas::save_png(const std::string& path) {
   Image picture;
   if (!read_pixels(&picture)) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      picture.pixels.data(), picture.width, picture.height, 32, picture.width * 4, kPixelFormat);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                                            picture.width * 4, kPixelFormat);
   if (!surface) return false;
   bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);

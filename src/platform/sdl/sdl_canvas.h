@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
 #include "platform/affine.h"
+#include "platform/canvas.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/text_cache.h"
 
@@ -22,8 +22,7 @@ class SdlCanvas final : public Canvas {
   // end_frame presents it.
   SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts);
   // A w × h surface of its own; null (with a message) when SDL cannot make one.
-  static std::unique_ptr<SdlCanvas> offscreen(int w, int h, const FontBank& fonts,
-                                              std::string* error);
+  static std::unique_ptr<SdlCanvas> offscreen(int w, int h, const FontBank& fonts, std::string* error);
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -33,18 +32,16 @@ class SdlCanvas final : public Canvas {
   void upload(SpriteBank& sprites) override;
   void begin_frame(const FrameSetup& setup) override;
   void set_space(Space space) override;
-  void sprite(const Sprite& s, int frame, double x, double y, double xscale, double yscale,
-              double angle, Colour tint, double alpha) override;
-  void sprite_stretched(const Sprite& s, int frame, double x, double y, double w, double h,
-                        Colour tint, double alpha) override;
-  void sprite_tiled(const Sprite& s, int frame, double x, double y, double xscale,
-                    double yscale, Colour tint, double alpha) override;
-  void rect(double x1, double y1, double x2, double y2, Colour c, double alpha,
-            bool outline) override;
-  void round_rect(double x1, double y1, double x2, double y2, double radius, Colour c,
-                  double alpha, bool outline) override;
-  void line(double x1, double y1, double x2, double y2, double width, Colour c,
-            double alpha) override;
+  void sprite(const Sprite& s, int frame, double x, double y, double xscale, double yscale, double angle, Colour tint,
+              double alpha) override;
+  void sprite_stretched(const Sprite& s, int frame, double x, double y, double w, double h, Colour tint,
+                        double alpha) override;
+  void sprite_tiled(const Sprite& s, int frame, double x, double y, double xscale, double yscale, Colour tint,
+                    double alpha) override;
+  void rect(double x1, double y1, double x2, double y2, Colour c, double alpha, bool outline) override;
+  void round_rect(double x1, double y1, double x2, double y2, double radius, Colour c, double alpha,
+                  bool outline) override;
+  void line(double x1, double y1, double x2, double y2, double width, Colour c, double alpha) override;
   void circle(double x, double y, double r, Colour c, double alpha, bool outline) override;
   void text(double x, double y, std::string_view text, const TextStyle& style) override;
   void end_frame() override;
@@ -87,8 +84,7 @@ class SdlCanvas final : public Canvas {
   const FrameTexture* frame_texture(const Sprite& s, int frame) const;
   SDL_FRect surface_rect(double left, double top, double right, double bottom) const;
   bool clip_to_surface(int w, int h, int flip, SDL_Rect& src, SDL_FRect& dst) const;
-  void draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space,
-                    Colour tint, double alpha);
+  void draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint, double alpha);
   // Polygons take their corners from points_, in the current space.
   void fill_points(Colour c, double alpha);
   void outline_points(Colour c, double alpha);

@@ -67,8 +67,7 @@ int SdlInputPump::take_free_slot(SDL_TouchID touch, SDL_FingerID finger) {
   return -1;  // an eleventh finger is ignored until it lifts
 }
 
-void SdlInputPump::handle_finger(const SDL_TouchFingerEvent& f, int window_w, int window_h,
-                                 InputState& input) {
+void SdlInputPump::handle_finger(const SDL_TouchFingerEvent& f, int window_w, int window_h, InputState& input) {
   double x = f.x * window_w;
   double y = f.y * window_h;
   if (f.type == SDL_FINGERDOWN) {
@@ -111,13 +110,10 @@ void SdlInputPump::handle_key(const SDL_KeyboardEvent& key, bool down, InputStat
     input.release_key(code);
 }
 
-void SdlInputPump::handle(const SDL_Event& event, int window_w, int window_h,
-                          InputState& input) {
+void SdlInputPump::handle(const SDL_Event& event, int window_w, int window_h, InputState& input) {
   Button button;
   switch (event.type) {
-    case SDL_QUIT:
-      input.quit_requested = true;
-      break;
+    case SDL_QUIT: input.quit_requested = true; break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) input.quit_requested = true;
       break;
@@ -135,13 +131,9 @@ void SdlInputPump::handle(const SDL_Event& event, int window_w, int window_h,
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-      handle_finger(event.tfinger, window_w, window_h, input);
-      break;
+    case SDL_FINGERMOTION: handle_finger(event.tfinger, window_w, window_h, input); break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      handle_key(event.key, event.type == SDL_KEYDOWN, input);
-      break;
+    case SDL_KEYUP: handle_key(event.key, event.type == SDL_KEYDOWN, input); break;
     case SDL_TEXTINPUT: {
       std::string_view text(event.text.text, strnlen(event.text.text, sizeof(event.text.text)));
       if (text.empty()) break;
@@ -149,8 +141,7 @@ void SdlInputPump::handle(const SDL_Event& event, int window_w, int window_h,
       input.last_char = std::string(last_character(text));
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

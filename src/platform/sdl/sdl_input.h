@@ -26,8 +26,7 @@ class SdlInputPump {
   int slot_of(SDL_TouchID touch, SDL_FingerID finger) const;
   int take_free_slot(SDL_TouchID touch, SDL_FingerID finger);
   void handle_key(const SDL_KeyboardEvent& key, bool down, InputState& input);
-  void handle_finger(const SDL_TouchFingerEvent& finger, int window_w, int window_h,
-                     InputState& input);
+  void handle_finger(const SDL_TouchFingerEvent& finger, int window_w, int window_h, InputState& input);
 
   std::array<Finger, kTouchPoints> fingers_{};
   // Either Shift (or Control) key holds the one game key; it lets go when both are up.

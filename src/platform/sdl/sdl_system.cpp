@@ -92,17 +92,15 @@ SDL_Cursor* SdlSystem::sprite_cursor(int sprite) {
                  image.pixels.size() == static_cast<std::size_t>(image.width) * image.height;
     // SDL copies the pixels into the cursor, so the surface can borrow them.
     SDL_Surface* surface =
-        valid ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()),
-                                                   image.width, image.height, 32, image.width * 4,
-                                                   SDL_PIXELFORMAT_ABGR8888)
+        valid ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                                   image.height, 32, image.width * 4, SDL_PIXELFORMAT_ABGR8888)
               : nullptr;
     if (surface) {
       auto hot = [](double origin, int side) {
         if (!std::isfinite(origin)) return 0;
         return static_cast<int>(std::clamp(std::lround(origin), 0L, static_cast<long>(side - 1)));
       };
-      cursor = SDL_CreateColorCursor(surface, hot(s->xorigin, image.width),
-                                     hot(s->yorigin, image.height));
+      cursor = SDL_CreateColorCursor(surface, hot(s->xorigin, image.width), hot(s->yorigin, image.height));
       SDL_FreeSurface(surface);
     }
   }
@@ -130,9 +128,7 @@ void SdlSystem::set_cursor(CursorKind kind, int sprite) {
 // --- Browser and dialogs -----------------------------------------------------------------
 
 bool SdlSystem::is_web_address(const std::string& url) {
-  std::size_t scheme = starts_with_nocase(url, "https://") ? 8
-                       : starts_with_nocase(url, "http://") ? 7
-                                                             : 0;
+  std::size_t scheme = starts_with_nocase(url, "https://") ? 8 : starts_with_nocase(url, "http://") ? 7 : 0;
   if (scheme == 0 || url.size() == scheme) return false;
   return std::none_of(url.begin(), url.end(), [](char c) {
     auto u = static_cast<unsigned char>(c);

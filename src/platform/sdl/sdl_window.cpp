@@ -12,8 +12,8 @@ constexpr int kMaxEventsPerPump = 4096;
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int w, int h,
-                                           const FontBank& fonts, std::string* error) {
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int w, int h, const FontBank& fonts,
+                                           std::string* error) {
   auto fail = [&](const std::string& what) -> std::unique_ptr<SdlWindow> {
     if (error) *error = what + ": " + SDL_GetError();
     return nullptr;
@@ -27,12 +27,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int w, int 
 
   w = std::clamp(w, 1, 16384);
   h = std::clamp(h, 1, 16384);
-  window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     w, h, SDL_WINDOW_RESIZABLE);
+  window->window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
   if (!window->window_) return fail("cannot open the window");
 
-  window->renderer_ = SDL_CreateRenderer(window->window_, -1,
-                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!window->renderer_)  // no graphics driver: still playable, drawn by the processor
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!window->renderer_) return fail("cannot make a renderer");
@@ -40,8 +39,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int w, int 
   window->canvas_ = std::make_unique<SdlCanvas>(window->renderer_, fonts);
   window->system_ = std::make_unique<SdlSystem>(window->window_, window->renderer_);
   SdlSystem* system = window->system_.get();
-  window->canvas_->set_upload_listener(
-      [system](const SpriteBank& bank) { system->set_sprites(&bank); });
+  window->canvas_->set_upload_listener([system](const SpriteBank& bank) { system->set_sprites(&bank); });
   SDL_StartTextInput();
   return window;
 }

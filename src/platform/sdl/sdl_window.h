@@ -21,8 +21,8 @@ class FontBank;
 class SdlWindow final : public GameWindow {
  public:
   // Null (with a message) when there is no display or SDL cannot make a renderer.
-  static std::unique_ptr<SdlWindow> open(const std::string& title, int w, int h,
-                                         const FontBank& fonts, std::string* error);
+  static std::unique_ptr<SdlWindow> open(const std::string& title, int w, int h, const FontBank& fonts,
+                                         std::string* error);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

@@ -6,8 +6,7 @@ namespace isles {
 
 namespace {
 
-SDL_Texture* render_white_line(SDL_Renderer* renderer, TTF_Font* font, const std::string& text,
-                               int* w, int* h) {
+SDL_Texture* render_white_line(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int* w, int* h) {
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -44,8 +43,8 @@ const TextCache::Line* TextCache::get(SDL_Renderer* renderer, void* font, std::s
   }
 
   Entry entry{font, std::string(text), {}};
-  entry.line.texture = render_white_line(renderer, static_cast<TTF_Font*>(font), entry.text,
-                                         &entry.line.width, &entry.line.height);
+  entry.line.texture =
+      render_white_line(renderer, static_cast<TTF_Font*>(font), entry.text, &entry.line.width, &entry.line.height);
   if (!entry.line.texture) return nullptr;
   entries_.push_front(std::move(entry));
   Entry& stored = entries_.front();
