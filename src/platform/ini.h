@@ -22,6 +22,8 @@ class IniFile {
   // Reads the file. A missing file is an empty one. A file that exists but cannot be read
   // is also seen as empty, and close() then refuses to replace it.
   static IniFile open(const std::filesystem::path& path);
+  // Reads bytes as if they were a file's (tests and fuzzing); close() never writes it.
+  static IniFile from_bytes(std::string_view raw);
 
   IniFile(IniFile&&) noexcept;
   IniFile& operator=(IniFile&&) noexcept;
@@ -29,8 +31,7 @@ class IniFile {
 
   // Missing, empty, non-numeric, non-finite or trailing garbage -> def.
   double read_real(std::string_view section, std::string_view key, double def) const;
-  std::string read_string(std::string_view section, std::string_view key,
-                          std::string_view def) const;
+  std::string read_string(std::string_view section, std::string_view key, std::string_view def) const;
 
   // Shortest text that reads back to the same double; integers carry no fraction.
   // False, and nothing written, if a name is refused or v is not finite.
