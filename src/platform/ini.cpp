@@ -207,10 +207,8 @@ bool replace_file(const fs::path& target, std::string_view bytes, std::string& w
   }
   const char* step = nullptr;
   int err = 0;
-  if (!write_all(fd, bytes))
-    step = "cannot write the temporary file";
-  else if (::fsync(fd) != 0)
-    step = "cannot flush the temporary file";
+  if (!write_all(fd, bytes)) step = "cannot write the temporary file";
+  else if (::fsync(fd) != 0) step = "cannot flush the temporary file";
   if (step) err = errno;
   if (::close(fd) != 0 && !step) {
     step = "cannot write the temporary file";
@@ -275,8 +273,9 @@ bool IniFile::valid_section_name(std::string_view name) {
 // Keys may hold brackets ("global.coins[7]"), but a leading '[' would read as a section
 // header, a leading ';' or '#' as a comment, and a leading byte order mark is skipped.
 bool IniFile::valid_key_name(std::string_view name) {
-  return !name.empty() && plain_text(name) && name.find('=') == std::string_view::npos && name.front() != '[' &&
-         name.front() != ';' && name.front() != '#' && !name.starts_with(kUtf8Bom);
+  return !name.empty() && plain_text(name) && name.find('=') == std::string_view::npos &&
+         name.front() != '[' && name.front() != ';' && name.front() != '#' &&
+         !name.starts_with(kUtf8Bom);
 }
 
 bool IniFile::valid_value(std::string_view value) { return plain_text(value); }
@@ -294,7 +293,8 @@ double IniFile::read_real(std::string_view section, std::string_view key, double
   return parse_real(text).value_or(def);
 }
 
-std::string IniFile::read_string(std::string_view section, std::string_view key, std::string_view def) const {
+std::string IniFile::read_string(std::string_view section, std::string_view key,
+                                 std::string_view def) const {
   const char* text = find_value(section, key);
   return std::string(text ? std::string_view(text) : def);
 }
@@ -392,8 +392,8 @@ bool IniFile::close(std::string* error) {
   }
   std::string why;
   if (!read_error_.empty()) {
-    why =
-        "cannot save " + path_.string() + ": the file could not be read (" + read_error_ + "), so it is not replaced";
+    why = "cannot save " + path_.string() + ": the file could not be read (" + read_error_ +
+          "), so it is not replaced";
   } else if (replace_file(path_, text, why)) {
     on_disk_ = std::move(text);
     touched_ = false;

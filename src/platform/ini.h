@@ -31,7 +31,8 @@ class IniFile {
 
   // Missing, empty, non-numeric, non-finite or trailing garbage -> def.
   double read_real(std::string_view section, std::string_view key, double def) const;
-  std::string read_string(std::string_view section, std::string_view key, std::string_view def) const;
+  std::string read_string(std::string_view section, std::string_view key,
+                          std::string_view def) const;
 
   // Shortest text that reads back to the same double; integers carry no fraction.
   // False, and nothing written, if a name is refused or v is not finite.
