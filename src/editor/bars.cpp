@@ -217,6 +217,7 @@ void EditorBand::on_step() {
 }
 
 void ObjNegritouwu3::on_create() {
+  take_own_picture(*this);
   image_speed = 0;
   image_alpha = 0.4;
   image_xscale = 10;

@@ -3,6 +3,7 @@
 #include "editor/bars.h"
 #include "game/globals.h"
 #include "game/kind_table.h"
+#include "game/press_bounce.h"
 #include "game/touch.h"
 #include "level_objects/ground.h"
 #include "platform/audio.h"
@@ -38,19 +39,22 @@ bool cell_taken(World& w, double px, double py) {
 
 void EditorControl::on_create() { hola = world().system().cursor_sprite(); }
 
-void EditorControl::on_begin_step() {
-  place();
-  paint();
-}
+void EditorControl::on_begin_step() { place(); }
+
+// After the pieces' steps, so a piece being dragged already stands at the pointer's cell and
+// painting adds nothing beside it.
+void EditorControl::on_end_step() { paint(); }
 
 void EditorControl::place() {
   World& w = world();
   Globals& g = globals(w);
   if (!touch_pressed(w, 1) || g.editor.leveleditortest != 1) return;
   if (g.editor.borrar == 0) {
-    // canclick is the previous frame's answer; the new piece lies under the pointer and takes
-    // this frame's press, so it is dragged until the release.
-    if (g.editor.canclick == 0) w.create(g.editor.objectalv, grid_cell(w.mouse_x()), grid_cell(w.mouse_y()));
+    // canclick is the previous frame's answer; a touch lands without hovering first, so the
+    // press point itself is tested too. The new piece lies under the pointer and takes this
+    // frame's press, so it is dragged until the release.
+    const double px = w.mouse_x(), py = w.mouse_y();
+    if (g.editor.canclick == 0 && !cell_taken(w, px, py)) w.create(g.editor.objectalv, grid_cell(px), grid_cell(py));
   } else if (!w.exists(kinds::obj_gomita)) {
     w.create(kinds::obj_gomita, x, y);
   }
@@ -155,7 +159,10 @@ void ObjGomita::on_step() {
     for (Instance* i = instance_place(x, y, k); i; i = instance_place(x, y, k)) i->destroy();
 }
 
-void ObjFloor::on_create() { follow = 1; }
+void ObjFloor::on_create() {
+  take_own_picture(*this);
+  follow = 1;
+}
 
 void ObjFloor::on_step() {
   World& w = world();

@@ -15,6 +15,7 @@ class EditorControl final : public Behaviour<EditorControl, ObjControl> {
 
   void on_create() override;
   void on_begin_step() override;
+  void on_end_step() override;
   void on_alarm(int index) override;
   void on_key_release(int key) override;
   void on_step() override;

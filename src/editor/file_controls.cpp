@@ -6,6 +6,7 @@
 #include "game/globals.h"
 #include "game/kind_table.h"
 #include "game/outlined_text.h"
+#include "game/press_bounce.h"
 #include "platform/font.h"
 #include "platform/save_area.h"
 #include "platform/system.h"
@@ -18,11 +19,12 @@ constexpr int kLeft = static_cast<int>(Button::Left);
 constexpr double kPressedScale = 1.1;
 constexpr Colour kLoadGreen = 65280;
 
-// The list: two columns of six around the view, the newest levels that fit.
+// The list: two columns of six in the view, clear of the bars, the palette and the save and
+// Load controls; the newest levels that fit.
 constexpr int kListRows = 6, kListColumns = 2;
-constexpr double kListX = 330, kListY = 300, kColumnStep = 670, kRowStep = 100;
-constexpr double kEntryScale = 0.8, kEraseGap = 310, kEraseScale = 0.75;
-constexpr double kCancelX = 665, kCancelY = 190, kCancelScale = 0.8;
+constexpr double kListX = 600, kListY = 380, kColumnStep = 480, kRowStep = 75;
+constexpr double kEntryScale = 0.6, kEraseGap = 230, kEraseScale = 0.6;
+constexpr double kCancelX = 840, kCancelY = 260, kCancelScale = 0.8;
 
 // What the editor writes in place of its own save and load controls.
 bool written_as_placeholder(int kind) {
@@ -168,7 +170,10 @@ void open_level_list(World& w) {
 
 // ---------------------------------------------------------------- shared press
 
-void FileControl::on_create() { image_speed = 0; }
+void FileControl::on_create() {
+  take_own_picture(*this);
+  image_speed = 0;
+}
 
 void FileControl::on_pointer_pressed(int button) {
   if (button != kLeft) return;

@@ -84,9 +84,7 @@ void ObjMenuPrincipal::act() {
     g.session.negrito = 0;
     w.set_room_persistent(false);  // built anew on the next visit
     w.goto_room("rm_islas");
-  } else if (room == "rm_vaults" || room == "rm_icons" || room == "rm_islas" || room == "rm_challenges" ||
-             room == "rm_editorlvls") {
-    // rm_editorlvls: a way back until the editor's own exit button stands there.
+  } else if (room == "rm_vaults" || room == "rm_icons" || room == "rm_islas" || room == "rm_challenges") {
     g.session.negrito = 0;
     w.goto_room("rm_menu_principal");
   }
