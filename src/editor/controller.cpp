@@ -146,6 +146,8 @@ void EditorControl::fields(FieldVisitor& v) {
 
 // ---------------------------------------------------------------- eraser and floor
 
+void ObjGomita::on_create() { take_own_picture(*this); }
+
 void ObjGomita::on_step() {
   World& w = world();
   if (touch_released(w, 1)) {

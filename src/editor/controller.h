@@ -41,6 +41,7 @@ bool cell_taken(World& w, double px, double py);
 // hazards it touches; the release removes it.
 class ObjGomita final : public Behaviour<ObjGomita> {
  public:
+  void on_create() override;
   void on_step() override;
 };
 

@@ -136,5 +136,15 @@ TEST(EditorBars, ExitLeavesForTheMainMenu) {
   EXPECT_EQ(game.room(), "rm_menu_principal");
 }
 
+TEST(EditorPalette, ASlotReleasedInTestPlayChangesTheKindThoughItIsNotDrawn) {
+  EditorGame game;
+  game.enter();
+  game.play_or_stop();
+  ASSERT_EQ(game.mode(), 0);
+  game.run(3);
+  game.tap_view(1700, 250);  // item 3
+  EXPECT_EQ(game.g().editor.objectalv, kinds::obj_piso_03);
+}
+
 }  // namespace
 }  // namespace isles::editor_test

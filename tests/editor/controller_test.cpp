@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/file_controls.h"
 #include "editor_game.h"
 #include "level_objects/ground.h"
 #include "platform/audio.h"
+#include "platform/system.h"
 
 namespace isles::editor_test {
 namespace {
@@ -200,6 +202,44 @@ TEST(EditorTestRun, StopOnTheBarEndsTheRunAndThePaletteHoldsFifteenSlots) {
   EXPECT_EQ(game.mode(), 1);
   game.run(3);
   EXPECT_EQ(game.count_all(kinds::obj_objects), 15);
+}
+
+TEST(EditorEraser, WhileHeldItFollowsThePointerAndRemovesWhatItTouchesThenGoesOnRelease) {
+  EditorGame game;
+  game.enter();
+  game.tap(kFreeX, kFreeY);
+  game.tap(kFreeX + 100, kFreeY);
+  game.g().editor.borrar = 1;
+  game.run();
+  EXPECT_EQ(game.w().system().cursor(), CursorKind::Hidden);
+  game.press(kFreeX - 100, kFreeY - 100);
+  ASSERT_EQ(game.count_all(kinds::obj_gomita), 1);
+  EXPECT_EQ(game.pieces().size(), 2u) << "erasing mode places nothing";
+  game.pointer_move(kFreeX + 25, kFreeY + 25);
+  game.run(2);
+  EXPECT_EQ(game.pieces(), (std::vector<Piece>{{kinds::obj_piso_01, 400, 2850}}));
+  game.release(kFreeX + 25, kFreeY + 25);
+  EXPECT_EQ(game.count_all(kinds::obj_gomita), 0);
+}
+
+TEST(EditorFloor, ItFollowsUntilReleasedIsPickedUpAgainAndAListOrALoadStopsIt) {
+  EditorGame game;
+  game.enter();
+  game.pointer_move(kFreeX + 10, kFreeY + 10);
+  Instance* floor = game.w().create(kinds::obj_floor, 0, 0);
+  game.run();
+  EXPECT_EQ(floor->x, 300);
+  EXPECT_EQ(floor->y, 2850);
+  game.tap(kFreeX + 10, kFreeY + 10);  // a press keeps it, the release lets it go
+  game.pointer_move(kFreeX + 200, kFreeY);
+  game.run();
+  EXPECT_EQ(floor->x, 300) << "released, it rests";
+  game.right_hold(kFreeX + 10, kFreeY + 10, 1);
+  EXPECT_EQ(game.count_all(kinds::obj_floor), 0) << "a right press removes it";
+  game.w().create(kinds::obj_floor, 0, 0);
+  game.w().create(kinds::obj_floor, 0, 0);
+  load_level(game.w(), "7");  // no such level: the floors go all the same
+  EXPECT_EQ(game.count_all(kinds::obj_floor), 0);
 }
 
 }  // namespace
