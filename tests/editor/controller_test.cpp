@@ -196,12 +196,15 @@ TEST(EditorTestRun, StopOnTheBarEndsTheRunAndThePaletteHoldsFifteenSlots) {
   EditorGame game;
   game.enter();
   game.play_or_stop();
-  game.run(10);
+  game.run(300);  // far along: the camera's culling has put the start of the room to sleep
   ASSERT_EQ(game.mode(), 0);
   game.play_or_stop();
   EXPECT_EQ(game.mode(), 1);
   game.run(3);
   EXPECT_EQ(game.count_all(kinds::obj_objects), 15);
+  for (int k : {kinds::obj_clear, kinds::obj_izq, kinds::obj_exit_2, kinds::obj_negritouwu3, kinds::obj_saveb})
+    EXPECT_EQ(game.count_all(k), 1) << game.w().kinds().name(k);
+  EXPECT_TRUE(game.first(kinds::obj_saveb)) << "awake again at the start";
 }
 
 TEST(EditorEraser, WhileHeldItFollowsThePointerAndRemovesWhatItTouchesThenGoesOnRelease) {
