@@ -496,17 +496,17 @@ void menu_jobs(std::vector<Job>& jobs) {
     std::vector<Canvas> pages;
     const Glyph page_glyphs[3] = {Glyph::Grid, Glyph::Star, Glyph::Layers};
     for (Glyph g : page_glyphs) pages.push_back(button(100, 100, Plate::Rounded, col(0, 180, 255), g));
-    std::vector<Canvas> load{button(200, 200, Plate::Round, grey(0.9f), Glyph::Folder),
-                             button(200, 200, Plate::Round, grey(1.f), Glyph::Folder)};
+    std::vector<Canvas> load{button(130, 130, Plate::Round, grey(0.9f), Glyph::Folder),
+                             button(130, 130, Plate::Round, grey(1.f), Glyph::Folder)};
     Canvas entry = button(600, 110, Plate::Wide, col(90, 60, 200));
     Canvas floor(50, 50);
     floor.fill(rect(0, 0, 50, 50), solid(grey(1.f, 0.25f)));
     floor.stroke(rect(1.5, 1.5, 48.5, 48.5), 3, solid(grey(1.f, 0.9f)));
     return std::vector<Sprite>{
-        centred("ed_boton", editor_frames(400, 160, Plate::Wide)),
-        centred("ed_boton_2", editor_frames(400, 160, Plate::Wide)),
-        centred("ed_boton_3", editor_frames(420, 200, Plate::Rounded)),
-        centred("e_boton_4", editor_frames(160, 160, Plate::Rounded)),
+        centred("ed_boton", editor_frames(230, 90, Plate::Wide)),
+        centred("ed_boton_2", editor_frames(160, 90, Plate::Wide)),
+        centred("ed_boton_3", editor_frames(130, 80, Plate::Rounded)),
+        centred("e_boton_4", editor_frames(80, 55, Plate::Rounded)),
         centred("ed_boton_5", editor_frames(120, 120, Plate::Rounded)),
         centred("ed_paginas", pages),
         make_sprite("spr_negrito_uwu", one(flat(40, 40, grey(0.f))), 0, 0),
@@ -514,7 +514,7 @@ void menu_jobs(std::vector<Job>& jobs) {
         make_sprite("obj_negritouwu2", one(flat(40, 40, col(20, 10, 40))), 0, 0),
         make_sprite("obj_negritouwu3", one(flat(40, 40, col(20, 10, 40))), 0, 0),
         centred("obj_load", load),
-        centred("obj_saveb", one(button(200, 200, Plate::Round, col(40, 200, 120), Glyph::Save))),
+        centred("obj_saveb", one(button(130, 130, Plate::Round, col(40, 200, 120), Glyph::Save))),
         centred("obj_erase", one(button(120, 120, Plate::Round, col(255, 60, 90), Glyph::Trash))),
         centred("obj_cancel", one(button(120, 120, Plate::Round, grey(0.5f), Glyph::Cross))),
         centred("obj_levels", one(entry)),

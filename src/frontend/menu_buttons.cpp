@@ -94,8 +94,7 @@ void ObjMenuPrincipal::act() {
     w.set_room_persistent(false);  // built anew on the next visit
     w.goto_room("rm_islas");
   } else if (room == "rm_vaults" || room == "rm_icons" || room == "rm_islas" || room == "rm_challenges" ||
-             room == "rm_editorlvls" || room == "rm_story") {
-    // rm_editorlvls: a way back until the editor's own exit button stands there.
+             room == "rm_story") {
     g.session.negrito = 0;
     w.goto_room("rm_menu_principal");
   }

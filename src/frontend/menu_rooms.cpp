@@ -12,7 +12,6 @@ namespace isles {
 namespace {
 
 constexpr Colour kGarageGrey = make_colour(180, 180, 180);
-constexpr Colour kEditorCyan = 16776960;
 constexpr Colour kStoryRed = make_colour(90, 0, 10);
 
 void blacken_backgrounds(World& w) {
@@ -93,13 +92,6 @@ void enter_garage(World& w) {
   g.session.audiomenu = 1;
   w.backgrounds[0].blend = kGarageGrey;
   enter_menu_room(w);
-}
-
-void enter_editor(World& w) {
-  // The fade target is still 0 from the main menu, which the editor button left without
-  // darkening; the new layer fades the room in.
-  w.create(kinds::obj_negro, 0, 0);
-  for (auto& layer : w.backgrounds) layer.blend = kEditorCyan;
 }
 
 }  // namespace isles

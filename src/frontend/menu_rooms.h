@@ -18,7 +18,6 @@ void enter_level_selector(World& w);  // rm_level_selector
 void enter_challenges(World& w);      // rm_challenges
 void enter_vault(World& w);           // rm_vaults
 void enter_garage(World& w);          // rm_icons
-void enter_editor(World& w);          // rm_editorlvls
 void enter_story(World& w);           // rm_story
 
 }  // namespace isles

@@ -60,7 +60,6 @@ void register_frontend_rooms(World& w) {
   w.register_room_code("rm_challenges", enter_challenges);
   w.register_room_code("rm_vaults", enter_vault);
   w.register_room_code("rm_icons", enter_garage);
-  w.register_room_code("rm_editorlvls", enter_editor);
   w.register_room_code("rm_story", enter_story);
   w.register_room_code("level_cards", assign_level_cards);
 }

@@ -56,6 +56,11 @@ void Globals::fields(FieldVisitor& f) {
   f.field("leveleditortest", editor.leveleditortest);
   f.field("pagina", editor.pagina);
   f.field("borrar", editor.borrar);
+  f.field("objectalv", editor.objectalv);
+  f.field("canclick", editor.canclick);
+  f.field("levelnumber", editor.levelnumber);
+  f.field("currentlevel", editor.currentlevel);
+  f.field("current", editor.current);
   f.field("intpart", session.intpart);
   f.field("alpha", session.alpha);
   f.field("admob", session.admob);

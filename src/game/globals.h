@@ -59,6 +59,11 @@ struct EditorState {
   int leveleditortest = 1;  // 2 normal play, 1 editing, 0 test play inside the editor
   int pagina = 1;
   int borrar = 0;
+  int objectalv = 56;               // the kind a placement creates
+  int canclick = 0;                 // 0 while the pointer is over a free cell
+  double levelnumber = 0;           // the next new saved level's number
+  std::string currentlevel = "-1";  // the level the save button rewrites; "-1" before a first save
+  std::string current = "-1";       // the level loaded last
 };
 
 // What data.ini holds: progress, the icon, and the settings. Arrays are used from index 1.

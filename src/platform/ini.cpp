@@ -253,6 +253,15 @@ IniFile IniFile::open(const fs::path& path) {
   return file;
 }
 
+IniFile IniFile::from_bytes(std::string_view raw) {
+  IniFile file(fs::path{});
+  file.read_error_ = "read from memory";  // so close() refuses to write anywhere
+  const std::string text = parser_text(raw.substr(0, std::min(raw.size(), kMaxFileBytes)));
+  if (file.store_->ini.LoadData(text.data(), text.size()) < 0) file.store_->ini.Reset();
+  file.drop_empty_global_section();
+  return file;
+}
+
 // Keys before the first header form the nameless section, which is written without a header:
 // left empty, it would leave only a stray blank line that the next read could not reproduce.
 void IniFile::drop_empty_global_section() {

@@ -22,6 +22,8 @@ class IniFile {
   // Reads the file. A missing file is an empty one. A file that exists but cannot be read
   // is also seen as empty, and close() then refuses to replace it.
   static IniFile open(const std::filesystem::path& path);
+  // Reads bytes as if they were a file's (tests and fuzzing); close() never writes it.
+  static IniFile from_bytes(std::string_view raw);
 
   IniFile(IniFile&&) noexcept;
   IniFile& operator=(IniFile&&) noexcept;

@@ -51,7 +51,7 @@ TEST(MenuNavigation, EscReturnsFromEveryScreenOnceItHasFadedIn) {
   };
   for (const Case c : {Case{"rm_islas", "rm_menu_principal"}, Case{"rm_icons", "rm_menu_principal"},
                        Case{"rm_challenges", "rm_menu_principal"}, Case{"rm_vaults", "rm_menu_principal"},
-                       Case{"rm_editorlvls", "rm_menu_principal"}, Case{"rm_level_selector", "rm_islas"}}) {
+                       Case{"rm_level_selector", "rm_islas"}}) {
     SCOPED_TRACE(c.room);
     Game game;
     game.start(c.room);
