@@ -77,10 +77,6 @@ void ObjSelectcolor::on_begin_step() {
   if (c >= 0) image_blend = c;
 }
 
-void ObjSelectcolor::on_draw() {
-  world().draw_sprite(sprite_index, 0, x, y, image_xscale, image_yscale, 0, image_blend, 1);
-}
-
 void ObjSelectcolor::act() {
   World& w = world();
   Globals& g = globals(w);

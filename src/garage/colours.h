@@ -36,7 +36,6 @@ class ObjSelectcolor final : public Behaviour<ObjSelectcolor, GarageButton> {
   static constexpr int kSetFrames = 1;
   void on_begin_step() override;
   void on_pointer_held(int button) override { hold_and_mark(button); }
-  void on_draw() override;
 
  protected:
   void release() override { release_then_act(kSetFrames); }
