@@ -53,6 +53,7 @@ void player_jobs(std::vector<Job>& jobs);
 void level_jobs(std::vector<Job>& jobs);
 void menu_jobs(std::vector<Job>& jobs);
 void background_jobs(std::vector<Job>& jobs);
+void garage_jobs(std::vector<Job>& jobs);
 
 // Glyph-like pictograms shared by buttons, portals and markers, drawn in a box.
 enum class Glyph {

@@ -101,6 +101,7 @@ constexpr PictureNeed kNeeds[] = {
     // Backdrops of background layers.
     {"bg_menu", 1},
     {"bg_level", 1},
+    {"bg_garage", 1},
 };
 
 constexpr std::size_t kNeedCount = std::size(kNeeds);
@@ -124,6 +125,7 @@ void make_sprites(SpriteBank& bank) {
   art::level_jobs(jobs);
   art::menu_jobs(jobs);
   art::background_jobs(jobs);
+  art::garage_jobs(jobs);
   std::vector<std::vector<Sprite>> results(jobs.size());
   art::parallel_for(static_cast<int>(jobs.size()), [&](int i) { results[i] = jobs[i](); });
   for (auto& group : results)

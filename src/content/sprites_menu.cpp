@@ -467,12 +467,16 @@ void menu_jobs(std::vector<Job>& jobs) {
       tabs.push_back(tab(m, false));
       tabs.push_back(tab(m, true));
     }
-    Canvas highlight(150, 150);
-    highlight.glow(round_rect(8, 8, 142, 142, 24), 8, col(255, 255, 120, 0.9f), 1.5f);
-    highlight.stroke(round_rect(8, 8, 142, 142, 24), 8, solid(col(255, 255, 160)));
-    Canvas swatch(100, 100);
-    swatch.fill(round_rect(6, 6, 94, 94, 20), solid(grey(1.f)));
-    swatch.stroke(round_rect(6, 6, 94, 94, 20), 5, solid(grey(0.2f, 0.7f)));
+    // The mark frames an icon button (104 px at 0.85) at scale 1 and a swatch (84 px at
+    // 0.85) at scale 0.8.
+    Canvas highlight(112, 112);
+    Shape ring = subtract(round_rect(6, 6, 106, 106, 20), round_rect(12, 12, 100, 100, 15));
+    highlight.glow(ring, 6, col(255, 240, 90, 0.9f), 1.5f);
+    highlight.fill(ring, solid(col(255, 250, 170)));
+    Canvas swatch(84, 84);
+    swatch.fill(round_rect(4, 4, 80, 80, 16), solid(grey(1.f)));
+    swatch.fill(round_rect(10, 8, 74, 30, 10), solid(grey(1.f, 0.35f)));
+    swatch.stroke(round_rect(4, 4, 80, 80, 16), 4, solid(grey(0.12f, 0.75f)));
     Canvas dot(60, 60);
     dot.fill(circle(Vec{30, 30}, 24), solid(grey(1.f)));
     dot.stroke(circle(Vec{30, 30}, 24), 4, solid(grey(0.2f, 0.7f)));
@@ -488,7 +492,7 @@ void menu_jobs(std::vector<Job>& jobs) {
         centred("obj_bolitacolor", one(dot)),
         centred("obj_bpagecolor", one(button(120, 120, Plate::Round, col(133, 1, 252), Glyph::Left))),
         centred("obj_npagecolor", one(button(120, 120, Plate::Round, col(133, 1, 252), Glyph::Right))),
-        centred("obj_shop", one(button(200, 200, Plate::Round, grey(0.45f), Glyph::Cart))),
+        centred("obj_shop", one(button(200, 200, Plate::Round, grey(0.85f), Glyph::Cart))),
         centred("signo_xd", one(sign))};
   });
   // Editor.

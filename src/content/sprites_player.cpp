@@ -332,6 +332,18 @@ Canvas mode_picture(int tab) {
   }
 }
 
+namespace {
+
+// The dark plate behind a garage icon button's picture, 104 px square.
+Canvas thumbnail_plate() {
+  Canvas t(104, 104);
+  t.fill(round_rect(2, 2, 102, 102, 16), linear(Vec{0, 0}, col(48, 26, 92, 0.95f), Vec{0, 104}, col(15, 5, 35, 0.95f)));
+  t.stroke(round_rect(2, 2, 102, 102, 16), 3, solid(col(180, 120, 255)));
+  return t;
+}
+
+}  // namespace
+
 void player_jobs(std::vector<Job>& jobs) {
   // Cube layers and everything made from them.
   jobs.push_back([] { return layer_sprites("spr_cubo", cube_layers(), 100, 100, body_mask(100, 100, kCubeAir)); });
@@ -344,14 +356,11 @@ void player_jobs(std::vector<Job>& jobs) {
     std::vector<Sprite> out;
     std::vector<Canvas> thumbs;
     for (const Layers& l : cubes) {
-      Canvas t(128, 128);
-      t.fill(round_rect(2, 2, 126, 126, 18),
-             linear(Vec{0, 0}, col(40, 20, 80, 0.9f), Vec{0, 128}, col(15, 5, 35, 0.9f)));
-      t.stroke(round_rect(2, 2, 126, 126, 18), 3, solid(col(180, 120, 255)));
-      t.draw_scaled(composite(l, kIcon1, kIcon2, kIcon3, kIcon4), 14, 14, 0.5);
+      Canvas t = thumbnail_plate();
+      t.draw_scaled(composite(l, kIcon1, kIcon2, kIcon3, kIcon4), 16, 16, 0.36);
       thumbs.push_back(std::move(t));
     }
-    out.push_back(make_sprite("spr_select_cube", thumbs, 64, 64));
+    out.push_back(make_sprite("spr_select_cube", thumbs, 52, 52));
     return out;
   });
   jobs.push_back([] {
@@ -421,16 +430,13 @@ void player_jobs(std::vector<Job>& jobs) {
   jobs.push_back([] {
     std::vector<Canvas> frames;
     for (int f = 0; f < 12; ++f) {
-      Canvas t(128, 128);
-      t.fill(round_rect(2, 2, 126, 126, 18),
-             linear(Vec{0, 0}, col(40, 20, 80, 0.9f), Vec{0, 128}, col(15, 5, 35, 0.9f)));
-      t.stroke(round_rect(2, 2, 126, 126, 18), 3, solid(col(180, 120, 255)));
+      Canvas t = thumbnail_plate();
       Canvas pic = mode_picture(f);
-      double scale = 96.0 / std::max(pic.width(), pic.height());
-      t.draw_scaled(pic, 64 - pic.width() * scale / 2, 64 - pic.height() * scale / 2, scale);
+      double scale = 78.0 / std::max(pic.width(), pic.height());
+      t.draw_scaled(pic, 52 - pic.width() * scale / 2, 52 - pic.height() * scale / 2, scale);
       frames.push_back(std::move(t));
     }
-    return std::vector<Sprite>{make_sprite("spr_select_icon", frames, 64, 64)};
+    return std::vector<Sprite>{make_sprite("spr_select_icon", frames, 52, 52)};
   });
 }
 

@@ -12,10 +12,7 @@ namespace isles {
 
 namespace {
 
-// Where and how one picture of the icon is drawn.
-struct Pose {
-  double x, y, xscale, yscale, angle;
-};
+using Pose = IconPose;
 
 // What every row reads: the shared inputs of this frame and the body.
 struct Frame {
@@ -38,25 +35,18 @@ int rule_a(const Frame& f) {
 
 int sprite(World& w, const std::string& name) { return w.sprites().find(name); }
 
-Colour layer_colour(const Globals& g, int layer) {
-  switch (layer) {
-    case 1: return g.run.color1;
-    case 2: return g.run.color2;
-    case 3: return g.run.color3;
-    default: return g.run.color4;
-  }
-}
-
 // The order in which the four colour layers of a picture are put down.
 constexpr int kLayerOrder[4] = {4, 2, 1, 3};
 
+// In play the icon wears the displayed colours, which flash white at portals.
+IconColours displayed(const Globals& g) { return {g.run.color1, g.run.color2, g.run.color3, g.run.color4}; }
+
 void draw_layer(World& w, const Globals& g, const std::string& base, int layer, double frame, const Pose& p) {
-  w.draw_sprite(sprite(w, base + "_c" + std::to_string(layer)), frame, p.x, p.y, p.xscale, p.yscale, p.angle,
-                layer_colour(g, layer), 1);
+  draw_icon_layer(w, base, layer, frame, p, displayed(g));
 }
 
 void draw_layers(World& w, const Globals& g, const std::string& base, double frame, const Pose& p) {
-  for (int layer : kLayerOrder) draw_layer(w, g, base, layer, frame, p);
+  draw_icon_layers(w, base, frame, p, displayed(g));
 }
 
 double slot(const Globals& g, int n) { return g.profile.iconcube[n]; }
@@ -75,19 +65,7 @@ void draw_ship(const Frame& f) {
   if (side == 0) return;
   const double k = 0.28;
   Pose p{f.body.x - 16 * f.d, f.body.y + 9 * f.s * side, k * f.s * f.d, k * f.s * side, f.a};
-  double rider = slot(f.g, 1), ship = slot(f.g, 2);
-  auto r = [&](int layer) { draw_layer(f.w, f.g, "spr_cubo_nave", layer, rider, p); };
-  auto n = [&](int layer) { draw_layer(f.w, f.g, "spr_nave", layer, ship, p); };
-  // The layers interleave differently by running direction.
-  if (f.d > 0) {
-    // clang-format off
-    r(4); n(4); r(2); r(1); r(3); n(2); n(1); n(3);
-    // clang-format on
-  } else {
-    // clang-format off
-    r(4); r(2); r(1); r(3); n(4); n(2); n(1); n(3);
-    // clang-format on
-  }
+  draw_ship_layers(f.w, slot(f.g, 1), slot(f.g, 2), p, displayed(f.g), f.d > 0);
 }
 
 void draw_ufo(const Frame& f) {
@@ -180,6 +158,32 @@ int body_kind_for(int playing) {
 }
 
 }  // namespace
+
+void draw_icon_layer(World& w, std::string_view base, int layer, double frame, const IconPose& p,
+                     const IconColours& c) {
+  std::string name(base);
+  name += "_c" + std::to_string(layer);
+  w.draw_sprite(sprite(w, name), frame, p.x, p.y, p.xscale, p.yscale, p.angle, c.of(layer), 1);
+}
+
+void draw_icon_layers(World& w, std::string_view base, double frame, const IconPose& p, const IconColours& c) {
+  for (int layer : kLayerOrder) draw_icon_layer(w, base, layer, frame, p, c);
+}
+
+void draw_ship_layers(World& w, double rider_frame, double ship_frame, const IconPose& p, const IconColours& c,
+                      bool facing_right) {
+  auto r = [&](int layer) { draw_icon_layer(w, "spr_cubo_nave", layer, rider_frame, p, c); };
+  auto n = [&](int layer) { draw_icon_layer(w, "spr_nave", layer, ship_frame, p, c); };
+  if (facing_right) {
+    // clang-format off
+    r(4); n(4); r(2); r(1); r(3); n(2); n(1); n(3);
+    // clang-format on
+  } else {
+    // clang-format off
+    r(4); r(2); r(1); r(3); n(4); n(2); n(1); n(3);
+    // clang-format on
+  }
+}
 
 void draw_player_icon(World& w) {
   Globals& g = globals(w);
