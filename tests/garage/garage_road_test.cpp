@@ -10,7 +10,7 @@
 
 #include "garage/exhibition.h"
 #include "garage/garage_harness.h"
-#include "platform/headless/input_script.h"
+#include "sim/input_script.h"
 
 namespace isles::garage_test {
 namespace {
