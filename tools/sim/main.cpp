@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "frontend/level_table.h"
+#include "game/globals.h"
 #include "platform/headless/bench.h"
 #include "platform/headless/fixture_kinds.h"
 #include "platform/headless/input_script.h"
@@ -211,6 +213,8 @@ int main(int argc, char** argv) {
   }
   World& world = app->world();
 
+  // A level room entered by name plays as its card enters it; --set may change any of that.
+  if (!o.room.empty() && world.shared()) identify_level_room(globals(world), o.room);
   for (const auto& [name, value] : o.sets) {
     SharedSetter set(name, value);
     if (world.shared()) world.shared()->fields(set);
