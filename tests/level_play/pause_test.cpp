@@ -286,6 +286,34 @@ TEST_F(PauseMenu, ThePauseButtonShowsAndTakesPressesOnTouchScreensOnly) {
   EXPECT_EQ(android.count_all(kinds::obj_dibuja_players_pause), 1);
 }
 
+// Under a mirrored or turned view the buttons answer where they are drawn, not at the spot
+// the view's mirror or turn would carry them to.
+TEST_F(PauseMenu, UnderAMirroredOrTurnedViewTheDrawnPauseButtonTakesTheTap) {
+  struct Case {
+    const char* what;
+    void (*turn)(Globals&);
+  } cases[] = {{"mirrored", [](Globals& g) { g.run.flip = 1; }},
+               {"turned", [](Globals& g) { g.run.viewanglexd = 90; }}};
+  for (const Case& c : cases)
+    for (bool on_the_picture : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (on_the_picture ? " on the picture" : " on the opposite corner"));
+      Play android({OsKind::Android});
+      android.enter("rm_Nine_Circles", [](Globals& g) { g.level.estoyaqui = 33; });
+      android.frames(10);
+      c.turn(android.g());
+      android.frames(45);  // the mirror completes in 40 frames
+      // The picture at overlay (867, 20); the opposite corner is where the mirror or the turn
+      // would put its room point.
+      double ox = on_the_picture ? 870 : 889 - 870, oy = 22;
+      double W = android.w().system().surface_width(), H = android.w().system().surface_height();
+      android.w().input().button_down(0, Button::Left, ox * W / 889, oy * H / 500);
+      android.frames(1);
+      android.w().input().button_up(0, Button::Left, ox * W / 889, oy * H / 500);
+      android.frames(1);
+      EXPECT_EQ(android.exists(kinds::P_PLAY), on_the_picture);
+    }
+}
+
 // ---------------------------------------------------------------- frozen player picture
 
 struct Frozen {
