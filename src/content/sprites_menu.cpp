@@ -368,7 +368,15 @@ void menu_jobs(std::vector<Job>& jobs) {
   jobs.push_back([] {
     std::vector<Canvas> isles;
     for (int k = 0; k < 9; ++k) isles.push_back(island(k));
-    return std::vector<Sprite>{centred("spr_islas", isles)};
+    Sprite islands = centred("spr_islas", isles);
+    // The island card draws its picture 200 px below itself at 0.9 of its scale, while the
+    // pointer meets the picture's mask around the card: the mask is where the island shows.
+    constexpr double kDrawnBelow = 200, kDrawnScale = 0.9;
+    constexpr double kLeft = 40, kTop = 60, kRight = 560, kBottom = 490;  // the island in the picture
+    auto shown_x = [&](double px) { return islands.xorigin + (px - islands.xorigin) * kDrawnScale; };
+    auto shown_y = [&](double py) { return islands.yorigin + (py - islands.yorigin) * kDrawnScale + kDrawnBelow; };
+    islands.mask = Mask::rect(shown_x(kLeft), shown_y(kTop), shown_x(kRight), shown_y(kBottom));
+    return std::vector<Sprite>{std::move(islands)};
   });
   jobs.push_back([] {
     const char* names[9] = {"DRY DESERT",    "STIKY CITY", "FROZEN ROUTE",    "CREEPY LAND", "COLORFUL SKIES",
