@@ -172,6 +172,20 @@ TEST(LevelCardEntry, SetsTheLevelIdentityAndEntersTheRowsRoom60FramesLater) {
   }
 }
 
+// The cards stay dark in the last frame before the level: the entry clears the fade target
+// for the level, and the selector's layer must not lighten in the frame it is left.
+TEST(LevelCardEntry, TheCardsDoNotShowAgainInTheFrameTheLevelStarts) {
+  Game game;
+  open_selector(game, 1);
+  game.click(960, kCardY);
+  ASSERT_EQ(game.run_until_room_changes(70), 60);
+  ASSERT_EQ(game.room(), "rm_Flower_Bazooka");
+  // What the selector's last frame drew: its black layer, fully opaque.
+  std::vector<SpriteCall> layers = game.recorder->sprites_named("obj_negro");
+  ASSERT_FALSE(layers.empty());
+  EXPECT_DOUBLE_EQ(layers.back().alpha, 1);
+}
+
 TEST(LevelCardEntry, NothingReactsUntilTheOverlayIsClearAndTheFifthCardNeverSwells) {
   Game game;
   game.g().level.isla = 5;
@@ -233,7 +247,7 @@ TEST(LevelCardPersistence, TheSelectorIsResumedAsItWasLeftAndReReadsTheCoins) {
   EXPECT_EQ(game.g().level.estoyaqui, 8);
   EXPECT_EQ(card(game, 3)->name_level, "Rivals");
   EXPECT_NEAR(card(game, 3)->x, 960, 1);
-  EXPECT_NEAR(overlay_opacity(game.w()), 0.95, 1e-9);
+  EXPECT_NEAR(overlay_opacity(game.w()), 1, 1e-9);  // left black, without a lighter last frame
   EXPECT_EQ(game.g().profile.coins[22], 1);
   EXPECT_EQ(game.g().profile.coins[23], 0);
   // Ten frames after the return the rising backdrop starts again.
@@ -277,7 +291,7 @@ TEST(LevelCardPersistence, TheBackActionClearsItAndTheNextVisitIsFresh) {
   game.click(960, kCardY);
   game.run_until_room_changes(70);
   game.w().goto_room("rm_level_selector");
-  game.run(20);
+  game.run(21);
   ASSERT_TRUE(overlay_clear(game.w()));
   Instance* back = game.first(kinds::obj_menu_principal);
   game.click(back->x, back->y);
