@@ -195,8 +195,12 @@ void ObjCamara::keep_neighbourhood_awake() {
   bool near = approx_gt(body->x, v.x - kAwakeMargin) && approx_lt(body->x, v.x + v.w + kAwakeMargin) &&
               approx_gt(body->y, v.y) && approx_lt(body->y, v.y + v.h + kAwakeMargin);
   if (!near) {
-    // The activation state stays as it was, but what a far teleport lands in wakes.
-    if (in_band) w.activate_region(body_left, band_top, body_right - body_left, band_bottom - band_top, true);
+    // The activation state stays as it was, but what a far teleport lands in wakes, and a
+    // body that has left the room far from a view that stayed behind still sleeps.
+    if (in_band)
+      w.activate_region(body_left, band_top, body_right - body_left, band_bottom - band_top, true);
+    else
+      w.deactivate(*body);
     return;
   }
   // From behind the view's left edge to its right edge (and around the body), over the room's

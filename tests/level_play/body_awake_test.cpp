@@ -35,6 +35,18 @@ TEST(BodyAwake, ASlowFreeFlyFallOutOfTheRoomReachesTheVault) {
   }
 }
 
+TEST(BodyAwake, AFallFarBelowAViewThatStaysBehindReachesTheVault) {
+  // A tall room: the ship's view keeps its height, the ship falls far below it and then out.
+  LevelApp a({.content = true});
+  a.add_room("", "rm_vaults");
+  a.start(
+      "size 6000 3000\nview 0 0 889 500\nfollow obj_camara_new\ninst obj_valores_lvls 0 0\n"
+      "inst obj_nave 300 300\n",
+      [](Globals& g) { g.editor.leveleditortest = 2; });
+  for (int f = 0; f < 900 && a.w().room_name() != "rm_vaults"; ++f) a.frames(1);
+  EXPECT_EQ(a.w().room_name(), "rm_vaults");
+}
+
 TEST(BodyAwake, AFarTeleportKeepsTheBodyRunning) {
   // The exit lies about 1,040 px ahead of the entry, beyond the view's right edge.
   LevelApp a({.content = true});
