@@ -9,6 +9,7 @@
 #include "platform/collision.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
+#include "player/contacts/pickups.h"
 #include "player/icon.h"
 #include "player/player.h"
 
@@ -200,7 +201,7 @@ void ObjCamara::keep_neighbourhood_awake() {
     if (in_band)
       w.activate_region(body_left, band_top, body_right - body_left, band_bottom - band_top, true);
     else
-      w.deactivate(*body);
+      put_outside_body_to_sleep(*body);
     return;
   }
   // From behind the view's left edge to its right edge (and around the body), over the room's
@@ -213,7 +214,14 @@ void ObjCamara::keep_neighbourhood_awake() {
   w.deactivate_region(left, top, right - left, bottom - top, false, this);
   // A body out of the room sleeps even where the view keeps up with it (a slow free-fly
   // fall): the fall must end in the vault.
-  if (!in_band) w.deactivate(*body);
+  if (!in_band) put_outside_body_to_sleep(*body);
+}
+
+void ObjCamara::put_outside_body_to_sleep(Instance& body) {
+  // Out of the band is out of the room, where the body arms the vault alarm every frame; a
+  // body put there directly (a teleport's exit) may not have done so yet.
+  if (alarm[kAlarmVault] < 0) alarm[kAlarmVault] = kVaultFrames;
+  world().deactivate(body);
 }
 
 // ---------------------------------------------------------------- alarms
