@@ -369,6 +369,13 @@ void draw_glyph(Canvas& c, Glyph g, double cx, double cy, double s, const Paint&
       c.fill(rr(-0.3, -0.03, -0.1, 0.05, 0.01), solid(grey(0.15f, 0.7f)));
       c.fill(rr(-0.24, -0.1, -0.16, 0.12, 0.01), solid(grey(0.15f, 0.7f)));
       break;
+    case Glyph::Expand:  // four corners pointing out: the full screen
+      for (double sx : {-1.0, 1.0})
+        for (double sy : {-1.0, 1.0}) {
+          c.fill(seg(0.4 * sx, 0.4 * sy, 0.12 * sx, 0.4 * sy, 0.08), p);
+          c.fill(seg(0.4 * sx, 0.4 * sy, 0.4 * sx, 0.12 * sy, 0.08), p);
+        }
+      break;
   }
 }
 

@@ -61,7 +61,7 @@ enum class Glyph {
   Play, Pause, Back, Restart, Practice, Gear, Garage, Trophy, Exit, Lock, Unlock, Star,
   Note, Globe, Plus, Minus, Left, Right, Up, Down, Check, Cross, Eye, Diamond, Flag, Grid,
   Save, Folder, Trash, Sound, Mute, Monitor, Sparkle, Layers, Cart, Question, Film, Brush,
-  Zoom, Palette, Feather, Rotate, Shake, Dash, Music, Pencil, Users, Gamepad
+  Zoom, Palette, Feather, Rotate, Shake, Dash, Music, Pencil, Users, Gamepad, Expand
   // clang-format on
 };
 void draw_glyph(Canvas& c, Glyph g, double cx, double cy, double size, const Paint& p);

@@ -17,6 +17,8 @@ namespace isles::art {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+// The small icon of the detail and resolution buttons (150 px), above their two text lines.
+constexpr double kLabelledIconY = 38, kLabelledIconSize = 0.26;
 
 std::vector<Canvas> one(Canvas c) { return std::vector<Canvas>{std::move(c)}; }
 
@@ -333,14 +335,24 @@ void menu_jobs(std::vector<Job>& jobs) {
         centred("obj_more_games", one(button(160, 160, Plate::Round, col(40, 200, 120), Glyph::Gamepad))),
         centred("sprite151", one(badge))};
   });
-  // Settings buttons: sound on, sound off, store, detail, resolution, full screen.
+  // Settings buttons: sound on, sound off, store, detail, resolution, full screen. Detail and
+  // resolution carry their current value as two lines of text: their icons sit small at the
+  // top, clear of the text.
   jobs.push_back([] {
-    const Glyph glyphs[6] = {Glyph::Sound, Glyph::Mute, Glyph::Cart, Glyph::Sparkle, Glyph::Monitor, Glyph::Layers};
+    const Glyph glyphs[6] = {Glyph::Sound, Glyph::Mute, Glyph::Cart, Glyph::Sparkle, Glyph::Monitor, Glyph::Expand};
     const char* names[3] = {"spr_extras", "spr_extras_1", "spr_extras_2"};
     std::vector<Sprite> out;
     for (int p = 0; p < 3; ++p) {
       std::vector<Canvas> frames;
-      for (Glyph g : glyphs) frames.push_back(button(150, 150, Plate::Rounded, kPack[p], g, {}, 0.42));
+      for (int f = 0; f < 6; ++f) {
+        if (f != 3 && f != 4) {
+          frames.push_back(button(150, 150, Plate::Rounded, kPack[p], glyphs[f], {}, 0.42));
+          continue;
+        }
+        Canvas c = button(150, 150, Plate::Rounded, kPack[p]);
+        draw_glyph(c, glyphs[f], 75, kLabelledIconY, 150 * kLabelledIconSize, solid(grey(1.f)));
+        frames.push_back(std::move(c));
+      }
       out.push_back(centred(names[p], frames));
     }
     out.push_back(centred("obj_change_texture", pack_frames(150, 150, Plate::Rounded, Glyph::Brush, {}, 0.42)));
@@ -356,7 +368,15 @@ void menu_jobs(std::vector<Job>& jobs) {
   jobs.push_back([] {
     std::vector<Canvas> isles;
     for (int k = 0; k < 9; ++k) isles.push_back(island(k));
-    return std::vector<Sprite>{centred("spr_islas", isles)};
+    Sprite islands = centred("spr_islas", isles);
+    // The island card draws its picture 200 px below itself at 0.9 of its scale, while the
+    // pointer meets the picture's mask around the card: the mask is where the island shows.
+    constexpr double kDrawnBelow = 200, kDrawnScale = 0.9;
+    constexpr double kLeft = 40, kTop = 60, kRight = 560, kBottom = 490;  // the island in the picture
+    auto shown_x = [&](double px) { return islands.xorigin + (px - islands.xorigin) * kDrawnScale; };
+    auto shown_y = [&](double py) { return islands.yorigin + (py - islands.yorigin) * kDrawnScale + kDrawnBelow; };
+    islands.mask = Mask::rect(shown_x(kLeft), shown_y(kTop), shown_x(kRight), shown_y(kBottom));
+    return std::vector<Sprite>{std::move(islands)};
   });
   jobs.push_back([] {
     const char* names[9] = {"DRY DESERT",    "STIKY CITY", "FROZEN ROUTE",    "CREEPY LAND", "COLORFUL SKIES",

@@ -41,6 +41,20 @@ constexpr double kBarHalf = 300;  // the bar picture is 600 px long, its origin 
 constexpr double kBarHalfHeight = 15;
 constexpr double kModesTop = 250;
 constexpr double kBarGap = 12, kModeGap = 28;
+// The island caption below the modes (its top) and the room they keep from it.
+constexpr double kCaptionTop = 933, kCaptionGap = 8;
+// The widest a name may be drawn: between the difficulty face and the card's right edge on a
+// full card, within the card on a name-only one (card units, before scaling).
+constexpr double kNameRoom = 720, kNameOnlyRoom = 1000;
+constexpr double kModeCaptionScale = 0.55, kModePercentScale = 0.6;
+
+double text_doubling(World& w) { return w.system().os() == OsKind::Android ? 2 : 1; }
+
+// `scale`, or less where the text drawn at it (doubled on Android) would be wider than `room`.
+double fitted_scale(World& w, std::string_view text, double scale, double room) {
+  const double width = w.text_width(text) * text_doubling(w);
+  return width * scale > room && width > 0 ? room / width : scale;
+}
 
 // Clamped so a damaged best percentage cannot draw a bar past its backdrop.
 double bar_fraction(double percent) { return std::clamp(percent, 0.0, 100.0) / 100; }
@@ -57,13 +71,13 @@ struct ModeRow {
   double caption_y = 0, percent_y = 0, bar_y = 0;
 };
 
-// Lays a mode's caption, percentage and bar out from `top` down; returns where the next may
-// start.
-double lay_out(World& w, ModeRow& row, double top) {
-  const double doubled = w.system().os() == OsKind::Android ? 2 : 1;
+// Lays a mode's caption, percentage and bar out from `top` down, the texts at `text` times
+// their scales; returns where the next may start.
+double lay_out(World& w, ModeRow& row, double top, double text) {
+  const double doubled = text_doubling(w) * text;
   row.caption_y = top;
-  row.percent_y = top + w.text_height(row.caption) * 0.55 * doubled;
-  row.bar_y = row.percent_y + w.text_height(row.percent) * 0.6 * doubled + kBarGap + kBarHalfHeight;
+  row.percent_y = top + w.text_height(row.caption) * kModeCaptionScale * doubled;
+  row.bar_y = row.percent_y + w.text_height(row.percent) * kModePercentScale * doubled + kBarGap + kBarHalfHeight;
   return row.bar_y + kBarHalfHeight + kModeGap;
 }
 
@@ -72,13 +86,22 @@ void draw_mode_bars(World& w, const CardLook& c, int id) {
   ModeRow rows[2] = {
       {"Normal Mode", percent_text(g.profile.progreslvl[id]), bar_fraction(g.profile.progreslvl[id]), kNormalGreen},
       {"Practice Mode", percent_text(g.profile.practlvl[id]), bar_fraction(g.profile.practlvl[id]), kPracticeCyan}};
-  lay_out(w, rows[1], lay_out(w, rows[0], c.y + kModesTop));
+  // Doubled text (Android) would run the practice bar under the island caption: the texts
+  // shrink until the two modes end above it; the gaps and bars keep their sizes.
+  const double top = c.y + kModesTop;
+  double text = 1;
+  double bottom = lay_out(w, rows[1], lay_out(w, rows[0], top, text), text) - kModeGap;
+  if (bottom > kCaptionTop - kCaptionGap) {
+    const double fixed = 2 * (kBarGap + 2 * kBarHalfHeight) + kModeGap;
+    text = std::max(0.0, (kCaptionTop - kCaptionGap - top - fixed) / (bottom - top - fixed));
+    lay_out(w, rows[1], lay_out(w, rows[0], top, text), text);
+  }
   const int bar = w.sprites().find("spr_bar_porcent");
   const double left = c.x - kBarHalf;
   for (const ModeRow& r : rows) w.draw_sprite(bar, 0, left, r.bar_y, 1, 1, 0, kBlack, kBackdropAlpha);
   for (const ModeRow& r : rows) w.draw_sprite(bar, 0, left, r.bar_y, r.fraction, 1, 0, r.fill, 1);
-  for (const ModeRow& r : rows) outlined(w, c.x, r.percent_y, r.percent, 2, 0.6);
-  for (const ModeRow& r : rows) outlined(w, c.x, r.caption_y, r.caption, 2, 0.55);
+  for (const ModeRow& r : rows) outlined(w, c.x, r.percent_y, r.percent, 2, kModePercentScale * text);
+  for (const ModeRow& r : rows) outlined(w, c.x, r.caption_y, r.caption, 2, kModeCaptionScale * text);
 }
 
 void draw_card_part(World& w, const CardLook& c) {
@@ -107,13 +130,14 @@ void draw_card_items(World& w, const CardLook& c, int id) {
   w.draw_sprite(w.sprites().find("spr_dificultades"), c.dificultad, at_x(kDifficulty), at_y(kDifficulty), 0.95 * s,
                 0.95 * s);
   const bool fifth = c.is_level == 5;
-  const double name_scale = (fifth ? 0.96 : 1.05) * s;
+  // Doubled (Android), a long name would cover the difficulty face.
+  const double name_scale = fitted_scale(w, c.name_level, (fifth ? 0.96 : 1.05) * s, kNameRoom * s);
   const double name_y = at_y(kName) + (fifth ? kCard5NameDrop * s : 0);
   outlined(w, at_x(kName), name_y, c.name_level, 4, name_scale);
 }
 
 void draw_name_only(World& w, const CardLook& c) {
-  const double scale = 1.1 * c.scale;
+  const double scale = fitted_scale(w, c.name_level, 1.1 * c.scale, kNameOnlyRoom * c.scale);
   const double half_height = w.text_height(c.name_level) * scale / 2;
   outlined(w, c.x, c.y - half_height, c.name_level, 4, scale);
 }

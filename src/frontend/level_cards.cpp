@@ -32,6 +32,7 @@ bool give_card_row(ObjEntralevel& card, int slot, int isla) {
   card.estrellas = card_stars(slot);
   card.orbes = card_orbs(slot);
   card.r = slot;
+  card.island = isla;
   if (const LevelRow* row = level_row(isla, slot); row && row->has_card()) card.name_level = std::string(row->name);
   return true;
 }
@@ -144,8 +145,17 @@ void ObjEntralevel::restart_backdrop() {
 }
 
 void ObjEntralevel::on_room_start() {
+  World& w = world();
+  // Resumed for another island than the one it was built for (the road from a level through
+  // the vault and the islands never passes the back action that clears the persistence): the
+  // room is built anew for the island it is opened for.
+  if (island != 0 && island != globals(w).level.isla) {
+    w.set_room_persistent(false);
+    w.restart_room();
+    return;
+  }
   // Only a completion writes the coin flags, so this drops coins of an unfinished attempt.
-  read_coin_flags(world());
+  read_coin_flags(w);
 }
 
 void ObjEntralevel::on_draw() {

@@ -26,8 +26,9 @@ class ObjEntralevel final : public Behaviour<ObjEntralevel> {
   std::string name_level = "0";  // the number 0 until the slot is given its row
   int dificultad = 0;
   int estrellas = 0;
-  int orbes = 0;  // what the level is worth, not the profile's total
-  double sp = 0;  // spring velocity
+  int orbes = 0;   // what the level is worth, not the profile's total
+  int island = 0;  // the island whose row it was given; 0 until then
+  double sp = 0;   // spring velocity
   int paso = 0, ahora = 1;
 
   void on_create() override;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/globals.h"
+
 namespace isles {
 
 namespace {
@@ -61,6 +63,21 @@ std::span<const LevelRow> level_table() { return kRows; }
 const LevelRow* level_row(int id) {
   if (id < 1 || id > kLevelCount) return nullptr;
   return &kRows[static_cast<std::size_t>(id - 1)];
+}
+
+bool identify_level_room(Globals& g, std::string_view room) {
+  for (const LevelRow& row : level_table()) {
+    if (!row.has_card() || row.room != room) continue;
+    g.editor.leveleditortest = 2;
+    g.level.isla = row.island;
+    g.level.estoyaqui = row.id;
+    g.level.starsaqui = card_stars(row.card);
+    g.level.orbesaqui = card_orbs(row.card);
+    g.level.practixd[0] = 0;
+    g.run.savereal = -1;  // the level start makes it 0
+    return true;
+  }
+  return false;
 }
 
 const LevelRow* level_row(int island, int card) {

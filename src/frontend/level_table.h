@@ -9,6 +9,8 @@
 
 namespace isles {
 
+struct Globals;
+
 inline constexpr int kLevelCount = 40;
 inline constexpr int kIslandCount = 8;
 inline constexpr int kCardsPerIsland = 5;
@@ -47,5 +49,10 @@ constexpr int coin_key(int id, int slot) { return kCoinsPerLevel * (id - 1) + sl
 
 // "0/N" before the level is won, "N/N" after.
 std::string orbs_text(int orbs, int won);
+
+// The level identity that a level's card sets before entering `room`, in normal play, for a
+// level room entered by name (the headless runner); false, and nothing set, for a room no
+// card enters.
+bool identify_level_room(Globals& g, std::string_view room);
 
 }  // namespace isles

@@ -19,6 +19,15 @@ void blacken_backgrounds(World& w) {
   w.backgrounds[1].blend = kBlack;
 }
 
+// The rooms that keep their layers open in the pack's colour, which the start-up room has
+// already reached, rather than in the room's own pale one, from which the pack's slow ease
+// would take seconds.
+void open_in_pack_colour(World& w) {
+  const Colour tint = texture_pack_look(globals(w).profile.texturepack).menu_tint;
+  w.backgrounds[0].blend = tint;
+  w.backgrounds[1].blend = tint;
+}
+
 }  // namespace
 
 void enter_menu_room(World& w) {
@@ -45,6 +54,7 @@ void enter_main_menu(World& w) {
     w.system().set_fullscreen(false);
   g.editor.leveleditortest = 0;
   g.session.audiomenu = 1;
+  open_in_pack_colour(w);
   enter_menu_room(w);
 }
 
@@ -67,6 +77,7 @@ void enter_challenges(World& w) {
   // Before the menu music starts, so the two never overlap.
   int dreams = w.sounds().find("Sweet_Dreams");
   if (dreams >= 0) w.audio().stop(dreams);
+  open_in_pack_colour(w);
   enter_menu_room(w);
   w.create(kinds::obj_lluvia, 0, 1300);
 }

@@ -1,5 +1,6 @@
 #include "frontend/settings_buttons.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -19,6 +20,10 @@ namespace {
 constexpr Colour kLabelOutline = kBlack;
 constexpr double kLabelRadius = 2;
 constexpr int kLabelCopies = 30;
+// Where the detail and resolution texts stand, in the button's own units from its centre
+// (the picture is 150 a side, its small icon above -12): the box they must keep within.
+constexpr double kLabelsTop = -12, kLabelsWidth = 112, kLabelsHeight = 72;
+constexpr double kLowerScale = 0.5, kLabelGap = 2;
 
 }  // namespace
 
@@ -85,31 +90,41 @@ void ObjExtras::draw_labels() {
   const Globals& g = globals(w);
   struct Label {
     std::string_view text;
-    double dy, scale;
+    double scale;
   };
   Label upper{};
   std::string_view lower;
   if (extra == 3) {
-    static constexpr std::array<Label, 3> kDetail = {Label{"Low", -58, 0.7}, Label{"Basic", -50, 0.5},
-                                                     Label{"High", -55, 0.6}};
+    static constexpr std::array<Label, 3> kDetail = {Label{"Low", 0.7}, Label{"Basic", 0.5}, Label{"High", 0.6}};
     if (g.profile.detail < 0 || g.profile.detail > 2) return;
     upper = kDetail[static_cast<std::size_t>(g.profile.detail)];
     lower = "Detail";
   } else {
-    static constexpr std::array<double, 4> kOffsets = {-58, -50, -55, -55};
     std::optional<Resolution> r = resolution_of(g.profile.resolucion);
     if (!r) return;
-    upper = Label{r->label, kOffsets[static_cast<std::size_t>(g.profile.resolucion)], 0.6};
+    upper = Label{r->label, 0.6};
     lower = "Pixels";
   }
-  const double s = image_xscale;  // the labels bounce with the button
   w.draw.font = w.fonts().find("font_pusab");
   w.draw.halign = HAlign::Center;
   w.draw.valign = VAlign::Top;
   w.draw.colour = kWhite;
-  draw_text_outline(w, x, y + upper.dy, upper.text, kLabelRadius, kLabelOutline, kLabelCopies, upper.scale * s,
-                    upper.scale * s, 0);
-  draw_text_outline(w, x, y - 8, lower, kLabelRadius, kLabelOutline, kLabelCopies, 0.5 * s, 0.5 * s, 0);
+  // The two lines fill the button below its small icon (button units, 150 a side), doubled on
+  // Android and shrunk, both alike, where they would not fit.
+  const double s = image_xscale;  // the labels bounce with the button
+  const double doubling = w.system().os() == OsKind::Android ? 2 : 1;
+  const double upper_w = w.text_width(upper.text) * upper.scale, lower_w = w.text_width(lower) * kLowerScale;
+  const double upper_h = w.text_height(upper.text) * upper.scale, lower_h = w.text_height(lower) * kLowerScale;
+  double fit = doubling;
+  const double widest = std::max(upper_w, lower_w), tallest = upper_h + lower_h + kLabelGap;
+  if (widest > 0) fit = std::min(fit, kLabelsWidth / widest);
+  if (tallest > 0) fit = std::min(fit, kLabelsHeight / (tallest));
+  const double shrink = fit / doubling;  // draw_text_outline doubles on Android itself
+  const double top = y + (kLabelsTop + (kLabelsHeight - tallest * fit) / 2) * s;
+  draw_text_outline(w, x, top, upper.text, kLabelRadius, kLabelOutline, kLabelCopies, upper.scale * shrink * s,
+                    upper.scale * shrink * s, 0);
+  draw_text_outline(w, x, top + (upper_h + kLabelGap) * fit * s, lower, kLabelRadius, kLabelOutline, kLabelCopies,
+                    kLowerScale * shrink * s, kLowerScale * shrink * s, 0);
 }
 
 void ObjExtras::fields(FieldVisitor& v) {

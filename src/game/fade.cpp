@@ -27,7 +27,11 @@ double fade_toward(double opacity, double target) {
 void ObjNegro::on_step() {
   image_xscale = kXScale;
   image_yscale = kYScale;
-  image_alpha = fade_toward(image_alpha, globals(world()).session.negrito);
+  const double target = globals(world()).session.negrito;
+  // A room that is being left does not lighten in its last frame: the control that leaves it
+  // clears the target for the next room, whose own layer fades in.
+  if (world().room_pending() && approx_lt(target, image_alpha)) return;
+  image_alpha = fade_toward(image_alpha, target);
 }
 
 double overlay_opacity(const World& w) {

@@ -114,9 +114,11 @@ void Globals::restore_from_snapshot(const SharedState& saved) {
   // that "every sixth death" counts every death, and a reload never lowers a stored best
   // nor undoes a setting.
   const int deaths = session.admob;
+  const bool pause_queued = session.pause_queued;
   Profile live = profile;
   *this = static_cast<const Globals&>(saved);
   session.admob = deaths;
+  session.pause_queued = pause_queued;
   profile = live;
 }
 

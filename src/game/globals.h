@@ -102,6 +102,9 @@ struct SessionState {
   int cube = 1, nave = 0, ball = 0, ufo = 0, wave = 0, robot = 0, spider = 0, swing = 0, voider = 0, jetpak = 0,
       leon = 0, moush = 0;  // the garage's mode tabs
   int pause = 0;            // 1 while the pause menu is open; every pause button starts it at 0
+  // A pause asked for in the frame a death replaces the level (restart or checkpoint reload),
+  // which would wipe the menu: the pause button of the level as it then stands opens it.
+  bool pause_queued = false;
 };
 
 // The vault's shared values: the code typed, the reply on show and the eight replies.

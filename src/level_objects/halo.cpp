@@ -1,8 +1,11 @@
 #include "level_objects/halo.h"
 
+#include <cmath>
+
 #include "game/globals.h"
 #include "game/kind_table.h"
 #include "level_objects/level_look.h"
+#include "platform/collision.h"
 #include "platform/world.h"
 
 namespace isles {
@@ -53,6 +56,19 @@ void ObjDecoRetro02::fields(FieldVisitor& v) {
 void ObjLaser::on_create() {
   picture_ = world().sprites().find("spr_lasers");
   image_angle = world().random().real(360);
+}
+
+// A beam sent across the view goes once it has passed the view's left edge, wherever a turned
+// view can show: left behind, it would fall asleep in the culling and stay for the rest of
+// the level, one more every beam interval.
+void ObjLaser::on_step() {
+  if (!approx_lt(hspeed, 0)) return;  // the still beams that hazards and decorations make
+  World& w = world();
+  const View& v = w.view;
+  Aabb box{x, y, x, y};
+  w.box_of(*this, box);
+  double turned_reach = std::hypot(v.w, v.h) / 2 - v.w / 2;
+  if (approx_lt(box.right, v.x - turned_reach)) destroy();
 }
 
 void ObjLaser::on_draw() {

@@ -32,6 +32,7 @@ class ObjDecoRetro02 final : public Behaviour<ObjDecoRetro02> {
 class ObjLaser final : public Behaviour<ObjLaser> {
  public:
   void on_create() override;
+  void on_step() override;
   void on_draw() override;
 
  private:

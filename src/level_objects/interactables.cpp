@@ -293,13 +293,15 @@ void ParOrbes::on_alarm(int index) {
 
 void ParOrbes::emit_particle() {
   // The particle also gives the orb a new random size and angle (within 0..360).
-  Instance* p = spawn_orb_particle(*this, x, y);
-  if (const OrbLook* look = orb_look(picture_name(*this))) tint_particle(p, look->particle, world().random());
+  const OrbLook* look = orb_look(picture_name(*this));
+  Instance* p = spawn_orb_particle(*this, x, y, look && look->dash);
+  if (look) tint_particle(p, look->particle, world().random());
 }
 
 void ParOrbes::on_step() {
-  // Kept within 0..360: a dash takes its angle from the orb, and an angle that only ever
-  // grew would hand it a huge one.
+  // A dash orb points where its dash goes: it does not turn.
+  if (const OrbLook* look = orb_look(picture_name(*this)); look && look->dash) return;
+  // Kept within 0..360, so that the angle never grows without bound.
   image_angle = std::fmod(image_angle + kTurnPerFrame, 360.0);
   if (image_angle < 0) image_angle += 360.0;
 }

@@ -27,12 +27,13 @@ void ObjParticulasOrbes::on_step() {
   fade_out(*this, 0.03, 0.05);
 }
 
-Instance* spawn_orb_particle(Instance& orb, double x, double y) {
+Instance* spawn_orb_particle(Instance& orb, double x, double y, bool keeps_angle) {
   World& w = orb.world();
   Instance* p = w.create(kinds::obj_particulas_orbes, x, y);
   orb.image_xscale = w.random().real_range(0.33, 1);
   orb.image_yscale = orb.image_xscale;
-  orb.image_angle = w.random().real(360);
+  double turned = w.random().real(360);  // drawn either way, so the random sequence is the same
+  if (!keeps_angle) orb.image_angle = turned;
   return p;
 }
 

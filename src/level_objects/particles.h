@@ -15,9 +15,9 @@ class ObjParticulasOrbes final : public Behaviour<ObjParticulasOrbes> {
   void on_step() override;
 };
 
-// Makes an orb particle at (x, y) for `orb` and gives the orb its new size and angle.
-// Returns the particle, for the orb to tint.
-Instance* spawn_orb_particle(Instance& orb, double x, double y);
+// Makes an orb particle at (x, y) for `orb` and gives the orb its new size and angle (a dash
+// orb, whose angle aims its dash, keeps its angle). Returns the particle, for the orb to tint.
+Instance* spawn_orb_particle(Instance& orb, double x, double y, bool keeps_angle = false);
 
 // obj_particulas_velocidades: a random size, fading 0.03 a frame.
 class ObjParticulasVelocidades final : public Behaviour<ObjParticulasVelocidades> {

@@ -6,8 +6,10 @@
 #include "game/globals.h"
 #include "game/kind_table.h"
 #include "level_objects/particles.h"
+#include "platform/collision.h"
 #include "platform/kinds.h"
 #include "platform/world.h"
+#include "player/contacts/pickups.h"
 #include "player/icon.h"
 #include "player/player.h"
 
@@ -181,17 +183,45 @@ void ObjCamara::keep_neighbourhood_awake() {
   Instance* body = w.first(kinds::obj_player);
   if (!body) return;
   const View& v = w.view;
+  // The room's band: a body above or below it is out of the room and may sleep, so that the
+  // vault alarm finds no player.
+  // By outline, as the room exit is noted, so the body is seen outside before it sleeps.
+  const double band_top = -kAwakeMargin, band_bottom = w.room_height;
+  Aabb box{body->x, body->y, body->x, body->y};
+  w.box_of(*body, box);
+  const bool in_band = approx_le(box.top, band_bottom) && approx_ge(box.bottom, band_top);
+  // The strip around the body stays awake too: a teleport may put it ahead of the view's
+  // right edge before the view has caught up, and asleep it would never run again.
+  const double body_left = body->x - kAwakeMargin, body_right = body->x + kAwakeMargin;
   bool near = approx_gt(body->x, v.x - kAwakeMargin) && approx_lt(body->x, v.x + v.w + kAwakeMargin) &&
               approx_gt(body->y, v.y) && approx_lt(body->y, v.y + v.h + kAwakeMargin);
-  if (!near) return;  // the activation state stays as it was
-  // From behind the view's left edge to its right edge, over the room's height. The view's
-  // own rectangle always stays inside, even when it hangs below or above the room: the
-  // in-level buttons and the view anchor stand in it, and asleep they would be made anew
-  // every frame, since existence tests do not see sleeping instances.
-  double left = v.x - kAwakeMargin, right = v.x + v.w;
-  double top = std::min(-kAwakeMargin, v.y), bottom = std::max(w.room_height, v.y + v.h);
+  if (!near) {
+    // The activation state stays as it was, but what a far teleport lands in wakes, and a
+    // body that has left the room far from a view that stayed behind still sleeps.
+    if (in_band)
+      w.activate_region(body_left, band_top, body_right - body_left, band_bottom - band_top, true);
+    else
+      put_outside_body_to_sleep(*body);
+    return;
+  }
+  // From behind the view's left edge to its right edge (and around the body), over the room's
+  // height. The view's own rectangle always stays inside, even when it hangs below or above
+  // the room: the in-level buttons and the view anchor stand in it, and asleep they would be
+  // made anew every frame, since existence tests do not see sleeping instances.
+  double left = std::min(v.x - kAwakeMargin, body_left), right = std::max(v.x + v.w, body_right);
+  double top = std::min(band_top, v.y), bottom = std::max(band_bottom, v.y + v.h);
   w.activate_region(left, top, right - left, bottom - top, true);
   w.deactivate_region(left, top, right - left, bottom - top, false, this);
+  // A body out of the room sleeps even where the view keeps up with it (a slow free-fly
+  // fall): the fall must end in the vault.
+  if (!in_band) put_outside_body_to_sleep(*body);
+}
+
+void ObjCamara::put_outside_body_to_sleep(Instance& body) {
+  // Out of the band is out of the room, where the body arms the vault alarm every frame; a
+  // body put there directly (a teleport's exit) may not have done so yet.
+  if (alarm[kAlarmVault] < 0) alarm[kAlarmVault] = kVaultFrames;
+  world().deactivate(body);
 }
 
 // ---------------------------------------------------------------- alarms

@@ -43,6 +43,7 @@ class ObjCamara final : public Behaviour<ObjCamara> {
   void follow_player();
   void move_lead();
   void keep_neighbourhood_awake();
+  void put_outside_body_to_sleep(Instance& body);
   void make_trail_particle();
   void make_speck();
   void send_beam();

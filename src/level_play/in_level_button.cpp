@@ -1,5 +1,6 @@
 #include "level_play/in_level_button.h"
 
+#include "platform/system.h"
 #include "platform/world.h"
 
 namespace isles {
@@ -8,9 +9,16 @@ namespace {
 constexpr double kBounceStep = 0.02;
 }
 
-void level_room_point(const World& w, double ox, double oy, double& rx, double& ry) {
-  rx = w.view.x + ox * w.view.w / kLevelOverlayW;
-  ry = w.view.y + oy * w.view.h / kLevelOverlayH;
+void level_room_point(World& w, double ox, double oy, double& rx, double& ry) {
+  if (approx_eq(w.view.h_factor, 0)) {  // a mirror passing its middle shows a line: no turning back
+    rx = w.view.x + ox * w.view.w / kLevelOverlayW;
+    ry = w.view.y + oy * w.view.h / kLevelOverlayH;
+    return;
+  }
+  // Where the overlay point shows on the surface, and the room point the pointer meets there.
+  double wx = ox * w.system().surface_width() / kLevelOverlayW;
+  double wy = oy * w.system().surface_height() / kLevelOverlayH;
+  w.window_to_room(wx, wy, rx, ry);
 }
 
 void bounce_step(Instance& b, int& paso, const BounceSizes& s) {

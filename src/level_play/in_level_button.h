@@ -11,8 +11,10 @@ class World;
 inline constexpr double kLevelOverlayW = 889, kLevelOverlayH = 500;
 
 // The room point under overlay point (ox, oy) of a level: view x + ox x view width / 889,
-// view y + oy x view height / 500. Picture and touch area meet only at the default size.
-void level_room_point(const World& w, double ox, double oy, double& rx, double& ry);
+// view y + oy x view height / 500, turned back through the view's angle and mirror, since
+// the pointer reaches the room through them while the buttons are drawn untouched by them.
+// Picture and touch area meet in size only at the default view size.
+void level_room_point(World& w, double ox, double oy, double& rx, double& ry);
 
 // The sizes one press bounce moves between; every step is 0.02.
 struct BounceSizes {

@@ -4,6 +4,7 @@
 
 #include "game/globals.h"
 #include "game/kind_table.h"
+#include "level_play/camera.h"
 #include "platform/audio.h"
 #include "platform/ini.h"
 #include "platform/system.h"
@@ -41,6 +42,10 @@ void ObjValoresLvls::on_room_start() {
   // A challenge's music runs on across its stage rooms.
   if (!(g.level.challengesestoy > 0)) w.audio().stop_all();
   w.create(kinds::obj_negro, w.view.x, w.view.y);
+  // The pause button stands from the attempt's first frame, before the camera would make it
+  // in its first step, so an Esc in the first frames is not lost.
+  if (g.editor.leveleditortest == 2 && !w.exists(kinds::O_PAUSE))
+    create_if_defined(w, kinds::O_PAUSE, w.view.x, w.view.y);
   w.backgrounds[0].blend = kBlack;
   w.backgrounds[1].blend = kBlack;
   destroy();

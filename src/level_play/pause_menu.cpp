@@ -11,6 +11,7 @@
 #include "platform/kinds.h"
 #include "platform/system.h"
 #include "platform/world.h"
+#include "player/death.h"
 
 namespace isles {
 
@@ -69,6 +70,11 @@ void ObjPause::set_scale(double s) { set_scales(*this, s); }
 void ObjPause::on_step() {
   level_room_point(world(), 875, 24, x, y);
   keep_practice_buttons();
+  Globals& g = globals(world());
+  if (g.session.pause_queued) {
+    g.session.pause_queued = false;
+    request_pause();
+  }
 }
 
 void ObjPause::keep_practice_buttons() {
@@ -127,6 +133,10 @@ void ObjPause::request_pause() {
   Globals& g = globals(w);
   if (g.session.pause != 0) return;
   set_scale(kPressedScale);
+  if (auto* death = dynamic_cast<ObjMuerte*>(w.first(kinds::obj_muerte)); death && death->ending()) {
+    g.session.pause_queued = true;  // the menu would be wiped with the level at the frame's end
+    return;
+  }
   bool player = w.exists(kinds::obj_player);
   if (!player && !w.exists(kinds::obj_muerte)) return;  // the level is complete: nothing to pause
   if (player) w.create(kinds::obj_dibuja_players_pause, x, y);

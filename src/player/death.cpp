@@ -71,11 +71,15 @@ void ObjMuerte::on_alarm(int index) {
   World& w = world();
   switch (index) {
     case kAlarmReload:
+      ending_ = true;
       // A death before the first checkpoint exists starts the attempt again, still in
       // practice (the level start lays a new start marker).
       if (!w.load_snapshot(checkpoint_name(w))) w.restart_room();
       break;
-    case kAlarmRestart: w.restart_room(); break;
+    case kAlarmRestart:
+      ending_ = true;
+      w.restart_room();
+      break;
     case kAlarmRemoveCheckpoint: remove_checkpoint(*this); break;
     default: break;
   }

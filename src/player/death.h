@@ -21,7 +21,12 @@ class ObjMuerte final : public Behaviour<ObjMuerte> {
   void on_pre_draw() override;
   void on_key_release(int key) override;
 
+  // True from the moment its countdown has asked for the restart or the reload: whatever
+  // the rest of the frame builds is replaced at the frame's end.
+  bool ending() const { return ending_; }
+
  private:
+  bool ending_ = false;
   void freeze_run();
   void count_for_advertising();
 };

@@ -18,6 +18,7 @@ namespace isles::startup_test {
 namespace {
 
 constexpr double kRowY = 400;
+constexpr double kIslandY = 620;  // on the drawn islands, 200 below the cards
 constexpr double kNextArrowX = 1770, kPrevArrowX = 150, kArrowY = 600;
 
 // A fresh island screen with its fade-in done.
@@ -91,7 +92,7 @@ TEST(IslandCards, CardsOneToFourOpenIslandsTwoThreeOneAndFive) {
     game.g().run.savereal = 3;
     game.g().level.practixd[0] = 1;
     game.run(90);
-    game.click(960, kRowY);
+    game.click(960, kIslandY);
     EXPECT_EQ(game.g().session.negrito, 1);
     EXPECT_EQ(game.run_until_room_changes(40), 30);  // the 30th frame after the release
     EXPECT_EQ(game.room(), "rm_level_selector");
@@ -105,10 +106,10 @@ TEST_F(IslandScreen, LockedCardsFiveToNineOnlyBounce) {
   for (int number = 5; number <= 9; ++number) {
     SCOPED_TRACE(number);
     centre(number);
-    game.pointer_down(960, kRowY);
+    game.pointer_down(960, kIslandY);
     game.run(3);
     EXPECT_EQ(card(number)->ahora, 0);  // pressed: it swells like an open card
-    game.pointer_up(960, kRowY);
+    game.pointer_up(960, kIslandY);
     game.run();
     EXPECT_EQ(card(number)->paso, kBounceRelease);
     game.run(40);
@@ -182,9 +183,23 @@ TEST_F(IslandScreen, QuickReleasesMoveTheRowSeveralCardsAndTheCentredOneEnters) 
   game.run();
   EXPECT_EQ(game.g().level.levelstarts, 4);
   game.run(90);
-  game.click(960, kRowY);
+  game.click(960, kIslandY);
   game.run_until_room_changes(40);
   EXPECT_EQ(game.g().level.isla, 5);
+}
+
+// The pointer meets the island where it is drawn: a release on its lower part enters, one in
+// the empty sky above it does not.
+TEST_F(IslandScreen, TheIslandAnswersWhereItIsDrawn) {
+  struct Case {
+    double y;
+    bool enters;
+  } cases[] = {{760, true}, {480, true}, {250, false}, {380, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    game.click(960, c.y);
+    EXPECT_EQ(game.g().session.negrito == 1, c.enters) << c.y;
+  }
 }
 
 TEST(IslandDots, PositionsNamePages) {

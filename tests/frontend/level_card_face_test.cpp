@@ -8,6 +8,7 @@
 
 #include "frontend/card_face.h"
 #include "frontend/level_cards.h"
+#include "frontend/level_table.h"
 #include "game/kind_table.h"
 #include "platform/ini.h"
 #include "startup/game.h"
@@ -178,6 +179,39 @@ TEST(CardFacePercent, RoundsToTheNearestWholeNumber) {
   const std::pair<double, const char*> cases[] = {
       {0, "0%"}, {37.6, "38%"}, {37.4, "37%"}, {99.5, "100%"}, {100, "100%"}};
   for (auto [value, shown] : cases) EXPECT_EQ(percent_text(value), shown) << value;
+}
+
+// Doubled on Android, the texts still fit: the practice bar ends above the island caption and
+// the name stays clear of the difficulty face, on every island's first card.
+TEST(CardFaceAndroid, DoubledTextsKeepClearOfTheBarsAndTheFace) {
+  for (int isla : {1, 2, 3, 5}) {
+    SCOPED_TRACE(isla);
+    Game game(on(OsKind::Android));
+    game.g().level.isla = isla;
+    game.start("rm_level_selector");
+    game.run(21);
+    const TextCall* caption = nullptr;
+    const TextCall* name = nullptr;
+    const std::string card_name(level_row(isla, 1)->name);
+    for (const TextCall& t : game.recorder->texts) {
+      if (t.text.starts_with("This is a")) caption = &t;
+      if (t.text == card_name && !name) name = &t;  // the card in the middle is drawn first
+    }
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(name, nullptr);
+    const Sprite* bar = game.w().sprites().get(game.w().sprites().find("spr_bar_porcent"));
+    double lowest_bar = 0;
+    for (const SpriteCall& b : game.recorder->sprites_named("spr_bar_porcent"))
+      lowest_bar = std::max(lowest_bar, b.y + (bar->height - bar->yorigin) * b.yscale);
+    EXPECT_LT(lowest_bar, caption->y);
+    std::vector<SpriteCall> faces = game.recorder->sprites_named("spr_dificultades");
+    ASSERT_FALSE(faces.empty());
+    const Sprite* face = game.w().sprites().get(game.w().sprites().find("spr_dificultades"));
+    const SpriteCall& f = faces.front();
+    double face_right = f.x + (face->width - face->xorigin) * f.xscale;
+    double name_left = name->x - game.w().text_width(card_name) * name->style.xscale / 2;
+    EXPECT_GT(name_left, face_right);
+  }
 }
 
 }  // namespace

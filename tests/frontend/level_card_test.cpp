@@ -9,6 +9,7 @@
 
 #include "frontend/island_carousel.h"
 #include "frontend/level_cards.h"
+#include "frontend/level_table.h"
 #include "game/fade.h"
 #include "game/kind_table.h"
 #include "game/press_bounce.h"
@@ -171,6 +172,20 @@ TEST(LevelCardEntry, SetsTheLevelIdentityAndEntersTheRowsRoom60FramesLater) {
   }
 }
 
+// The cards stay dark in the last frame before the level: the entry clears the fade target
+// for the level, and the selector's layer must not lighten in the frame it is left.
+TEST(LevelCardEntry, TheCardsDoNotShowAgainInTheFrameTheLevelStarts) {
+  Game game;
+  open_selector(game, 1);
+  game.click(960, kCardY);
+  ASSERT_EQ(game.run_until_room_changes(70), 60);
+  ASSERT_EQ(game.room(), "rm_Flower_Bazooka");
+  // What the selector's last frame drew: its black layer, fully opaque.
+  std::vector<SpriteCall> layers = game.recorder->sprites_named("obj_negro");
+  ASSERT_FALSE(layers.empty());
+  EXPECT_DOUBLE_EQ(layers.back().alpha, 1);
+}
+
 TEST(LevelCardEntry, NothingReactsUntilTheOverlayIsClearAndTheFifthCardNeverSwells) {
   Game game;
   game.g().level.isla = 5;
@@ -225,7 +240,6 @@ TEST(LevelCardPersistence, TheSelectorIsResumedAsItWasLeftAndReReadsTheCoins) {
   // Meanwhile a completion saved coin 1 of id 8; a coin taken in the attempt stays unsaved.
   save_coins(game.ini_path(), {{22, 1}});
   game.g().profile.coins[23] = 1;
-  game.g().level.isla = 1;  // however isla changes, the resumed room keeps its island's names
   game.w().goto_room("rm_level_selector");
   game.run();
   ASSERT_EQ(game.room(), "rm_level_selector");
@@ -233,13 +247,41 @@ TEST(LevelCardPersistence, TheSelectorIsResumedAsItWasLeftAndReReadsTheCoins) {
   EXPECT_EQ(game.g().level.estoyaqui, 8);
   EXPECT_EQ(card(game, 3)->name_level, "Rivals");
   EXPECT_NEAR(card(game, 3)->x, 960, 1);
-  EXPECT_NEAR(overlay_opacity(game.w()), 0.95, 1e-9);
+  EXPECT_NEAR(overlay_opacity(game.w()), 1, 1e-9);  // left black, without a lighter last frame
   EXPECT_EQ(game.g().profile.coins[22], 1);
   EXPECT_EQ(game.g().profile.coins[23], 0);
   // Ten frames after the return the rising backdrop starts again.
   EXPECT_EQ(game.w().count(kinds::obj_lluvia), 0);
   game.run(10);
   EXPECT_GE(game.w().count(kinds::obj_lluvia), 1);
+}
+
+// The road from a level through the vault and the islands never passes the back action: the
+// selector, resumed for another island, is built anew for it.
+TEST(LevelCardPersistence, ResumedForAnotherIslandTheSelectorIsBuiltForIt) {
+  for (int next : {3, 5}) {
+    Game game;
+    open_selector(game, 1);
+    game.click(960, kCardY);
+    game.run_until_room_changes(70);
+    ASSERT_EQ(game.room(), "rm_Flower_Bazooka");
+    game.g().level.isla = next;  // as that island's card sets it
+    game.w().goto_room("rm_level_selector");
+    game.run(3);
+    ASSERT_EQ(game.room(), "rm_level_selector");
+    for (int slot = 1; slot <= 5; ++slot) {
+      const LevelRow* row = level_row(next, slot);
+      ObjEntralevel* c = card(game, slot);
+      if (!has_card(next, slot)) {
+        EXPECT_EQ(c, nullptr) << next << " " << slot;
+        continue;
+      }
+      ASSERT_NE(c, nullptr) << next << " " << slot;
+      if (row && row->has_card()) {
+        EXPECT_EQ(c->name_level, std::string(row->name)) << next << " " << slot;
+      }
+    }
+  }
 }
 
 TEST(LevelCardPersistence, TheBackActionClearsItAndTheNextVisitIsFresh) {
@@ -249,7 +291,7 @@ TEST(LevelCardPersistence, TheBackActionClearsItAndTheNextVisitIsFresh) {
   game.click(960, kCardY);
   game.run_until_room_changes(70);
   game.w().goto_room("rm_level_selector");
-  game.run(20);
+  game.run(21);
   ASSERT_TRUE(overlay_clear(game.w()));
   Instance* back = game.first(kinds::obj_menu_principal);
   game.click(back->x, back->y);

@@ -1,6 +1,8 @@
 // What each menu room does on entry: the shared steps and each room's own.
 #include "frontend/menu_rooms.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "game/kind_table.h"
@@ -39,17 +41,18 @@ TEST(MenuRoomEntry, EveryMenuRoomClearsTheLevelIdentityFadesInAndStartsTheMenuMu
 }
 
 TEST(MenuRoomEntry, EachRoomAddsItsOwnSteps) {
-  const Colour unchanged = kWhite;  // as the room file leaves it
+  const Colour unchanged = kWhite;               // as the room file leaves it
+  const Colour pack = make_colour(133, 1, 252);  // the default packs' colour, reached already
   struct Case {
     const char* room;
     int levelstarts, levelstart, audiomenu, leveleditortest;
     Colour layer0, layer1;
   };
   const Case cases[] = {
-      {"rm_menu_principal", 3, 0, 1, 0, unchanged, unchanged},
+      {"rm_menu_principal", 3, 0, 1, 0, pack, pack},
       {"rm_islas", 1, 0, 0, 7, kBlack, kBlack},
       {"rm_level_selector", 3, 1, 0, 7, kBlack, kBlack},
-      {"rm_challenges", 3, 1, 1, 7, unchanged, unchanged},
+      {"rm_challenges", 3, 1, 1, 7, pack, pack},
       {"rm_vaults", 3, 1, 0, 7, kBlack, kBlack},
       {"rm_icons", 3, 1, 1, 7, make_colour(180, 180, 180), unchanged},
   };
@@ -61,6 +64,7 @@ TEST(MenuRoomEntry, EachRoomAddsItsOwnSteps) {
     g.level.levelstart = 0;
     g.session.audiomenu = 0;
     g.editor.leveleditortest = 7;
+    g.profile.texturepack = 4;
     game.start(c.room);
     World& w = game.w();
     EXPECT_EQ(w.backgrounds[0].blend, c.layer0);
@@ -69,6 +73,19 @@ TEST(MenuRoomEntry, EachRoomAddsItsOwnSteps) {
     EXPECT_EQ(g.level.levelstart, c.levelstart);
     EXPECT_EQ(g.session.audiomenu, c.audiomenu);
     EXPECT_EQ(g.editor.leveleditortest, c.leveleditortest);
+  }
+}
+
+// The main menu opens in the colour of the pack in use, whichever it is.
+TEST(MenuRoomEntry, TheMainMenuOpensInThePacksColour) {
+  for (auto [texturepack, tint] : {std::pair{3, make_colour(133, 1, 252)}, std::pair{11, make_colour(0, 255, 255)},
+                                   std::pair{12, make_colour(0, 0, 255)}}) {
+    Game game;
+    game.g().profile.texturepack = texturepack;
+    game.start("rm_menu_principal");
+    game.run(1);
+    EXPECT_EQ(game.w().backgrounds[0].blend, tint) << texturepack;
+    EXPECT_EQ(game.w().backgrounds[1].blend, tint) << texturepack;
   }
 }
 

@@ -329,11 +329,11 @@ TEST(Interactables, HalosFollowThePlacedSizeAndSideButNotTheLaterOpacity) {
 // ---------------------------------------------------------------- motion and glows
 
 TEST(Interactables, OrbAngleStaysWithinAFullTurn) {
-  // The dash takes its angle from the orb: without particles the turn must wrap, and with
-  // them the random re-draws stay within a turn too.
+  // A turning orb's angle never grows without bound: without particles the turn wraps, and
+  // with them the random re-draws stay within a turn too.
   for (int particulas : {1, 0}) {
     LevelApp a;
-    a.start("inst orb_look_dash_1 400 200 image_angle=1000\n",
+    a.start("inst orb_look_amarillo 400 200 image_angle=1000\n",
             [&](Globals& g) { g.profile.particulas = particulas; });
     Instance* orb = a.first(kinds::par_orbes);
     for (int f = 0; f < 400; ++f) {

@@ -1,5 +1,8 @@
 #include "game/kind_table.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -295,6 +298,20 @@ TEST(KindTable, TriggersAreHiddenAndThePlayerIsDrawn) {
     EXPECT_FALSE(kind_by_number(n)->visible) << n;
   }
   for (int n : {77, 80, 86, 93, 120, 133, 204}) EXPECT_TRUE(kind_by_number(n)->visible) << n;
+}
+
+// docs/kinds.md names every hidden kind that is not a trigger, so the docs that say what is
+// drawn stay true to the table.
+TEST(KindTable, TheDocsNameEveryHiddenKindButTheTriggers) {
+  std::ifstream in(std::filesystem::path(ISLES_SOURCE_DIR) / "docs/kinds.md");
+  std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t start = doc.find("`kHidden`: not drawn.");
+  ASSERT_NE(start, std::string::npos);
+  std::string bullet = doc.substr(start, doc.find("\n- ", start) - start);
+  for (const KindRow& row : kind_table()) {
+    if (row.visible || std::string_view(row.name).starts_with("tri_")) continue;
+    EXPECT_NE(bullet.find("`" + std::string(row.name) + "`"), std::string::npos) << row.name;
+  }
 }
 
 TEST(KindTable, LayersPutHalosBehindTheirMakersAndOverlaysInFront) {

@@ -2,7 +2,10 @@
 // decoration counter, particles, beams, culling and the mirror.
 #include "level_play/camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -332,21 +335,33 @@ TEST(Camera, ADashMakesATrailParticleEveryFrameAndBothFlamesWithParticlesOff) {
 
 TEST(Camera, SendsABeamFromThePauseButtonEvery90FramesAfter45) {
   CameraLevel c(with_pause_button());
-  int beams_at_44 = 0;
+  std::map<int, int> first_seen;  // beam id -> frame
   for (int f = 1; f <= 225; ++f) {
     c.a.frames(1);
-    if (f == 44) beams_at_44 = c.a.count(kinds::obj_laser);
+    for (Instance* i : c.a.w().everything())
+      if (i->kind == kinds::obj_laser) first_seen.emplace(i->id, f);
   }
-  EXPECT_EQ(beams_at_44, 0);
-  auto beams = c.a.w().everything();
-  int count = 0;
-  for (Instance* i : beams) count += i->kind == kinds::obj_laser;
-  EXPECT_EQ(count, 3);  // frames 45, 135 and 225
-  Instance* newest = nullptr;
-  for (Instance* i : beams)
-    if (i->kind == kinds::obj_laser) newest = i;
+  std::vector<int> frames;
+  for (auto [id, f] : first_seen) frames.push_back(f);
+  EXPECT_EQ(frames, (std::vector<int>{45, 135, 225}));
+  Instance* newest = c.a.w().find_id(first_seen.rbegin()->first);
+  ASSERT_NE(newest, nullptr);
   EXPECT_EQ(newest->hspeed, -40);
   EXPECT_EQ(newest->x, c.a.first(kinds::O_PAUSE)->x - 40);  // moved once since
+}
+
+// A beam that has crossed the view goes, so a long level does not gather them asleep.
+TEST(Camera, BeamsThatHaveCrossedTheViewAreRemoved) {
+  CameraLevel c(with_pause_button(LevelAppOptions{.content = true}));
+  c.body->hspeed = 8.5;  // the view runs along
+  int most = 0;
+  for (int f = 1; f <= 3000; ++f) {
+    c.a.frames(1);
+    int beams = 0;
+    for (Instance* i : c.a.w().everything()) beams += i->kind == kinds::obj_laser;
+    most = std::max(most, beams);
+  }
+  EXPECT_LE(most, 1);  // each crosses the view in under 90 frames
 }
 
 TEST(Camera, NoBeamsWithLowDetailOrOutsideNormalPlay) {

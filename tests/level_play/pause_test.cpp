@@ -7,6 +7,7 @@
 
 #include "level_play/pause_menu.h"
 #include "player/completion.h"
+#include "player/death.h"
 #include "rooms_harness.h"
 
 namespace isles::level_play_test {
@@ -201,6 +202,38 @@ TEST_F(PauseMenu, ResumingDuringADeathKeepsTheBodyFrozen) {
   EXPECT_LT(play.player()->x, 130);
 }
 
+// An Esc released in the frame a death replaces the level, or in an attempt's first frames,
+// opens the menu in the level as it then stands.
+TEST_F(PauseMenu, EscapeIsNotLostWhenTheLevelIsReplacedOrJustBegun) {
+  struct Case {
+    const char* what;
+    int practice;          // 1: the death reloads a checkpoint; 0: it restarts the room
+    int frame_of_attempt;  // 0: the frame the death ends; 1 or 2: a frame of the next attempt
+  } cases[] = {{"reload frame", 1, 0}, {"restart frame", 0, 0}, {"first frame", 0, 1}, {"second frame", 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    enter("rm_Nine_Circles", [&](Globals& g) { g.level.practixd[0] = c.practice; });
+    if (c.practice) {
+      play.frames(20);  // the start marker has saved checkpoint "1"
+      ASSERT_TRUE(play.w().has_snapshot("1"));
+    }
+    Instance* body = play.player();
+    auto* death = play.w().create(kinds::obj_muerte, body->x, body->y);
+    int alarm = c.practice ? ObjMuerte::kAlarmReload : ObjMuerte::kAlarmRestart;
+    ASSERT_TRUE(play.run_until([&] { return death->alarm[alarm] == 1; }, 100));
+    play.key_down(kKeyEscape);
+    if (c.frame_of_attempt > 0) play.frames(c.frame_of_attempt);  // the death ends first
+    play.key_up(kKeyEscape);
+    play.frames(3);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(play.g().session.pause, 1);
+    EXPECT_FALSE(play.exists(kinds::obj_player));
+    tap(kKeySpace);
+    play.frames(1);
+    EXPECT_FALSE(paused());
+  }
+}
+
 TEST_F(PauseMenu, NothingPausesAfterTheLevelIsComplete) {
   enter();
   play.g().profile.audioreal = 1;
@@ -251,6 +284,34 @@ TEST_F(PauseMenu, ThePauseButtonShowsAndTakesPressesOnTouchScreensOnly) {
   android.frames(1);
   EXPECT_TRUE(android.exists(kinds::P_PLAY));
   EXPECT_EQ(android.count_all(kinds::obj_dibuja_players_pause), 1);
+}
+
+// Under a mirrored or turned view the buttons answer where they are drawn, not at the spot
+// the view's mirror or turn would carry them to.
+TEST_F(PauseMenu, UnderAMirroredOrTurnedViewTheDrawnPauseButtonTakesTheTap) {
+  struct Case {
+    const char* what;
+    void (*turn)(Globals&);
+  } cases[] = {{"mirrored", [](Globals& g) { g.run.flip = 1; }},
+               {"turned", [](Globals& g) { g.run.viewanglexd = 90; }}};
+  for (const Case& c : cases)
+    for (bool on_the_picture : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (on_the_picture ? " on the picture" : " on the opposite corner"));
+      Play android({OsKind::Android});
+      android.enter("rm_Nine_Circles", [](Globals& g) { g.level.estoyaqui = 33; });
+      android.frames(10);
+      c.turn(android.g());
+      android.frames(45);  // the mirror completes in 40 frames
+      // The picture at overlay (867, 20); the opposite corner is where the mirror or the turn
+      // would put its room point.
+      double ox = on_the_picture ? 870 : 889 - 870, oy = 22;
+      double W = android.w().system().surface_width(), H = android.w().system().surface_height();
+      android.w().input().button_down(0, Button::Left, ox * W / 889, oy * H / 500);
+      android.frames(1);
+      android.w().input().button_up(0, Button::Left, ox * W / 889, oy * H / 500);
+      android.frames(1);
+      EXPECT_EQ(android.exists(kinds::P_PLAY), on_the_picture);
+    }
 }
 
 // ---------------------------------------------------------------- frozen player picture

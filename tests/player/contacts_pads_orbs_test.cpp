@@ -277,6 +277,38 @@ TEST(OrbContact, EveryDashOrbStartsItsDashOnBothGravitySides) {
   }
 }
 
+// The dash goes where the orb points: an angle a little below the horizontal dashes a little
+// down (the dash's vertical speed is -angledash / 5), not steeply up.
+TEST(OrbContact, TheDashAngleIsTheOrbsAngleFoldedIntoPlusMinus180) {
+  struct Case {
+    double orb_angle, dash_right;
+  } cases[] = {{40, 40}, {330, -30}, {350, -10}, {180, 180}, {190, -170}, {360, 0}, {0, 0}};
+  for (const Case& c : cases)
+    for (const DashCase& d : {kDashes[0], kDashes[2]}) {
+      ContactWorld cw;
+      ObjPlayer* body = cw.cube();
+      auto* orb = cw.look<ParOrbes>(orb_kind(d.colour));
+      orb->image_angle = c.orb_angle;
+      cw.hold();
+      body->on_contact(kinds::par_orbes, *orb);
+      EXPECT_DOUBLE_EQ(body->angledash, c.dash_right * d.run) << d.colour << " at " << c.orb_angle;
+    }
+}
+
+// Neither the spin nor the orb's particles turn a dash orb; the other orbs spin on.
+TEST(OrbContact, ADashOrbKeepsItsAngleWhileOtherOrbsTurn) {
+  ContactWorld cw;
+  cw.g().profile.particulas = 0;
+  Instance* dash = cw.look("orb_look_dash_1", 300, 300);
+  Instance* yellow = cw.look("orb_look_amarillo", 600, 300);
+  dash->image_angle = 330;
+  yellow->image_angle = 330;
+  cw.run(40);
+  EXPECT_DOUBLE_EQ(dash->image_angle, 330);
+  EXPECT_NE(yellow->image_angle, 330);
+  EXPECT_GT(cw.h.count(kinds::obj_particulas_orbes), 0);  // particles were made all along
+}
+
 TEST(OrbContact, WithTheGuardUpADashOrbOnlyGlows) {
   ContactWorld cw;
   ObjPlayer* body = cw.cube();

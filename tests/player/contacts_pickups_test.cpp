@@ -101,7 +101,8 @@ TEST(LeavingTheRoom, KeepsTheCamerasVaultAlarmWoundUpWhileWhollyOutside) {
 TEST(LeavingTheRoom, TheAlarmIsSetAgainEveryFrame) {
   ContactWorld cw("size 3000 2000\n");
   auto* camera = cw.make<ObjCamara>(kinds::obj_camara, 1000, 1000);
-  ObjPlayer* body = cw.still_body(1000, 2300);
+  // Past the room's right end: below it the camera's culling puts a body to sleep at once.
+  ObjPlayer* body = cw.still_body(3100, 1000);
   for (int f = 0; f < 5; ++f) {
     cw.run();
     ASSERT_TRUE(body->active());

@@ -166,40 +166,40 @@ TEST(SettingsButtons, TheExtrasActEvenWhileTheOverlayIsNotClear) {
   EXPECT_EQ(game.system.urls[0], "https://rhythm-isles.example/store/developer");
 }
 
-TEST(SettingsButtons, DetailAndResolutionLabelsBounceWithTheButton) {
+TEST(SettingsButtons, DetailAndResolutionLabelsShowTheValueAboveTheSettingsName) {
   struct Case {
     int extra, value;
     const char* upper;
-    double dy, scale;
+    double scale;
     const char* lower;
   };
-  const Case cases[] = {{3, 0, "Low", -58, 0.7, "Detail"},  {3, 1, "Basic", -50, 0.5, "Detail"},
-                        {3, 2, "High", -55, 0.6, "Detail"}, {4, 0, "1080", -58, 0.6, "Pixels"},
-                        {4, 1, "720", -50, 0.6, "Pixels"},  {4, 2, "480", -55, 0.6, "Pixels"},
-                        {4, 3, "250", -55, 0.6, "Pixels"}};
+  const Case cases[] = {{3, 0, "Low", 0.7, "Detail"},  {3, 1, "Basic", 0.5, "Detail"}, {3, 2, "High", 0.6, "Detail"},
+                        {4, 0, "1080", 0.6, "Pixels"}, {4, 1, "720", 0.6, "Pixels"},   {4, 2, "480", 0.6, "Pixels"},
+                        {4, 3, "250", 0.6, "Pixels"}};
   Game game;
   game.start_at_menu();
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.upper);
     (c.extra == 3 ? game.g().profile.detail : game.g().profile.resolucion) = c.value;
     game.run();
     Instance* b = game.find_by(kinds::obj_extras, "extra", c.extra);
     const double s = b->image_xscale;
-    int upper = 0, lower = 0;
+    const TextCall* upper = nullptr;
+    const TextCall* lower = nullptr;
     for (const TextCall& t : game.recorder->texts) {
-      if (t.text == c.upper && t.style.colour == kWhite) {
-        ++upper;
-        EXPECT_EQ(t.x, b->x);
-        EXPECT_EQ(t.y, b->y + c.dy);
-        EXPECT_NEAR(t.style.xscale, c.scale * s, 1e-12);
-        EXPECT_EQ(t.style.valign, VAlign::Top);
-      }
-      if (t.text == c.lower && t.style.colour == kWhite) {
-        ++lower;
-        EXPECT_EQ(t.y, b->y - 8);
-      }
+      if (t.text == c.upper && t.style.colour == kWhite) upper = &t;
+      if (t.text == c.lower && t.style.colour == kWhite) lower = &t;
     }
-    EXPECT_EQ(upper, 1) << c.upper;
-    EXPECT_EQ(lower, 1) << c.lower;
+    ASSERT_NE(upper, nullptr);
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(upper->x, b->x);
+    EXPECT_EQ(lower->x, b->x);
+    EXPECT_EQ(upper->style.valign, VAlign::Top);
+    EXPECT_LT(upper->y, lower->y);
+    // The two lines keep their sizes' ratio, at most their full sizes at the button's scale
+    // (the labels bounce with it).
+    EXPECT_NEAR(upper->style.xscale / lower->style.xscale, c.scale / 0.5, 1e-9);
+    EXPECT_LE(upper->style.xscale, c.scale * s + 1e-12);
   }
 }
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "frontend/level_table.h"
+#include "game/globals.h"
 #include "game/kind_table.h"
 #include "platform/frame_loop.h"
 #include "sim/bench.h"
@@ -220,6 +222,8 @@ int main(int argc, char** argv) {
   }
   World& world = app->world();
 
+  // A level room entered by name plays as its card enters it; --set may change any of that.
+  if (!o.room.empty() && world.shared()) identify_level_room(globals(world), o.room);
   for (const auto& [name, value] : o.sets) {
     SharedSetter set(name, value);
     if (world.shared()) world.shared()->fields(set);

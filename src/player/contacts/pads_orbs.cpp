@@ -1,5 +1,6 @@
 #include "player/contacts/pads_orbs.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "game/globals.h"
@@ -137,6 +138,15 @@ void flip_body(ObjPlayer& body, ParOrbes& orb, const FlipOrb& f) {
   if (f.reverses) reverse_run(body.world());
 }
 
+// An angle folded into (-180, 180]: the dash's vertical speed is -angle / 5, so an orb turned
+// slightly below the horizontal (say 330) must dash slightly down, not steeply up.
+double signed_angle(double a) {
+  double folded = std::fmod(a, 360.0);
+  if (folded > 180 + kEpsilon) folded -= 360;
+  if (folded <= -180 + kEpsilon) folded += 360;
+  return folded;
+}
+
 // The gravity direction stays as it is: the dash motion holds it at 0, and the dash end
 // restores the side saved here.
 void start_dash(ObjPlayer& body, ParOrbes& orb, const DashOrb& d) {
@@ -149,7 +159,7 @@ void start_dash(ObjPlayer& body, ParOrbes& orb, const DashOrb& d) {
   g.run.gravedad = after;
   g.run.gravedadwave = side_down(after) ? 1 : -1;
   body.dash = 1;
-  body.angledash = d.run * orb.image_angle;
+  body.angledash = d.run * signed_angle(orb.image_angle);
   g.run.directions = d.run;
 }
 
