@@ -53,7 +53,7 @@ struct FittedSong {
   int phrases;
 };
 constexpr std::array<FittedSong, 4> kFittedSongs = {
-    {{"s_Flower_Bazooka", 11}, {"s_The_Ice_Pack", 10}, {"s_Frozen_Heart", 10}, {"s_My_Universe", 12}}};
+    {{"s_Flower_Bazooka", 11}, {"s_The_Ice_Pack", 11}, {"s_Frozen_Heart", 10}, {"s_My_Universe", 12}}};
 
 double level_song_seconds(int i) {
   synth::Style style = level_style(i);

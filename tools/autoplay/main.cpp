@@ -36,10 +36,12 @@ namespace {
 constexpr double kPressX = 400, kPressY = 300;
 constexpr int kDecisionFrames = 2;   // a decision may change the button every this many frames
 constexpr int kHorizonFrames = 120;  // how far back a dead end may take the search
-constexpr int kRing = kHorizonFrames / kDecisionFrames + 4;
+constexpr int kSnapshotEvery = 4;  // nodes
+constexpr int kRing = kHorizonFrames / kDecisionFrames / kSnapshotEvery + 4;
 constexpr int kMaxFrames = 60 * 60 * 5;  // no level runs five minutes
 constexpr int kMaxWindow = 15;
-constexpr double kTopLimit = -400;  // timing windows are measured up to this many frames
+constexpr int kMaxLeftFrames = 45;
+constexpr double kTopLimit = -60;  // the levels keep their play below this  // timing windows are measured up to this many frames
 
 struct TempDir {
   std::filesystem::path path;
@@ -85,13 +87,20 @@ class Game {
   World& w() { return app_->world(); }
   Globals& g() { return globals(w()); }
 
+  // Every run starts as a fresh game does: the first random state, no save file, no coin
+  // taken (a completion writes the coins it took, which would take them from the next run).
   void enter() {
+    w().random() = Random{};
+    std::error_code ec;
+    std::filesystem::remove(save_.path / "data.ini", ec);
+    std::fill(std::begin(g().profile.coins), std::end(g().profile.coins), 0);
     g().editor.leveleditortest = 2;
     g().level.estoyaqui = level_;
     g().level.challengesestoy = 0;
     w().start(room_);
     frame_ = 0;
     held_ = false;
+    left_frames_ = 0;
   }
   // One frame with the button as `hold` asks; the frame number counts from the room's entry.
   void step(bool hold) {
@@ -109,7 +118,10 @@ class Game {
   // dead: nothing brings it back.
   bool dead() {
     Instance* p = w().first(kinds::obj_player);
-    return !p || w().exists(kinds::obj_muerte) || p->y < kTopLimit || p->y > w().room_height;
+    if (!p || w().exists(kinds::obj_muerte) || p->y < kTopLimit || p->y > w().room_height) return true;
+    // The levels turn back only for a moment: a run going left this long has missed its way.
+    left_frames_ = g().run.directions < 0 ? left_frames_ + 1 : 0;
+    return left_frames_ > kMaxLeftFrames;
   }
   bool complete() { return w().exists(kinds::obj_gg); }
   int frame() const { return frame_; }
@@ -118,12 +130,14 @@ class Game {
   struct Saved {
     int frame;
     bool held;
+    int left_frames;
     std::vector<int> coins;
   };
   void save(const std::string& name, Saved& s) {
     w().save_snapshot(name);
     s.frame = frame_;
     s.held = held_;
+    s.left_frames = left_frames_;
     s.coins.assign(std::begin(g().profile.coins), std::end(g().profile.coins));
   }
   // A snapshot loads at the end of a frame: run one frame of the current state with the
@@ -140,6 +154,7 @@ class Game {
     w().run_frame();
     held_ = s.held;
     frame_ = s.frame;
+    left_frames_ = s.left_frames;
     std::copy(s.coins.begin(), s.coins.end(), std::begin(g().profile.coins));
   }
 
@@ -189,6 +204,7 @@ class Game {
   int level_ = 0;
   int frame_ = 0;
   bool held_ = false;
+  int left_frames_ = 0;
 };
 
 std::size_t state_hash(const BodyState& s, int frame, bool held) {
@@ -207,6 +223,7 @@ std::size_t state_hash(const BodyState& s, int frame, bool held) {
 struct SearchResult {
   bool found = false;
   std::vector<bool> inputs;  // the button per frame, from frame 1
+  std::vector<BodyState> bodies;  // after each frame of the path found
   int complete_frame = 0;
   int coins = 0;
   long frames_simulated = 0;
@@ -214,24 +231,50 @@ struct SearchResult {
 
 // Depth-first over decisions every few frames, releasing before holding, so the script holds
 // only where it must. States met before (same body, same frame) are not searched again.
-SearchResult search(Game& game, bool all_coins) {
+SearchResult search(Game& game, bool all_coins, const std::vector<bool>& prefix) {
   SearchResult out;
   game.enter();
+  std::vector<bool> inputs;
+  // A prefix known to be good is played as it is, without snapshots.
+  for (bool hold : prefix) {
+    game.step(hold);
+    inputs.push_back(hold);
+    out.bodies.push_back(game.body());
+    ++out.frames_simulated;
+  }
   const int want_coins = all_coins ? game.coins_in_room() : 0;
   struct Node {
-    Game::Saved saved;
-    int tried = 0;  // 0: nothing yet, 1: released tried, 2: both tried
+    Game::Saved saved;  // a snapshot only every few nodes; the others are replayed to
+    int tried = 0;      // 0: nothing yet, 1: released tried, 2: both tried
     int depth;
+    bool snapshot;
   };
   std::vector<Node> path;
-  std::vector<bool> inputs;
   std::unordered_set<std::size_t> seen;
   int depth = 0;
+  auto slot = [](int d) { return "autoplay" + std::to_string((d / kSnapshotEvery) % kRing); };
   auto push = [&] {
     Node n;
     n.depth = depth++;
-    game.save("autoplay" + std::to_string(n.depth % kRing), n.saved);
+    n.snapshot = n.depth % kSnapshotEvery == 0;
+    if (n.snapshot) {
+      game.save(slot(n.depth), n.saved);
+    } else {
+      n.saved.frame = game.frame();
+      n.saved.held = game.held();
+    }
     path.push_back(std::move(n));
+  };
+  // Back to a node: load the nearest snapshot at or before it and play the path's inputs on.
+  auto restore = [&](std::size_t index) {
+    std::size_t a = index;
+    while (!path[a].snapshot) --a;
+    game.load(slot(path[a].depth), path[a].saved);
+    for (int f = path[a].saved.frame; f < path[index].saved.frame; ++f) {
+      game.step(inputs[f]);
+      ++out.frames_simulated;
+    }
+    inputs.resize(path[index].saved.frame);
   };
   push();
   int farthest = 0;
@@ -245,15 +288,13 @@ SearchResult search(Game& game, bool all_coins) {
     }
     bool hold = node.tried == 1;
     ++node.tried;
-    if (node.tried == 2 || hold) {
-      // Going back to this node after its first child: its state comes from the snapshot.
-      game.load("autoplay" + std::to_string(node.depth % kRing), node.saved);
-      inputs.resize(node.saved.frame);
-    }
+    if (node.tried == 2) restore(path.size() - 1);  // its first child changed the world
     bool failed = false;
     for (int k = 0; k < kDecisionFrames; ++k) {
       game.step(hold);
       inputs.push_back(hold);
+      out.bodies.resize(game.frame());
+      out.bodies.back() = game.body();
       ++out.frames_simulated;
       if (game.complete()) {
         if (game.coins_taken() >= want_coins) {
@@ -276,6 +317,7 @@ SearchResult search(Game& game, bool all_coins) {
     if (game.frame() > farthest) {
       farthest = game.frame();
       where = game.body();
+      out.inputs = inputs;  // the way that got farthest, for looking at a failed search
     }
     push();
   }
@@ -473,20 +515,77 @@ int main(int argc, char** argv) {
   auto t0 = std::chrono::steady_clock::now();
   auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
   std::vector<Hold> holds;
+  std::vector<BodyState> found_bodies;
   if (!replay_file.empty()) {
     auto read = read_script(replay_file);
     if (!read) return 1;
     holds = *read;
   } else {
     if (out.empty()) return usage("--out FILE is needed for a search");
-    SearchResult r = search(game, coins);
-    if (!r.found) return 1;
+    // A run restored from a snapshot is not always the run a fresh start makes (the game keeps
+    // a little state outside its snapshots): when a fresh run of the path found leaves it, the
+    // search starts again with the part before that played as it is.
+    std::vector<bool> prefix;
+    SearchResult r;
+    long simulated = 0;
+    for (int attempt = 0;; ++attempt) {
+      r = search(game, coins, prefix);
+      simulated += r.frames_simulated;
+      if (!r.found) {
+        if (!path_file.empty()) write_path(path_file, replay(game, r.inputs, static_cast<int>(r.inputs.size())));
+        return 1;
+      }
+      Replay check = replay(game, r.inputs, static_cast<int>(r.inputs.size()));
+      std::size_t f = 0;
+      while (f < check.bodies.size() && check.bodies[f] == r.bodies[f]) ++f;
+      if (check.complete && f == check.bodies.size()) break;
+      if (attempt == 20) {
+        std::fprintf(stderr, "isles-autoplay: fresh runs keep leaving the search's path (frame %zu)\n", f + 1);
+        return 1;
+      }
+      std::size_t keep = f > static_cast<std::size_t>(kDecisionFrames * 4) ? f - kDecisionFrames * 4 : 0;
+      if (keep <= prefix.size()) keep = std::min(r.inputs.size(), prefix.size() + kDecisionFrames);
+      prefix.assign(r.inputs.begin(), r.inputs.begin() + static_cast<long>(keep));
+      std::fprintf(stderr, "isles-autoplay: a fresh run leaves the path at frame %zu; searching on from frame %zu\n",
+                   f + 1, keep);
+    }
+    r.frames_simulated = simulated;
     holds = holds_of(r.inputs);
+    found_bodies = r.bodies;
     std::printf("%s: found in %.2f s (%ld frames simulated); complete at frame %d with %d coins, %zu presses\n",
                 room.c_str(), seconds(), r.frames_simulated, r.complete_frame, r.coins, holds.size());
   }
   int limit = holds.empty() ? kMaxFrames : std::min(kMaxFrames, holds.back().release + 60 * 60);
   Replay base = replay(game, inputs_of(holds, limit), limit);
+  if (!found_bodies.empty()) {
+    // The search's path and a fresh run of its script must be the same run.
+    for (std::size_t f = 0; f < std::min(found_bodies.size(), base.bodies.size()); ++f)
+      if (!(found_bodies[f] == base.bodies[f])) {
+        const BodyState &a = found_bodies[f], &b = base.bodies[f];
+        std::fprintf(stderr,
+                     "isles-autoplay: the replay leaves the search's path at frame %zu: kind %d/%d x %.3f/%.3f y "
+                     "%.3f/%.3f vspeed %.3f/%.3f\n",
+                     f + 1, a.kind, b.kind, a.x, b.x, a.y, b.y, a.vspeed, b.vspeed);
+        break;
+      }
+  }
+  if (getenv("AUTOPLAY_SNAPCHECK")) {
+    std::vector<bool> in = inputs_of(holds, limit);
+    game.enter();
+    for (int f = 1; f < base.frame; ++f) {
+      Game::Saved s;
+      game.save("check", s);
+      game.step(in[f - 1]);
+      BodyState a = game.body();
+      game.load("check", s);
+      game.step(in[f - 1]);
+      if (!(game.body() == a)) {
+        std::fprintf(stderr, "snapshot round trip differs at frame %d: vspeed %.3f/%.3f\n", f, a.vspeed,
+                     game.body().vspeed);
+        break;
+      }
+    }
+  }
   if (!base.complete) {
     std::fprintf(stderr, "isles-autoplay: %s: the script does not finish (stops at frame %d)\n", room.c_str(),
                  base.frame);

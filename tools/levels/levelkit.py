@@ -169,11 +169,11 @@ class Layout:
         # Portals at the section's start, tall enough to meet the body anywhere in a corridor:
         # the speed (when it changes), then the extras, then the mode (when it changes).
         if s.speed != self.speed:
-            self.add(SPEED_LOOK[s.speed], x0 - 40, FLOOR - 160, image_yscale=2.6)
+            self.add(SPEED_LOOK[s.speed], x0 + 10, FLOOR - 150, image_yscale=4.4)
         for i, kind in enumerate(s.portal):
-            self.add(kind, x0 + 20 + 90 * i, FLOOR - 160, image_yscale=2)
+            self.add(kind, x0 + 60 + 90 * i, FLOOR - 150, image_yscale=3.3)
         if s.mode != self.mode:
-            self.add(MODE_PORTAL[s.mode], x0 + 20 + 90 * len(s.portal), FLOOR - 160, image_yscale=2)
+            self.add(MODE_PORTAL[s.mode], x0 + 60 + 90 * len(s.portal), FLOOR - 150, image_yscale=3.3)
         self.speed, self.mode = s.speed, s.mode
         ctx = patterns.Context(self, s, x0, px_beat)
         used = 0
@@ -197,7 +197,7 @@ class Layout:
         if used < s.beats:
             ctx.lay_run(used, s.beats - used)
         ctx.finish()
-        self.x = x0 + s.beats * px_beat
+        self.x = ctx.x(s.beats)
         self.beat += s.beats
 
     def check(self):

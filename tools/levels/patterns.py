@@ -18,7 +18,7 @@ LOOKS = [
 ]
 
 # Corridor height (between the ground's top and the ceiling's underside) by difficulty.
-CORRIDOR = {1: 300, 2: 280, 3: 250}
+CORRIDOR = {1: 360, 2: 320, 3: 280}
 # The opening left between two pillars, by difficulty.
 OPENING = {1: 190, 2: 160, 3: 130}
 
@@ -40,9 +40,11 @@ class Context:
         self.gap = section.gap or CORRIDOR[2]
         self.ceiling = FLOOR - self.gap  # underside of the ceiling
         self.decor_i = 0
+        self.lost = 0  # beats spent going back and forth (direction portals)
+        self.shift = 0  # pixels a teleport jumps ahead of the run
 
     def x(self, beat):
-        return self.x0 + beat * self.px_beat
+        return self.x0 + (beat - self.lost) * self.px_beat + self.shift
 
     def add(self, kind, x, y, **values):
         self.layout.add(kind, round(x, 1), round(y, 1), **values)
@@ -71,9 +73,13 @@ class Context:
         # of blocks, so its face reads as a wall.
         if self.family != "ground":
             start = self.x0 - 100
-            end = self.x(self.section.beats) - 100
+            end = self.x(self.section.beats) + 250
             n = max(0, int((end - start) // BLOCK))
             self.blocks(start, self.ceiling - 2 * BLOCK, n, rows=2)
+            # A funnel at the end: the body leaves low, so the next mode's body is made well
+            # under the ceiling (a body made inside it is pushed out on top).
+            rows = int((FLOOR - 200 - self.ceiling) // BLOCK)
+            self.blocks(self.x(self.section.beats) - 200, self.ceiling, 1, rows)
 
 
 # ---------------------------------------------------------------- ground patterns
@@ -124,6 +130,8 @@ def g_pad(ctx, p, beat, look="pad_look_amarillo"):
 
 
 def g_orb(ctx, p, beat, look="orb_look_amarillo"):
+    if look.startswith("orb_look_negro"):
+        return g_black_orb(ctx, p, beat, look)
     # Jump on the beat; an orb on the way up asks a second press over a long spike pit.
     centre = ctx.x(beat) + 12 * ctx.speed
     n = {1: 4, 2: 5, 3: 6}[p.difficulty]
@@ -132,6 +140,14 @@ def g_orb(ctx, p, beat, look="orb_look_amarillo"):
         ctx.add(ctx.spike, start + BLOCK * k, FLOOR - BLOCK)
     ctx.add(look, centre, CUBE_Y - 100)
     ctx.coin(p.coin, centre + 16 * ctx.speed, CUBE_Y - 300)
+
+
+def g_black_orb(ctx, p, beat, look):
+    # The black orb throws down: it hangs over the far end of a jump, where a press lands the
+    # body early and safely; the spikes are cleared by the jump itself.
+    centre = takeoff_spikes(ctx, beat, p.difficulty)
+    ctx.add(look, centre + 8 * ctx.speed, CUBE_Y - 80)
+    ctx.coin(p.coin, centre, CUBE_Y - 200)
 
 
 def g_teleport(ctx, p, beat):
@@ -146,6 +162,21 @@ def g_teleport(ctx, p, beat):
     for k in range(0, n, 2):
         ctx.add(ctx.spike, exit_x - 60 + BLOCK * k, FLOOR - BLOCK)
     ctx.coin(p.coin, exit_x + BLOCK * n / 2, FLOOR - 5 * BLOCK - 100)
+
+
+def g_turn(ctx, p, beat):
+    # A direction portal on the beat turns the run left; a jump at once takes the body into a
+    # teleport hanging behind, whose exit, a little ahead of the first portal, stands in a
+    # portal that turns the run right again. Without the jump the body runs back the way it came.
+    reach = 43  # half the portal's mask and half the body
+    x = ctx.x(beat) + ctx.px_beat / 2
+    ctx.add("obj_portal_flip_c", x, FLOOR - 70)
+    ctx.add("obj_portal_tele_a", x - 150, FLOOR - 150)
+    ctx.add("obj_portal_tele_b", x + 200, FLOOR - 80)
+    ctx.add("obj_portal_flip_d", x + 200, FLOOR - 70)
+    # The body comes out ahead of where the run alone would have it.
+    ctx.shift += (x + 200) - (ctx.x(beat) + ctx.px_beat / 2 + reach - 2 * reach + 64)
+    ctx.coin(p.coin, x - 150, FLOOR - 280)
 
 
 # ---------------------------------------------------------------- flying patterns
@@ -192,7 +223,7 @@ def t_flips(ctx, p, beat):
     # A row of spikes on the side the body runs on, on each beat it must flip: the ground on
     # even, the ceiling on odd ones.
     n = {1: 2, 2: 3, 3: 4}[p.difficulty]
-    every = {1: 2, 2: 2, 3: 1}[p.difficulty]
+    every = 2
     for i, b in enumerate(range(every, p.beats + 1, every)):
         x = ctx.x(beat + b) - BLOCK * n / 2
         for k in range(n):
@@ -204,11 +235,28 @@ def t_flips(ctx, p, beat):
             ctx.coin(p.coin, x + BLOCK * n + ctx.px_beat * 0.5, FLOOR - 45)
 
 
+def t_pad(ctx, p, beat, look):
+    # A pad or orb on the ground on the beat, spikes on the ground after it: the blue and green
+    # ones turn the body's gravity over; on the ceiling, the body passes over both.
+    x = ctx.x(beat)
+    if look.startswith("pad"):
+        ctx.add(look, x, FLOOR - BLOCK)
+    else:
+        ctx.add(look, x + 25, FLOOR - 45)
+    n = {1: 2, 2: 3, 3: 4}[p.difficulty]
+    for k in range(n):
+        ctx.add(ctx.spike, x + ctx.px_beat + BLOCK * k, FLOOR - BLOCK)
+    ctx.coin(p.coin, x + ctx.px_beat, ctx.ceiling + 45)
+
+
 LIBRARY = {
-    "ground": {"spikes": g_spikes, "platform": g_platform, "pad": g_pad, "orb": g_orb, "teleport": g_teleport},
+    "ground": {"spikes": g_spikes, "platform": g_platform, "pad": g_pad, "orb": g_orb, "teleport": g_teleport,
+               "turn": g_turn},
     "flyer": {"pillars": f_pillars, "spikes": f_spikes},
     "track": {"flips": t_flips},
 }
+for look in ["pad_look_azul", "pad_look_verde", "orb_look_azul", "orb_look_verde"]:
+    LIBRARY["track"][look.replace("_look_", ".")] = (lambda lk: lambda c, p, b: t_pad(c, p, b, lk))(look)
 
 # Pads and orbs in every colour: `pad.rosa`, `orb.azul`, `orb.dash_1` ...
 for colour_name in ["amarillo", "rosa", "naranja", "morado", "azul", "verde",
@@ -220,6 +268,16 @@ for colour_name in ["amarillo", "rosa", "naranja", "morado", "azul", "verde", "n
                     "dash_1", "dash_2", "dash_3", "dash_4"]:
     LIBRARY["ground"]["orb." + colour_name] = (lambda look: lambda c, p, b: g_orb(c, p, b, look))(
         "orb_look_" + colour_name)
+
+
+def portal(ctx, p, beat, kind):
+    # A portal standing alone on the beat (size, gravity, mirror), tall as the corridor.
+    ctx.add(kind, ctx.x(beat) + ctx.px_beat / 2, FLOOR - 150, image_yscale=3.3)
+
+
+for fam in LIBRARY.values():
+    for suffix in ["amarillo", "azul", "rosa", "verde", "rojo", "naranja", "flip_a", "flip_b"]:
+        fam["portal." + suffix] = (lambda k: lambda c, p, b: portal(c, p, b, k))("obj_portal_" + suffix)
 
 
 def lay(ctx, p, beat):
