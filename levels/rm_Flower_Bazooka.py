@@ -8,9 +8,9 @@ LEVEL = Level("rm_Flower_Bazooka", song="s_Flower_Bazooka", sections=[
     section("cube", beats=32, look=0, items=[
         colour(191, 244, 250, s=10), zoom(5, 3), sign("Hold"),
         run(2), pattern("spikes", 1, 4), pattern("spikes", 1, 4), colour(*WHITE),
-        pattern("platform", 1, 4), run(4), sign("Hold"),
+        pattern("platform", 1, 4), run(2), sign("Hold"),
         colour(120, 200, 255), pattern("spikes", 1, 4, coin=coin(1)), zoom(4, 2),
-        pattern("pad.amarillo", 1, 4), colour(*WHITE), pattern("orb.amarillo", 1, 4), zoom(6, 5),
+        pattern("pad.rosa", 1, 4), run(2), colour(*WHITE), pattern("orb.amarillo", 1, 4), zoom(6, 5),
         run(2), sign("Ball")]),
     section("ball", beats=16, look=1, gap=360, items=[
         colour(255, 190, 120), fly(1), zoom(7, 4), pattern("flips", 1, 8), zoom(6, 2), colour(*WHITE),

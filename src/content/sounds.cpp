@@ -62,9 +62,12 @@ double level_song_seconds(int i) {
   return synth::phrase_length(style, kMinLevelSongSeconds + (i * 13) % 30);
 }
 
-SoundDef song(std::string_view name, synth::Style style, double min_seconds) {
-  double seconds = synth::phrase_length(style, min_seconds);
+SoundDef song_of_length(std::string_view name, synth::Style style, double seconds) {
   return SoundDef{std::string(name), seconds, [style, seconds] { return synth::render_song(style, seconds); }};
+}
+
+SoundDef song(std::string_view name, synth::Style style, double min_seconds) {
+  return song_of_length(name, style, synth::phrase_length(style, min_seconds));
 }
 
 }  // namespace
@@ -107,7 +110,7 @@ void make_sounds(SoundBank& bank) {
   bank.add(song("Sweet_Dreams", dreams, 75));
 
   for (int i = 0; i < static_cast<int>(kLevelSongs.size()); ++i)
-    bank.add(song(kLevelSongs[i], level_style(i), level_song_seconds(i)));
+    bank.add(song_of_length(kLevelSongs[i], level_style(i), level_song_seconds(i)));
 }
 
 std::optional<SongInfo> level_song_info(std::string_view name) {

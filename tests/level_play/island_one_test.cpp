@@ -209,6 +209,30 @@ TEST(IslandOne, ModeSignsStandBeforeTheirPortals) {
   }
 }
 
+// The traps of the culling: it puts to sleep what lies above y -528 and outside the view, so
+// a teleport exit far ahead (an entry pairs with the next exit placed after it) or a level
+// part high up would freeze the body there.
+TEST(IslandOne, NothingLeadsTheBodyWhereTheCullingSleeps) {
+  for (const Table& t : tables()) {
+    if (!built(t.room)) continue;
+    SCOPED_TRACE(t.room);
+    std::vector<Placed> all = room_instances(t.room);
+    const Placed* entry = nullptr;
+    for (const Placed& p : all) {
+      if (p.kind == "obj_portal_tele_a") entry = &p;
+      if (p.kind == "obj_portal_tele_b" && entry) {
+        EXPECT_GT(p.x - entry->x, 0) << "the exit at x " << p.x << " lies ahead";
+        EXPECT_LE(p.x - entry->x, 400) << "the exit at x " << p.x << " lands inside the view";
+        entry = nullptr;
+      }
+      bool tall_trigger = p.kind.rfind("tri_", 0) == 0 || p.kind == "obj_meta";
+      if (!tall_trigger) {
+        EXPECT_GE(p.y, -428) << p.kind << " at x " << p.x;
+      }
+    }
+  }
+}
+
 TEST(IslandOne, TogetherTheyUseTheModesPortalsPadsAndOrbs) {
   std::set<std::string> kinds;
   int rooms = 0;

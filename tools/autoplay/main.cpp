@@ -36,12 +36,13 @@ namespace {
 constexpr double kPressX = 400, kPressY = 300;
 constexpr int kDecisionFrames = 2;   // a decision may change the button every this many frames
 constexpr int kHorizonFrames = 120;  // how far back a dead end may take the search
-constexpr int kSnapshotEvery = 4;  // nodes
+constexpr int kSnapshotEvery = 4;    // nodes
 constexpr int kRing = kHorizonFrames / kDecisionFrames / kSnapshotEvery + 4;
 constexpr int kMaxFrames = 60 * 60 * 5;  // no level runs five minutes
 constexpr int kMaxWindow = 15;
 constexpr int kMaxLeftFrames = 45;
-constexpr double kTopLimit = -60;  // the levels keep their play below this  // timing windows are measured up to this many frames
+constexpr double kTopLimit =
+    -60;  // the levels keep their play below this  // timing windows are measured up to this many frames
 
 struct TempDir {
   std::filesystem::path path;
@@ -222,7 +223,7 @@ std::size_t state_hash(const BodyState& s, int frame, bool held) {
 
 struct SearchResult {
   bool found = false;
-  std::vector<bool> inputs;  // the button per frame, from frame 1
+  std::vector<bool> inputs;       // the button per frame, from frame 1
   std::vector<BodyState> bodies;  // after each frame of the path found
   int complete_frame = 0;
   int coins = 0;
@@ -402,18 +403,36 @@ struct Window {
   int early = 0, late = 0;
 };
 
-std::vector<Window> timing_windows(Game& game, const std::vector<Hold>& holds, const Replay& base, long& frames) {
-  std::vector<Window> out(holds.size());
+// Holds closer than this make one input (a ship's or a jetpack's feathering is one gesture).
+constexpr int kGestureGap = 8;
+
+struct Gesture {
+  std::size_t first, last;  // holds
+};
+
+std::vector<Gesture> gestures_of(const std::vector<Hold>& holds) {
+  std::vector<Gesture> out;
+  for (std::size_t i = 0; i < holds.size(); ++i)
+    if (!out.empty() && holds[i].press - holds[out.back().last].release < kGestureGap)
+      out.back().last = i;
+    else
+      out.push_back({i, i});
+  return out;
+}
+
+std::vector<Window> timing_windows(Game& game, const std::vector<Hold>& holds, const std::vector<Gesture>& gestures,
+                                   const Replay& base, long& frames) {
+  std::vector<Window> out(gestures.size());
   const int end = base.frame;
-  // One snapshot per hold, some frames before it, taken on the way through the original run.
-  std::vector<Game::Saved> at(holds.size());
-  std::vector<int> snap_frame(holds.size());
+  // One snapshot per input, some frames before it, taken on the way through the original run.
+  std::vector<Game::Saved> at(gestures.size());
+  std::vector<int> snap_frame(gestures.size());
   {
     std::vector<bool> in = inputs_of(holds, end);
     game.enter();
     std::size_t next = 0;
-    for (int f = 0; f <= end && next < holds.size(); ++f) {
-      while (next < holds.size() && std::max(0, holds[next].press - kMaxWindow - 1) == f) {
+    for (int f = 0; f <= end && next < gestures.size(); ++f) {
+      while (next < gestures.size() && std::max(0, holds[gestures[next].first].press - kMaxWindow - 1) == f) {
         snap_frame[next] = f;
         game.save("window" + std::to_string(next), at[next]);
         ++next;
@@ -421,21 +440,24 @@ std::vector<Window> timing_windows(Game& game, const std::vector<Hold>& holds, c
       if (f < end) game.step(in[f]);
     }
   }
-  for (std::size_t i = 0; i < holds.size(); ++i) {
+  for (std::size_t i = 0; i < gestures.size(); ++i) {
+    const Gesture& gi = gestures[i];
     for (int sign : {-1, 1}) {
       int reach = 0;
       for (int d = 1; d <= kMaxWindow; ++d) {
         std::vector<Hold> shifted = holds;
-        shifted[i].press += sign * d;
-        shifted[i].release += sign * d;
-        // The shifted hold may not run into its neighbours.
-        if (shifted[i].press <= snap_frame[i]) break;
-        if (i > 0 && shifted[i].press <= shifted[i - 1].release) break;
-        if (i + 1 < holds.size() && shifted[i].release >= shifted[i + 1].press) break;
+        for (std::size_t k = gi.first; k <= gi.last; ++k) {
+          shifted[k].press += sign * d;
+          shifted[k].release += sign * d;
+        }
+        // The moved input may not run into its neighbours.
+        if (shifted[gi.first].press <= snap_frame[i]) break;
+        if (gi.first > 0 && shifted[gi.first].press <= shifted[gi.first - 1].release) break;
+        if (gi.last + 1 < holds.size() && shifted[gi.last].release >= shifted[gi.last + 1].press) break;
         std::vector<bool> in = inputs_of(shifted, end + 60);
         game.load("window" + std::to_string(i), at[i]);
         bool ok = false;
-        int after = std::max(holds[i].release, shifted[i].release);
+        int after = std::max(holds[gi.last].release, shifted[gi.last].release);
         for (int f = snap_frame[i] + 1; f <= end + 60; ++f) {
           game.step(in[f - 1]);
           ++frames;
@@ -601,7 +623,8 @@ int main(int argc, char** argv) {
   if (windows) {
     auto t1 = std::chrono::steady_clock::now();
     long frames = 0;
-    std::vector<Window> win = timing_windows(game, holds, base, frames);
+    std::vector<Gesture> gestures = gestures_of(holds);
+    std::vector<Window> win = timing_windows(game, holds, gestures, base, frames);
     std::vector<int> widths;
     for (const Window& w : win) widths.push_back(w.early + w.late + 1);
     std::sort(widths.begin(), widths.end());
@@ -613,7 +636,7 @@ int main(int argc, char** argv) {
                 median, widths.empty() ? 0 : widths.front(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count(), frames);
     for (std::size_t i = 0; i < win.size(); ++i)
-      std::printf("  press %d: -%d +%d\n", holds[i].press, win[i].early, win[i].late);
+      std::printf("  press %d: -%d +%d\n", holds[gestures[i].first].press, win[i].early, win[i].late);
   }
   return 0;
 }

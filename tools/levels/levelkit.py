@@ -71,8 +71,9 @@ def fly(value):
 
 
 def sign(text):
-    # Signs stand on the ground, a little ahead of where they are read.
-    return Param("dec_frozen_05", {"hola": text}, y=FLOOR - 100, dx=150)
+    # Signs stand on the ground a little before their beat, so one at a section's end stands
+    # before the next section's portals.
+    return Param("dec_frozen_05", {"hola": text}, y=FLOOR - 100, dx=-100)
 
 
 class Coin(Param):

@@ -124,6 +124,8 @@ def g_pad(ctx, p, beat, look="pad_look_amarillo"):
     x = ctx.x(beat)
     ctx.add(look, x, FLOOR - BLOCK)
     n = {1: 3, 2: 4, 3: 5}[p.difficulty]
+    if look.startswith("pad_look_rosa"):
+        n = 0  # the pink pad throws low: a bounce on the beat, nothing to clear
     for k in range(n):
         ctx.add(ctx.spike, x + 3 * BLOCK + BLOCK * k, FLOOR - BLOCK)
     ctx.coin(p.coin, x + 5 * BLOCK, CUBE_Y - 330)
