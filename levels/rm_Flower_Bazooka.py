@@ -10,7 +10,7 @@ LEVEL = Level("rm_Flower_Bazooka", song="s_Flower_Bazooka", sections=[
         run(2), pattern("spikes", 1, 4), pattern("spikes", 1, 4), colour(*WHITE),
         pattern("platform", 1, 4), run(2), sign("Hold"),
         colour(120, 200, 255), pattern("spikes", 1, 4, coin=coin(1)), zoom(4, 2),
-        pattern("pad.rosa", 1, 4), run(2), colour(*WHITE), pattern("orb.amarillo", 1, 4), zoom(6, 5),
+        pattern("pad.rosa", 1, 4), run(2), colour(*WHITE), pattern("platform", 1, 4), zoom(6, 5),
         run(2), sign("Ball")]),
     section("ball", beats=16, look=1, gap=360, items=[
         colour(255, 190, 120), fly(1), zoom(7, 4), pattern("flips", 1, 8), zoom(6, 2), colour(*WHITE),
@@ -36,7 +36,7 @@ LEVEL = Level("rm_Flower_Bazooka", song="s_Flower_Bazooka", sections=[
     section("cube", beats=32, look=0, items=[
         colour(*WHITE), zoom(6, 3), run(2), pattern("spikes", 1, 4), colour(180, 230, 255),
         pattern("pad.rosa", 1, 4), colour(150, 210, 250), pattern("spikes", 1, 4), colour(*WHITE),
-        pattern("platform", 1, 4), colour(200, 240, 255), fly(0), pattern("orb.rosa", 1, 4),
+        pattern("platform", 1, 4), colour(200, 240, 255), fly(0), pattern("spikes", 1, 4),
         colour(170, 220, 255), zoom(5, 2), pattern("spikes", 1, 4), run(2), colour(191, 230, 240),
         sign("Thanks"), colour(230, 250, 255)]),
 ])

@@ -163,7 +163,7 @@ class Layout:
         self.check()
 
     def section(self, s):
-        import patterns
+        import patterns  # the library imports this module's constants, so it comes in late
         speed = STEP_SPEED[s.speed] * (2 if s.mode == "leon" else 1)
         px_beat = speed * self.frames_per_beat
         x0 = self.x
