@@ -12,7 +12,7 @@ LEVEL = Level("rm_My_Universe", song="s_My_Universe", sections=[
         colour(*WHITE), sign("Ship")]),
     section("ship", beats=16, look=0, gap=320, items=[
         colour(150, 120, 255), zoom(6, 6), run(1), pattern("pillars", 2, 4), colour(*WHITE),
-        pattern("pillars", 3, 4, coin=coin(3)), colour(120, 100, 230), zoom(6, 5), pattern("pillars", 2, 4),
+        pattern("pillars", 2, 4, coin=coin(3)), colour(120, 100, 230), zoom(6, 5), pattern("pillars", 2, 4),
         sign("Cube")]),
     section("cube", beats=16, look=2, items=[
         colour(*WHITE), zoom(4, 3), run(2), pattern("spikes", 3, 4), colour(255, 200, 240),
