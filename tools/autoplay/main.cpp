@@ -544,9 +544,8 @@ int main(int argc, char** argv) {
     holds = *read;
   } else {
     if (out.empty()) return usage("--out FILE is needed for a search");
-    // A run restored from a snapshot is not always the run a fresh start makes (the game keeps
-    // a little state outside its snapshots): when a fresh run of the path found leaves it, the
-    // search starts again with the part before that played as it is.
+    // A safeguard against state the snapshots do not carry: when a fresh run of the path found
+    // leaves it, the search starts again with the part before that played as it is.
     std::vector<bool> prefix;
     SearchResult r;
     long simulated = 0;
@@ -590,23 +589,6 @@ int main(int argc, char** argv) {
                      f + 1, a.kind, b.kind, a.x, b.x, a.y, b.y, a.vspeed, b.vspeed);
         break;
       }
-  }
-  if (getenv("AUTOPLAY_SNAPCHECK")) {
-    std::vector<bool> in = inputs_of(holds, limit);
-    game.enter();
-    for (int f = 1; f < base.frame; ++f) {
-      Game::Saved s;
-      game.save("check", s);
-      game.step(in[f - 1]);
-      BodyState a = game.body();
-      game.load("check", s);
-      game.step(in[f - 1]);
-      if (!(game.body() == a)) {
-        std::fprintf(stderr, "snapshot round trip differs at frame %d: vspeed %.3f/%.3f\n", f, a.vspeed,
-                     game.body().vspeed);
-        break;
-      }
-    }
   }
   if (!base.complete) {
     std::fprintf(stderr, "isles-autoplay: %s: the script does not finish (stops at frame %d)\n", room.c_str(),
