@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the short cube levels that stand in for the level rooms and challenge stages not yet
-built, and for each one the input script that beats it.
+"""Writes every level room: compiles the built levels from their sources in levels/ (see
+docs/levels.md and tools/levels/), and writes the short cube levels that stand in for the
+level rooms and challenge stages not yet built, each with the input script that beats it.
 
 Every room is a flat run on the ground strip with a few single spikes and low platforms, the
 room's parameterised triggers and coins placed along it, the music trigger at its start and
@@ -10,6 +11,7 @@ timed from the cube's motion: 8.5 pixels a frame from x 100, a jump of -17.5 und
 
     tools/make_rooms.py            # writes rooms/*.room and tests/fixtures/level_play/*.input
     tools/make_rooms.py --check    # fails when a written file differs from what it would write
+    --autoplay PATH                # the automatic player, which knows the songs (build/isles-autoplay)
 
 The rooms are data: edit the tables here and run the tool again.
 """
@@ -18,6 +20,10 @@ import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "tools" / "levels"))
+import levelkit  # noqa: E402
+
+SOURCES = ROOT / "levels"
 ROOMS = ROOT / "rooms"
 INPUTS = ROOT / "tests" / "fixtures" / "level_play"
 
@@ -247,13 +253,36 @@ def room_order_block(all_levels):
     return "\n".join(level.name for level in all_levels) + "\n"
 
 
+def load_source(path):
+    namespace = {}
+    exec(compile(path.read_text(), str(path), "exec"), namespace)
+    return namespace["LEVEL"]
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--check", action="store_true", help="report files that differ instead of writing")
+    ap.add_argument("--autoplay", default=str(ROOT / "build" / "isles-autoplay"))
     args = ap.parse_args()
     INPUTS.mkdir(parents=True, exist_ok=True)
-    stale = []
+    stale, errors = [], []
+    built = set()
+    for source in sorted(SOURCES.glob("rm_*.py")):
+        layout = levelkit.compile_level(load_source(source), args.autoplay)
+        errors += layout.errors
+        built.add(layout.level.room)
+        path = ROOMS / f"{layout.level.room}.room"
+        if args.check:
+            if not path.exists() or path.read_text() != layout.text():
+                stale.append(str(path.relative_to(ROOT)))
+        else:
+            path.write_text(layout.text())
+    if errors:
+        print("level errors:", *errors, sep="\n  ")
+        return 1
     for level in levels():
+        if level.name in built:
+            continue
         for path, text in ((ROOMS / f"{level.name}.room", level.room_text()),
                            (INPUTS / f"{level.name}.input", level.input_text())):
             if args.check:

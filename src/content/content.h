@@ -1,6 +1,7 @@
 #pragma once
 // The game's look and sound, made by our own code: every picture with its frames, origin and
 // collision mask, every song and effect (synthesized on demand), and the text face.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,7 +43,16 @@ std::span<const PictureNeed> picture_needs();
 std::span<const std::string_view> picture_names();
 std::span<const std::string_view> sound_names();
 
-// Lengths in seconds used by the sound list (the level songs outlast their levels).
+// Lengths in seconds used by the sound list: a level song outlasts its level, unless the
+// level is built to the song (then the two end together).
 inline constexpr double kMinLevelSongSeconds = 120;
+
+// A level song's tempo and length: the one source the level tools fit a level to.
+struct SongInfo {
+  double bpm;
+  double seconds;
+};
+std::optional<SongInfo> level_song_info(std::string_view name);
+bool is_fitted_song(std::string_view name);
 
 }  // namespace isles

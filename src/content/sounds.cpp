@@ -46,9 +46,28 @@ synth::Style level_style(int i) {
   return s;
 }
 
-SoundDef song(std::string_view name, synth::Style style, double min_seconds) {
-  double seconds = synth::phrase_length(style, min_seconds);
+// Songs whose level is built to them: the song lasts as long as the level's run, in whole
+// four-bar phrases, so the level's end comes with the song's.
+struct FittedSong {
+  std::string_view name;
+  int phrases;
+};
+constexpr std::array<FittedSong, 4> kFittedSongs = {
+    {{"s_Flower_Bazooka", 11}, {"s_The_Ice_Pack", 11}, {"s_Frozen_Heart", 10}, {"s_My_Universe", 12}}};
+
+double level_song_seconds(int i) {
+  synth::Style style = level_style(i);
+  for (const FittedSong& f : kFittedSongs)
+    if (f.name == kLevelSongs[i]) return f.phrases * synth::phrase_length(style, 0.001);
+  return synth::phrase_length(style, kMinLevelSongSeconds + (i * 13) % 30);
+}
+
+SoundDef song_of_length(std::string_view name, synth::Style style, double seconds) {
   return SoundDef{std::string(name), seconds, [style, seconds] { return synth::render_song(style, seconds); }};
+}
+
+SoundDef song(std::string_view name, synth::Style style, double min_seconds) {
+  return song_of_length(name, style, synth::phrase_length(style, min_seconds));
 }
 
 }  // namespace
@@ -91,7 +110,19 @@ void make_sounds(SoundBank& bank) {
   bank.add(song("Sweet_Dreams", dreams, 75));
 
   for (int i = 0; i < static_cast<int>(kLevelSongs.size()); ++i)
-    bank.add(song(kLevelSongs[i], level_style(i), kMinLevelSongSeconds + (i * 13) % 30));
+    bank.add(song_of_length(kLevelSongs[i], level_style(i), level_song_seconds(i)));
+}
+
+std::optional<SongInfo> level_song_info(std::string_view name) {
+  for (int i = 0; i < static_cast<int>(kLevelSongs.size()); ++i)
+    if (kLevelSongs[i] == name) return SongInfo{level_style(i).bpm, level_song_seconds(i)};
+  return std::nullopt;
+}
+
+bool is_fitted_song(std::string_view name) {
+  for (const FittedSong& f : kFittedSongs)
+    if (f.name == name) return true;
+  return false;
 }
 
 }  // namespace isles

@@ -185,8 +185,12 @@ TEST(ContentSounds, EveryNameHasAPositiveLength) {
   for (std::string_view name : sound_names()) {
     bool level_song = name.starts_with("s_") && name != "s_Menu" && name != "s_Play" && name != "s_Muerte" &&
                       name != "s_GG" && name != "s_Practica";
-    if (level_song) {
+    if (level_song && !is_fitted_song(name)) {
       EXPECT_GE(sounds.get(sounds.find(name))->seconds, kMinLevelSongSeconds) << name;
+    }
+    if (level_song) {
+      ASSERT_TRUE(level_song_info(name).has_value()) << name;
+      EXPECT_DOUBLE_EQ(level_song_info(name)->seconds, sounds.get(sounds.find(name))->seconds) << name;
     }
   }
 }

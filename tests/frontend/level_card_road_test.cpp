@@ -14,12 +14,21 @@
 #include "game/kind_table.h"
 #include "sim/input_script.h"
 #include "startup/game.h"
+#include "support/road.h"
 
 namespace isles::startup_test {
 namespace {
 
-const fs::path kScript = fs::path(ISLES_SOURCE_DIR) / "tests/fixtures/frontend/road_island1_card1.txt";
-constexpr int kFrames = 900;
+const fs::path kMenus = fs::path(ISLES_SOURCE_DIR) / "tests/fixtures/frontend/road_island1_card1.txt";
+const fs::path kLevel = fs::path(ISLES_SOURCE_DIR) / "levels/rm_Flower_Bazooka.input";
+constexpr int kLevelEntry = 402;  // the road's frame after which the level room is entered
+
+// The road's presses through the menus, then the level's own script from the level's entry.
+std::string road_script() { return testing::road_through_level(kMenus, kLevel, kLevelEntry).script; }
+
+// The level's recorded end, then the 180 frames after it in which the level cards return and
+// the frames their fade-in takes.
+int road_frames() { return testing::road_through_level(kMenus, kLevel, kLevelEntry).level_end + 210; }
 
 // The rooms in the order they were entered, with the frame after which each was entered.
 struct Visit {
@@ -28,8 +37,9 @@ struct Visit {
 };
 
 TEST(LevelCardRoad, FromTheStartUpRoomThroughALevelAndBackToTheCardsShowingTheWin) {
-  InputScript script = load_input_script(kScript);
+  InputScript script = parse_input_script(road_script());
   ASSERT_TRUE(script.errors.empty()) << script.errors.front();
+  const int kFrames = road_frames();
   Game game;
   ScriptPlayer player(std::move(script));
   game.start();
@@ -69,8 +79,11 @@ TEST(LevelCardRoad, FromTheStartUpRoomThroughALevelAndBackToTheCardsShowingTheWi
 TEST(LevelCardRoad, TheHeadlessRunnerPlaysTheSameRoadAndSavesTheWin) {
   fs::path dir = fresh_dir("road");
   fs::path trace = dir / "trace.jsonl";
+  fs::path script = dir / "road.txt";
+  std::ofstream(script) << road_script();
+  const int kFrames = road_frames();
   std::string cmd = std::string(ISLES_SIM_PATH) + " --frames " + std::to_string(kFrames) + " --seed 1 --save-dir " +
-                    dir.string() + " --input " + kScript.string() + " --trace " + trace.string() + " 2>/dev/null";
+                    dir.string() + " --input " + script.string() + " --trace " + trace.string() + " 2>/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::vector<std::string> rooms;
   std::ifstream in(trace);

@@ -136,9 +136,22 @@ TEST_P(ScriptedRoom, IsBeatenByItsInputScript) {
 INSTANTIATE_TEST_SUITE_P(Rooms, ScriptedRoom, ::testing::ValuesIn(scripted_rooms()),
                          [](const auto& info) { return info.param; });
 
+// The built levels keep their scripts beside their sources (levels/), the stand-ins here.
+std::vector<std::string> built_levels() {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(fs::path(ISLES_SOURCE_DIR) / "levels"))
+    if (e.path().extension() == ".py") out.push_back(e.path().stem().string());
+  return out;
+}
+
 TEST(Rooms, EveryRoomOfTheLevelTableAndEveryPlaceholderHasAScript) {
   std::vector<std::string> scripted = scripted_rooms();
   std::set<std::string> have(scripted.begin(), scripted.end());
+  for (const std::string& room : built_levels()) {
+    EXPECT_FALSE(have.contains(room)) << room << " is built: its stand-in script goes";
+    EXPECT_TRUE(fs::exists(fs::path(ISLES_SOURCE_DIR) / "levels" / (room + ".input"))) << room;
+    have.insert(room);
+  }
   for (const auto& [room, id] : level_ids()) EXPECT_TRUE(have.contains(room)) << room;
   EXPECT_TRUE(have.contains("rm_challenge_00__0"));
   for (int stage = 1; stage <= 10; ++stage) EXPECT_TRUE(have.contains("rm_challenge_01_" + std::to_string(stage)));
@@ -149,7 +162,7 @@ TEST(Rooms, EveryRoomOfTheLevelTableAndEveryPlaceholderHasAScript) {
     EXPECT_TRUE(have.contains(first)) << first;
     EXPECT_TRUE(have.contains(last)) << last;
   }
-  EXPECT_EQ(scripted.size(), level_ids().size() + 29);
+  EXPECT_EQ(have.size(), level_ids().size() + 29);
 }
 
 TEST(Rooms, PlaceholdersGiveExactlyThePlaceholderForm) {
@@ -177,8 +190,6 @@ TEST(Rooms, PlaceholdersGiveExactlyThePlaceholderForm) {
 
 TEST(Rooms, LevelRoomsCarryTheirCoinsInTheirSlotOrder) {
   const std::map<std::string, std::vector<std::string>> orders = {
-      {"rm_Flower_Bazooka", {"coin 1", "coin 3", "coin 2"}},
-      {"rm_The_Ice_Pack", {"coin 3", "coin 1", "coin 2"}},
       {"rm_Rivals", {"coin 1", "coin 2", "coin 3"}},
       {"rm_halloween", {"coin 2", "coin 1", "coin 3"}},
       {"rm_paradice", {"coin 3", "coin 3", "coin 1", "coin 2"}}};
@@ -264,7 +275,8 @@ TEST(Rooms, StagesStandInTheOrderTheirGoalsFollow) {
 TEST(Rooms, TheGeneratorIsInStepWithTheCheckedInRooms) {
   if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
   std::string cmd =
-      "python3 " + (fs::path(ISLES_SOURCE_DIR) / "tools/make_rooms.py").string() + " --check >/dev/null";
+      "python3 " + (fs::path(ISLES_SOURCE_DIR) / "tools/make_rooms.py").string() + " --check --autoplay " +
+      ISLES_AUTOPLAY_PATH + " >/dev/null";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/make_rooms.py";
 }
 
