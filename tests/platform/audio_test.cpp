@@ -25,11 +25,14 @@ namespace {
 class CountingBank {
  public:
   void add(const std::string& name, double seconds) {
-    bank.add({name, seconds, [this, name, seconds] {
+    bank.add({name,
+              seconds,
+              [this, name, seconds] {
                 ++calls[name];
                 thread = std::this_thread::get_id();
                 return Pcm(static_cast<std::size_t>(seconds * kAudioRate) * 2, 0);
-              }});
+              },
+              {}});
   }
   int total_calls() const {
     int n = 0;
