@@ -10,6 +10,7 @@ int main(int, char**) {
   options.headless = false;
   options.surface_w = 1280;
   options.surface_h = 720;
+  options.picture_cache_dir = isles::default_picture_cache_dir();
   std::string error;
   auto app = isles::App::create(options, &error);
   if (!app) {

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "app/subsystems.h"
@@ -29,6 +30,17 @@ std::filesystem::path default_rooms_dir() {
   return std::filesystem::path(ISLES_SOURCE_DIR) / "rooms";
 }
 
+std::filesystem::path default_picture_cache_dir() {
+  // The usual place for files a program can make again: $XDG_CACHE_HOME, else ~/.cache.
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && *cache && std::filesystem::path(cache).is_absolute())
+    return std::filesystem::path(cache) / "RhythmIsles";
+  const char* home = std::getenv("HOME");
+  if (home && *home && std::filesystem::path(home).is_absolute())
+    return std::filesystem::path(home) / ".cache" / "RhythmIsles";
+  return {};
+}
+
 namespace {
 
 std::filesystem::path game_save_dir() {
@@ -53,7 +65,7 @@ std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) 
   if (options.make_content) {
     std::string font_error;
     if (!load_fonts(app->fonts_, &font_error)) std::fprintf(stderr, "isles: %s\n", font_error.c_str());
-    make_sprites(app->sprites_);
+    make_sprites_cached(app->sprites_, options.picture_cache_dir);
     make_sounds(app->sounds_);
   }
 

@@ -30,6 +30,9 @@ struct AppOptions {
   std::filesystem::path save_dir;   // empty: the system's save area for the game
   std::filesystem::path rooms_dir;  // empty: the installed rooms
   bool make_content = true;         // pictures, sounds and fonts (tests may skip them)
+  // Where the pictures are kept between launches (default_picture_cache_dir() for the game);
+  // empty: they are made at every start, as the runner and the tests do.
+  std::filesystem::path picture_cache_dir;
   // Extra kinds (tools and tests) registered after the game's own.
   std::function<void(KindRegistry&, SpriteBank&)> extra_kinds;
 };
@@ -70,6 +73,9 @@ class App {
   std::unique_ptr<World> world_;
   std::filesystem::path save_dir_;
 };
+
+// The user's cache folder for the game's pictures; empty when the system names none.
+std::filesystem::path default_picture_cache_dir();
 
 // Where rooms/ lives: next to the installed program, else in the source tree.
 std::filesystem::path default_rooms_dir();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <numbers>
 #include <thread>
@@ -153,14 +154,24 @@ Layers make_cube(int k) {
 
 }  // namespace
 
+namespace {
+std::mutex g_cubes_mutex;
+std::unique_ptr<std::vector<Layers>> g_cubes;
+}  // namespace
+
 const std::vector<Layers>& cube_layers() {
-  static std::vector<Layers> layers;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    layers.resize(36);
-    parallel_for(36, [](int k) { layers[k] = make_cube(k); });
-  });
-  return layers;
+  std::lock_guard lock(g_cubes_mutex);
+  if (!g_cubes) {
+    auto layers = std::make_unique<std::vector<Layers>>(36);
+    parallel_for(36, [&](int k) { (*layers)[k] = make_cube(k); });
+    g_cubes = std::move(layers);
+  }
+  return *g_cubes;
+}
+
+void release_cube_layers() {
+  std::lock_guard lock(g_cubes_mutex);
+  g_cubes.reset();
 }
 
 void draw_glyph(Canvas& c, Glyph g, double cx, double cy, double s, const Paint& p) {

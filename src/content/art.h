@@ -32,7 +32,9 @@ struct Layers {
 };
 // The 36 cube pictures, 200 x 200 with the cube centred, made once and shared by the cube,
 // the riders, the garage thumbnails and the composites.
+// Made on first use and kept until released; release only when no job is running.
 const std::vector<Layers>& cube_layers();
+void release_cube_layers();
 // Layers composited with a colour set (c4, c2, c1, c3 in that order), as the game draws them.
 Canvas composite(const Layers& l, Col c1, Col c2, Col c3, Col c4);
 // The colours the untinted composites wear.

@@ -1,6 +1,7 @@
 #pragma once
 // The game's look and sound, made by our own code: every picture with its frames, origin and
 // collision mask, every song and effect (synthesized on demand), and the text face.
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,14 @@ namespace isles {
 // Every picture; the whole set takes a fraction of a second (shapes are shared between
 // frames and sprites are drawn on several threads, in a fixed order, so results never vary).
 void make_sprites(SpriteBank& bank);
+
+// The same pictures, read from a file in `dir` that an earlier launch of this same build
+// wrote; when it is missing, stale or damaged they are made and the file written anew.
+// An empty `dir` only makes them.
+void make_sprites_cached(SpriteBank& bank, const std::filesystem::path& dir);
+// The file's two halves: load adds nothing unless the whole file is sound and of this build.
+bool load_sprites(SpriteBank& bank, const std::filesystem::path& file);
+bool save_sprites(const SpriteBank& bank, const std::filesystem::path& file);
 
 // Every sound, with its length known at once; samples are made only when synthesize() runs.
 void make_sounds(SoundBank& bank);

@@ -63,7 +63,10 @@ double level_song_seconds(int i) {
 }
 
 SoundDef song_of_length(std::string_view name, synth::Style style, double seconds) {
-  return SoundDef{std::string(name), seconds, [style, seconds] { return synth::render_song(style, seconds); }};
+  return SoundDef{std::string(name), seconds, [style, seconds] { return synth::render_song(style, seconds); },
+                  [style, seconds](std::size_t first, std::size_t count) {
+                    return synth::render_song_part(style, seconds, first, count);
+                  }};
 }
 
 SoundDef song(std::string_view name, synth::Style style, double min_seconds) {
@@ -84,9 +87,9 @@ void make_sounds(SoundBank& bank) {
   menu.loops = true;
   bank.add(song("s_Menu", menu, 60));
 
-  bank.add(SoundDef{"s_Play", synth::kStartSeconds, [] { return synth::render_start(); }});
-  bank.add(SoundDef{"s_Muerte", synth::kDeathSeconds, [] { return synth::render_death(); }});
-  bank.add(SoundDef{"s_GG", synth::kCompleteSeconds, [] { return synth::render_complete(); }});
+  bank.add(SoundDef{"s_Play", synth::kStartSeconds, [] { return synth::render_start(); }, {}});
+  bank.add(SoundDef{"s_Muerte", synth::kDeathSeconds, [] { return synth::render_death(); }, {}});
+  bank.add(SoundDef{"s_GG", synth::kCompleteSeconds, [] { return synth::render_complete(); }, {}});
 
   synth::Style practice;
   practice.seed = 23;

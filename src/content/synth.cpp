@@ -23,23 +23,36 @@ struct Rng {
     return z ^ (z >> 31);
   }
   double real() { return (next() >> 11) * (1.0 / 9007199254740992.0); }
+  // As if next() had been called n times: the state only counts up.
+  void skip(std::size_t n) { s += 0x9E3779B97F4A7C15ull * n; }
   int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
 };
 
 double midi_hz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
-// A stereo float mix that notes are added into; loops wrap their tails to the start.
+// A stereo float mix that notes are added into; loops wrap their tails to the start. It
+// keeps only the frames [from, to) of the sound, so a song can be made a piece at a time:
+// every note adds into each frame in the same order as in a whole render, so the pieces
+// are the whole render's samples exactly.
 class Mix {
  public:
-  Mix(std::size_t frames, bool wrap) : l_(frames, 0.f), r_(frames, 0.f), wrap_(wrap) {}
-  std::size_t frames() const { return l_.size(); }
+  Mix(std::size_t frames, bool wrap) : Mix(frames, wrap, 0, frames) {}
+  Mix(std::size_t frames, bool wrap, std::size_t from, std::size_t to)
+      : frames_(frames), from_(from), to_(to), l_(to - from, 0.f), r_(to - from, 0.f), wrap_(wrap) {}
   void add(std::size_t i, float v, float pan) {  // pan -1 left .. +1 right
-    if (i >= l_.size()) {
-      if (!wrap_ || l_.empty()) return;
-      i %= l_.size();
+    if (i >= frames_) {
+      if (!wrap_ || frames_ == 0) return;
+      i %= frames_;
     }
-    l_[i] += v * (1 - pan) * 0.5f * 1.41f;
-    r_[i] += v * (1 + pan) * 0.5f * 1.41f;
+    if (i < from_ || i >= to_) return;
+    l_[i - from_] += v * (1 - pan) * 0.5f * 1.41f;
+    r_[i - from_] += v * (1 + pan) * 0.5f * 1.41f;
+  }
+  // True when none of the frames [i, end) of a note lands in the kept frames.
+  bool misses(std::size_t i, std::size_t end) const {
+    auto meets = [&](std::size_t lo, std::size_t hi) { return std::max(i, lo) < std::min(end, hi); };
+    if (meets(from_, std::min(to_, frames_))) return false;
+    return !(wrap_ && meets(frames_ + from_, frames_ + to_));
   }
   Pcm finish(float gain) const {
     Pcm out(l_.size() * 2);
@@ -51,6 +64,7 @@ class Mix {
   }
 
  private:
+  std::size_t frames_, from_, to_;
   std::vector<float> l_, r_;
   bool wrap_;
 };
@@ -71,7 +85,7 @@ double wave(Lead kind, double phase) {
 void kick(Mix& m, std::size_t at, float vol) {
   std::size_t n = static_cast<std::size_t>(0.32 * kRate);
   double phase = 0;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && !m.misses(at + i, at + n); ++i) {
     double t = i / kRate;
     double f = 48 + 110 * std::exp(-t * 35);
     phase += f / kRate;
@@ -84,6 +98,7 @@ void snare(Mix& m, std::size_t at, float vol, Rng& rng) {
   std::size_t n = static_cast<std::size_t>(0.2 * kRate);
   double lp = 0;
   for (std::size_t i = 0; i < n; ++i) {
+    if (m.misses(at + i, at + n)) return rng.skip(n - i);  // one draw per frame
     double t = i / kRate;
     double noise = rng.real() * 2 - 1;
     lp += (noise - lp) * 0.5;
@@ -97,6 +112,7 @@ void hat(Mix& m, std::size_t at, float vol, bool open, Rng& rng) {
   std::size_t n = static_cast<std::size_t>((open ? 0.16 : 0.05) * kRate);
   double prev = 0;
   for (std::size_t i = 0; i < n; ++i) {
+    if (m.misses(at + i, at + n)) return rng.skip(n - i);  // one draw per frame
     double t = i / kRate;
     double noise = rng.real() * 2 - 1;
     double hp = noise - prev;  // a first difference keeps the hiss bright
@@ -109,7 +125,7 @@ void hat(Mix& m, std::size_t at, float vol, bool open, Rng& rng) {
 void bass(Mix& m, std::size_t at, double seconds, double note, float vol) {
   std::size_t n = static_cast<std::size_t>(seconds * kRate);
   double f = midi_hz(note), phase = 0, lp = 0;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && !m.misses(at + i, at + n); ++i) {
     double t = i / kRate;
     phase += f / kRate;
     double p = phase - std::floor(phase);
@@ -130,7 +146,7 @@ void pad(Mix& m, std::size_t at, double seconds, const std::array<double, 3>& no
     freq[2 * k + 1] = midi_hz(notes[k]) * 0.997;
   }
   double lp_l = 0, lp_r = 0;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && !m.misses(at + i, at + n); ++i) {
     double t = i / kRate;
     double l = 0, r = 0;
     for (int k = 0; k < 6; ++k) {
@@ -150,7 +166,7 @@ void lead(Mix& m, std::size_t at, double seconds, double note, Lead kind, float 
   double tail = kind == Lead::Pluck ? 0.25 : 0.06;
   std::size_t n = static_cast<std::size_t>((seconds + tail) * kRate);
   double f = midi_hz(note), phase = 0, lp = 0;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && !m.misses(at + i, at + n); ++i) {
     double t = i / kRate;
     phase += f * (1 + 0.004 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t * 4)) / kRate;
     double raw = wave(kind, phase);
@@ -190,10 +206,15 @@ double phrase_length(const Style& s, double min_seconds) {
   return std::ceil(min_seconds / phrase) * phrase;
 }
 
-Pcm render_song(const Style& s, double seconds) {
+std::size_t song_frames(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
+
+Pcm render_song(const Style& s, double seconds) { return render_song_part(s, seconds, 0, song_frames(seconds)); }
+
+Pcm render_song_part(const Style& s, double seconds, std::size_t first, std::size_t count) {
   Rng rng{s.seed * 7919 + 17};
-  std::size_t frames = static_cast<std::size_t>(seconds * kRate);
-  Mix mix(frames, s.loops);
+  std::size_t frames = song_frames(seconds);
+  first = std::min(first, frames);
+  Mix mix(frames, s.loops, first, first + std::min(count, frames - first));
   double beat = 60.0 / s.bpm, sixteenth = beat / 4;
   int bars = static_cast<int>(std::ceil(seconds / (4 * beat)));
   const auto& prog = kProgressions[rng.below(static_cast<int>(kProgressions.size()))];

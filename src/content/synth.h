@@ -28,6 +28,11 @@ double phrase_length(const Style& s, double min_seconds);
 
 // The song's samples: `seconds` long, interleaved stereo.
 Pcm render_song(const Style& s, double seconds);
+// Frames [first, first + count) of the same samples (cut at the song's end), so a song can
+// be played as it is made; the pieces join into the whole render exactly.
+Pcm render_song_part(const Style& s, double seconds, std::size_t first, std::size_t count);
+// Frames in a song of `seconds`.
+std::size_t song_frames(double seconds);
 
 // Short effects.
 Pcm render_death();     // a crunch and a falling tone

@@ -19,6 +19,9 @@ struct SoundDef {
   std::string name;
   double seconds = 0;               // length of one play
   std::function<Pcm()> synthesize;  // makes the samples; may take a while for songs
+  // For long sounds: makes frames [first, first + count) of one play (fewer at its end),
+  // the same samples as synthesize(), so they can be played while they are made.
+  std::function<Pcm(std::size_t first, std::size_t count)> stream;
 };
 
 class SoundBank {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "content/masks.h"
+#include "content/synth.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace isles {
@@ -227,6 +228,49 @@ TEST(ContentSounds, SongsDifferAndHoldASteadyLevel) {
     for (std::size_t i = start; i < start + window; ++i) peak = std::max(peak, std::abs(static_cast<int>(pa[i])));
     EXPECT_GT(peak, 1000) << "quiet second at " << start / (kAudioRate * 2);
   }
+}
+
+// Songs are played while they are made, a piece at a time: the pieces must be the whole
+// render's samples exactly, tails that wrap round a loop included.
+TEST(ContentSounds, SongPiecesJoinIntoTheWholeSong) {
+  struct Case {
+    const char* what;
+    bool loops;
+    double seconds;
+    std::size_t piece;
+  };
+  const Case cases[] = {
+      {"one-shot, odd pieces", false, 9, 12345},
+      {"loop, odd pieces", true, 9, 12345},
+      {"loop, one frame short of whole", true, 6, static_cast<std::size_t>(6 * kAudioRate) - 1},
+      {"loop, pieces longer than the song", true, 4, 1 << 20},
+  };
+  for (const Case& c : cases) {
+    synth::Style style;
+    style.seed = 5;
+    style.bpm = 150;
+    style.energy = 1.2;  // extra hats: more noise draws to keep in step
+    style.loops = c.loops;
+    Pcm whole = synth::render_song(style, c.seconds);
+    Pcm joined;
+    for (std::size_t first = 0; first < synth::song_frames(c.seconds); first += c.piece) {
+      Pcm part = synth::render_song_part(style, c.seconds, first, c.piece);
+      ASSERT_FALSE(part.empty()) << c.what;
+      joined.insert(joined.end(), part.begin(), part.end());
+    }
+    EXPECT_TRUE(joined == whole) << c.what;
+    EXPECT_TRUE(synth::render_song_part(style, c.seconds, synth::song_frames(c.seconds), 100).empty()) << c.what;
+  }
+  SoundBank sounds;
+  make_sounds(sounds);
+  const SoundDef* menu = sounds.get(sounds.find("s_Menu"));
+  ASSERT_TRUE(menu && menu->stream);
+  Pcm whole = menu->synthesize();
+  std::size_t at = whole.size() / 2 / 3;  // a piece from the middle
+  Pcm part = menu->stream(at, 44100);
+  ASSERT_EQ(part.size(), 44100u * 2);
+  EXPECT_TRUE(std::equal(part.begin(), part.end(), whole.begin() + static_cast<std::ptrdiff_t>(at * 2)));
+  EXPECT_FALSE(static_cast<bool>(sounds.get(sounds.find("s_Muerte"))->stream)) << "effects are made whole";
 }
 
 TEST(ContentFonts, LoadsTheFaceOrFailsCleanly) {

@@ -2,10 +2,13 @@
 
 #include <SDL_mixer.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -25,11 +28,14 @@ namespace {
 class CountingBank {
  public:
   void add(const std::string& name, double seconds) {
-    bank.add({name, seconds, [this, name, seconds] {
+    bank.add({name,
+              seconds,
+              [this, name, seconds] {
                 ++calls[name];
                 thread = std::this_thread::get_id();
                 return Pcm(static_cast<std::size_t>(seconds * kAudioRate) * 2, 0);
-              }});
+              },
+              {}});
   }
   int total_calls() const {
     int n = 0;
@@ -285,6 +291,85 @@ TEST_F(AudioSdl, CacheNeverFreesPlayingSounds) {
   EXPECT_EQ(sounds.calls["a"], 1);
   EXPECT_EQ(sounds.calls["b"], 2);
   EXPECT_EQ(sounds.calls["c"], 1);
+}
+
+// Songs are played as they are made: never made whole, their pieces asked for in order and
+// each frame once per play, a one-shot ending by itself after its length and a loop going
+// round until stopped.
+class AudioSdlStream : public testing::Test {
+ protected:
+  static constexpr double kSeconds = 0.3;
+  static constexpr std::size_t kFrames = static_cast<std::size_t>(kSeconds * kAudioRate);
+
+  AudioSdlStream() {
+    bank.add({"song", kSeconds,
+              [this] {
+                ++whole;
+                return Pcm();
+              },
+              [this](std::size_t first, std::size_t count) {
+                std::lock_guard lock(mutex);
+                asked.push_back({first, count});
+                return Pcm(std::min(count, kFrames - first) * 2, 100);
+              }});
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> pieces() {
+    std::lock_guard lock(mutex);
+    return asked;
+  }
+  // Runs frames until `done` or a few seconds have passed (the dummy driver plays in real time).
+  void run_until(Audio& audio, const std::function<bool()>& done) {
+    for (int i = 0; i < 500 && !done(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      audio.end_frame();
+    }
+  }
+
+  ScopedAudioDriver dummy{"dummy"};
+  SoundBank bank;
+  std::atomic<int> whole{0};
+  std::mutex mutex;
+  std::vector<std::pair<std::size_t, std::size_t>> asked;
+};
+
+TEST_F(AudioSdlStream, OneShotPlaysItsPiecesInOrderAndEnds) {
+  auto audio = make_sdl_audio(bank);
+  int song = bank.find("song");
+  audio->play(song, false, 0);
+  EXPECT_TRUE(audio->is_playing(song));
+  ASSERT_FALSE(pieces().empty()) << "the first piece is made before play returns";
+  run_until(*audio, [&] { return !audio->is_playing(song); });
+  EXPECT_FALSE(audio->is_playing(song));
+  audio->end_frame();
+  EXPECT_EQ(describe(audio->take_events()), "+song -song");
+  EXPECT_EQ(whole.load(), 0);
+  std::size_t next = 0;
+  for (auto [first, count] : pieces()) {
+    EXPECT_EQ(first, next);
+    next += std::min(count, kFrames - first);
+  }
+  EXPECT_EQ(next, kFrames);
+}
+
+TEST_F(AudioSdlStream, LoopGoesRoundUntilStopped) {
+  auto audio = make_sdl_audio(bank);
+  int song = bank.find("song");
+  audio->play(song, true, 0);
+  auto rounds = [&] {
+    int starts = 0;
+    for (auto [first, count] : pieces()) starts += first == 0;
+    return starts;
+  };
+  run_until(*audio, [&] { return rounds() >= 3; });
+  EXPECT_GE(rounds(), 3);
+  EXPECT_TRUE(audio->is_playing(song));
+  audio->pause_all();
+  EXPECT_TRUE(audio->is_playing(song)) << "a paused song is still playing";
+  audio->stop(song);
+  EXPECT_FALSE(audio->is_playing(song));
+  audio->end_frame();
+  EXPECT_EQ(describe(audio->take_events()), "+~song -song");
+  EXPECT_EQ(whole.load(), 0);
 }
 
 // Without a device (or with the device taken) the game goes on with the recording backend,

@@ -1,17 +1,26 @@
-// The SDL_mixer backend. Every sound is synthesized on its first play (on the calling
-// thread, never in the mixer's callback) and kept as a chunk in a bounded cache. Channel
-// state is read from the mixer when needed rather than pushed by Mix_ChannelFinished,
-// whose callback runs on the audio thread: nothing here is shared with that thread.
+// The SDL_mixer backend. A short sound is synthesized on its first play (on the calling
+// thread, never in the mixer's callback) and kept as a chunk in a bounded cache. A song is
+// played as it is made (SongStream): holding songs whole would cost tens of megabytes each
+// and a stall while one is made. Channel state is read from the mixer when needed rather
+// than pushed by Mix_ChannelFinished, whose callback runs on the audio thread; the song
+// streams are the only state shared with that thread.
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -71,14 +80,129 @@ Pcm make_samples(const SoundDef& def, std::size_t cache_bytes) {
   return pcm.empty() ? silence(def.seconds, cache_bytes) : pcm;
 }
 
+// A song played as it is made. The first piece is made at once, so the song starts on time;
+// a worker makes the next few ahead of the mixer, whose effect hook copies them over the
+// silence of the channel's looping stand-in chunk. Only a few seconds are ever held. When the
+// worker falls behind, the song waits (silence) rather than skipping.
+class SongStream {
+ public:
+  static constexpr std::size_t kFirstPiece = 4096;  // ~0.1 s, made on the caller's thread
+  static constexpr std::size_t kPiece = 22050;      // 0.5 s
+  static constexpr std::size_t kAhead = 4;          // pieces made ahead of the mixer
+
+  SongStream(const SoundDef& def, bool loop)
+      : make_(def.stream), frames_(static_cast<std::size_t>(std::max(0.0, def.seconds) * kAudioRate)), loop_(loop) {
+    push(make_piece(kFirstPiece));
+    worker_ = std::thread([this] { work(); });
+  }
+
+  ~SongStream() {
+    {
+      std::lock_guard lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+  }
+
+  // A one-shot that has played all its frames.
+  bool finished() const { return finished_.load(); }
+
+  // SDL_mixer's effect hook, on the audio thread: the channel's buffer becomes the song.
+  static void fill(int, void* stream, int len, void* self) {
+    static_cast<SongStream*>(self)->deliver(static_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / 2);
+  }
+
+ private:
+  struct Piece {
+    Pcm samples;
+    std::size_t used = 0;  // samples already given to the mixer
+  };
+
+  // The next piece of play-relative frames; a loop goes back to its start at the end.
+  Pcm make_piece(std::size_t count) {
+    if (next_ >= frames_) {
+      if (!loop_ || frames_ == 0) return {};
+      next_ = 0;
+    }
+    Pcm pcm = make_ ? make_(next_, std::min(count, frames_ - next_)) : Pcm{};
+    std::size_t made = pcm.size() / 2;
+    if (made == 0) {  // a stream that gives nothing plays as silence of its length
+      made = std::min(count, frames_ - next_);
+      pcm.assign(made * 2, 0);
+    }
+    pcm.resize(made * 2);
+    next_ += made;
+    return pcm;
+  }
+
+  void push(Pcm pcm) {
+    std::lock_guard lock(mutex_);
+    if (pcm.empty())
+      all_made_ = true;
+    else
+      pieces_.push_back(Piece{std::move(pcm)});
+  }
+
+  void work() {
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return quit_ || (!all_made_ && pieces_.size() < kAhead); });
+        if (quit_) return;
+      }
+      push(make_piece(kPiece));
+    }
+  }
+
+  void deliver(std::int16_t* out, std::size_t samples) {
+    std::size_t done = 0;
+    {
+      std::lock_guard lock(mutex_);
+      while (done < samples && !pieces_.empty()) {
+        Piece& p = pieces_.front();
+        std::size_t n = std::min(samples - done, p.samples.size() - p.used);
+        std::memcpy(out + done, p.samples.data() + p.used, n * sizeof(std::int16_t));
+        done += n;
+        p.used += n;
+        if (p.used == p.samples.size()) pieces_.pop_front();
+      }
+      if (pieces_.empty() && all_made_) finished_ = true;
+    }
+    wake_.notify_one();
+    std::memset(out + done, 0, (samples - done) * sizeof(std::int16_t));
+  }
+
+  std::function<Pcm(std::size_t, std::size_t)> make_;
+  std::size_t frames_;
+  bool loop_;
+  std::size_t next_ = 0;  // the next frame to make (the caller, then the worker)
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Piece> pieces_;
+  bool all_made_ = false;
+  bool quit_ = false;
+  std::atomic<bool> finished_{false};
+  std::thread worker_;
+};
+
 class SdlAudio final : public Audio {
  public:
   SdlAudio(const SoundBank& bank, const SdlAudioLimits& limits)
-      : bank_(bank), limits_(limits), channels_(limits.channels), log_(bank) {}
+      : bank_(bank),
+        limits_(limits),
+        channels_(limits.channels),
+        log_(bank),
+        streams_(static_cast<std::size_t>(limits.channels)),
+        stand_in_(static_cast<std::size_t>(kMixBufferFrames) * kStereo * 4, 0),
+        stand_in_chunk_(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stand_in_.data()),
+                                          static_cast<Uint32>(stand_in_.size() * kBytesPerSample))) {}
 
   ~SdlAudio() override {
-    Mix_HaltChannel(-1);
+    Mix_HaltChannel(-1);  // also removes the streams' hooks
+    streams_.clear();
     for (auto& [sound, cached] : cache_) Mix_FreeChunk(cached.chunk);
+    if (stand_in_chunk_) Mix_FreeChunk(stand_in_chunk_);
     close_mixer();
   }
 
@@ -88,6 +212,7 @@ class SdlAudio final : public Audio {
     forget_finished();
     int ch = channels_.pick(priority);
     if (ch < 0) return;  // every channel holds a more important sound
+    if (def->stream && stand_in_chunk_) return play_stream(ch, sound, *def, loop, priority);
     Mix_Chunk* chunk = chunk_for(sound, *def);
     if (!chunk) return;
     if (!channels_[ch].free()) halt(ch);
@@ -124,7 +249,7 @@ class SdlAudio final : public Audio {
   bool is_playing(int sound) const override {
     if (sound < 0) return false;
     for (int ch = 0; ch < channels_.size(); ++ch) {
-      if (channels_[ch].sound == sound && Mix_Playing(ch)) return true;
+      if (channels_[ch].sound == sound && Mix_Playing(ch) && !stream_finished(ch)) return true;
     }
     return false;
   }
@@ -140,6 +265,25 @@ class SdlAudio final : public Audio {
     Mix_Chunk* chunk = nullptr;
     std::uint64_t last_used = 0;
   };
+
+  void play_stream(int ch, int sound, const SoundDef& def, bool loop, int priority) {
+    if (!channels_[ch].free()) halt(ch);
+    auto stream = std::make_unique<SongStream>(def, loop);
+    // Hooked before the channel starts, so its first buffer is already the song.
+    if (!Mix_RegisterEffect(ch, &SongStream::fill, nullptr, stream.get())) return;
+    if (Mix_PlayChannel(ch, stand_in_chunk_, -1) < 0) {
+      Mix_UnregisterAllEffects(ch);
+      return;
+    }
+    streams_[static_cast<std::size_t>(ch)] = std::move(stream);
+    channels_.assign(ch, sound, loop, priority);
+    log_.started(sound, loop);
+  }
+
+  bool stream_finished(int ch) const {
+    const auto& stream = streams_[static_cast<std::size_t>(ch)];
+    return stream && stream->finished();
+  }
 
   Mix_Chunk* chunk_for(int sound, const SoundDef& def) {
     auto it = cache_.find(sound);
@@ -173,7 +317,11 @@ class SdlAudio final : public Audio {
 
   void forget_finished() {
     for (int ch = 0; ch < channels_.size(); ++ch) {
-      if (!channels_[ch].free() && !Mix_Playing(ch)) end_copy(ch);
+      if (channels_[ch].free()) continue;
+      if (stream_finished(ch))
+        halt(ch);
+      else if (!Mix_Playing(ch))
+        end_copy(ch);
     }
   }
 
@@ -182,15 +330,20 @@ class SdlAudio final : public Audio {
     end_copy(ch);
   }
 
+  // The mixer has let go of the channel (halted or ended), so its stream can go.
   void end_copy(int ch) {
     log_.stopped(channels_[ch].sound);
     channels_.release(ch);
+    streams_[static_cast<std::size_t>(ch)].reset();
   }
 
   const SoundBank& bank_;
   SdlAudioLimits limits_;
   ChannelTable channels_;
   AudioLog log_;
+  std::vector<std::unique_ptr<SongStream>> streams_;  // by channel
+  Pcm stand_in_;                                      // silence the streams write over
+  Mix_Chunk* stand_in_chunk_;
   std::unordered_map<int, CachedSound> cache_;  // by sound index
   std::size_t cached_bytes_ = 0;
   std::uint64_t use_clock_ = 0;
