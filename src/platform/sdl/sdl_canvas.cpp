@@ -19,6 +19,8 @@ constexpr double kMaxCoordinate = 1 << 20;
 constexpr int kMaxTextureSide = 16384;
 // A background layer never needs more tiles than this; tinier tiles are skipped whole.
 constexpr long kMaxTiles = 20000;
+// The scaled copies together stay under this many pixels (16 MiB); past it they start over.
+constexpr long kMaxScaledPixels = 1L << 22;
 
 Uint8 alpha_byte(double alpha) {
   if (!(alpha > 0)) return 0;  // also NaN
@@ -116,6 +118,7 @@ SdlCanvas::~SdlCanvas() {
 }
 
 void SdlCanvas::destroy_textures() {
+  clear_scaled();
   for (FrameTexture& f : frames_)
     if (f.texture) SDL_DestroyTexture(f.texture);
   frames_.clear();
@@ -150,6 +153,12 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, const Image& image) {
   return texture;
 }
 
+bool fully_transparent(const Image& image) {
+  for (std::uint32_t p : image.pixels)
+    if (p >> 24) return false;
+  return true;
+}
+
 }  // namespace
 
 void SdlCanvas::upload(SpriteBank& bank) {
@@ -157,7 +166,8 @@ void SdlCanvas::upload(SpriteBank& bank) {
   for (const auto& sprite : bank.all()) {
     SpriteTextures entry{static_cast<int>(frames_.size()), sprite->frame_count()};
     for (const Image& image : sprite->frames)
-      frames_.push_back(FrameTexture{make_texture(renderer_, image), image.width, image.height});
+      frames_.push_back(
+          FrameTexture{make_texture(renderer_, image), image.width, image.height, fully_transparent(image)});
     sprite->texture_id = static_cast<int>(sprites_.size());
     sprites_.push_back(entry);
   }
@@ -261,8 +271,57 @@ bool SdlCanvas::clip_to_surface(int w, int h, int flip, SDL_Rect& src, SDL_FRect
   return true;
 }
 
+void SdlCanvas::set_scaled_cache(bool on) {
+  scaled_cache_ = on;
+  if (!on) clear_scaled();
+}
+
+void SdlCanvas::clear_scaled() {
+  for (auto& [key, texture] : scaled_) SDL_DestroyTexture(texture);
+  scaled_.clear();
+  asked_.clear();
+  scaled_pixels_ = 0;
+}
+
+// The whole of `texture` scaled to w × h exactly as SDL's software blit scales it before
+// blending (linear, no tint, no blending), made on first use.
+SDL_Texture* SdlCanvas::scaled_texture(SDL_Texture* texture, const ScaledKey& key, const SDL_Rect& src) {
+  if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
+  long pixels = static_cast<long>(key.w) * key.h;
+  if (pixels > kMaxScaledPixels) return nullptr;
+  if (asked_.insert(key).second) {
+    if (asked_.size() > 4096) asked_.clear();
+    return nullptr;
+  }
+  if (scaled_pixels_ + pixels > kMaxScaledPixels) clear_scaled();
+  // In the source's own format, as SDL's scaling step keeps it (text comes as ARGB).
+  Uint32 format = kPixelFormat;
+  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+  if (!scaled) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  bool ok = SDL_SetRenderTarget(renderer_, scaled) == 0;
+  if (ok) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!ok) {
+    SDL_DestroyTexture(scaled);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+  scaled_.emplace(key, scaled);
+  scaled_pixels_ += pixels;
+  return scaled;
+}
+
 void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint,
-                             double alpha) {
+                             double alpha, std::uint64_t source) {
   if (!space_->visible) return;
   Uint8 a = alpha_byte(alpha);
   if (a == 0) return;
@@ -300,6 +359,19 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
     SDL_SetTextureAlphaMod(texture, mod.a);
     SDL_Rect src{0, 0, w, h};
     if (turn == 0 && !clip_to_surface(w, h, flip, src, dst)) return;
+    // SDL's software renderer scales a blended picture into a fresh surface on every call;
+    // a copy scaled once to the size SDL cuts the rectangle to gives the same pixels.
+    int shown_w = static_cast<int>(dst.w), shown_h = static_cast<int>(dst.h);
+    if (source && software_ && scaled_cache_ && m.axis_aligned() && flip == SDL_FLIP_NONE && shown_w > 0 &&
+        shown_h > 0 && (shown_w != src.w || shown_h != src.h)) {
+      ScaledKey key{source, src.x, src.y, src.w, src.h, shown_w, shown_h};
+      if (SDL_Texture* scaled = scaled_texture(texture, key, src)) {
+        SDL_SetTextureColorMod(scaled, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(scaled, mod.a);
+        SDL_RenderCopyF(renderer_, scaled, nullptr, &dst);
+        return;
+      }
+    }
     if (flip == SDL_FLIP_NONE && turn == 0)
       SDL_RenderCopyF(renderer_, texture, &src, &dst);
     else
@@ -326,26 +398,28 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
 void SdlCanvas::sprite(const Sprite& s, int frame, double x, double y, double xscale, double yscale, double angle,
                        Colour tint, double alpha) {
   const FrameTexture* ft = frame_texture(s, frame);
-  if (!ft || !all_finite(x, y, xscale, yscale, angle, s.xorigin, s.yorigin)) return;
+  if (!ft || ft->blank || !all_finite(x, y, xscale, yscale, angle, s.xorigin, s.yorigin)) return;
   Affine local = Affine::translate(x, y)
                      .after(Affine::rotate(angle))
                      .after(Affine::scale(xscale, yscale))
                      .after(Affine::translate(-s.xorigin, -s.yorigin));
-  draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
+  draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha,
+               frame_source(static_cast<int>(ft - frames_.data())));
 }
 
 void SdlCanvas::sprite_stretched(const Sprite& s, int frame, double x, double y, double w, double h, Colour tint,
                                  double alpha) {
   const FrameTexture* ft = frame_texture(s, frame);
-  if (!ft || !all_finite(x, y, w, h)) return;
+  if (!ft || ft->blank || !all_finite(x, y, w, h)) return;
   Affine local = Affine::translate(x, y).after(Affine::scale(w / ft->width, h / ft->height));
-  draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
+  draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha,
+               frame_source(static_cast<int>(ft - frames_.data())));
 }
 
 void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, double xscale, double yscale,
                              Colour tint, double alpha) {
   const FrameTexture* ft = frame_texture(s, frame);
-  if (!ft || !space_->visible || !all_finite(x, y, xscale, yscale)) return;
+  if (!ft || ft->blank || !space_->visible || !all_finite(x, y, xscale, yscale)) return;
   double tile_w = ft->width * std::fabs(xscale);
   double tile_h = ft->height * std::fabs(yscale);
   if (tile_w <= 0 || tile_h <= 0) return;
@@ -365,7 +439,8 @@ void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, dou
       double cell_x = x_start + c * tile_w;
       double cell_y = y_start + r * tile_h;
       Affine local = Affine::translate(cell_x + flip_dx, cell_y + flip_dy).after(Affine::scale(xscale, yscale));
-      draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
+      draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha,
+                   frame_source(static_cast<int>(ft - frames_.data())));
     }
   }
 }
@@ -513,7 +588,8 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
                   : style.halign == HAlign::Center ? -line->width / 2.0
                                                    : -static_cast<double>(line->width);
     Affine place = block.after(Affine::translate(left, top + line_h * static_cast<double>(i)));
-    draw_texture(line->texture, line->width, line->height, place, style.colour, style.alpha);
+    draw_texture(line->texture, line->width, line->height, place, style.colour, style.alpha,
+                 line_source(line->serial));
   }
 }
 
