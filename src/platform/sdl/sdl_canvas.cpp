@@ -217,6 +217,9 @@ void SdlCanvas::begin_frame(const FrameSetup& setup) {
   SDL_Color clear = sdl_colour(setup.clear_colour, 255);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
+  ground_ = clear;
+  untouched_ = true;
+  backdrop_.clear();
 
   room_ = make_space(view_map(setup, surface_w_, surface_h_));
   overlay_ = make_space(overlay_to_surface(setup, surface_w_, surface_h_));
@@ -301,11 +304,18 @@ SDL_Texture* SdlCanvas::scaled_texture(SDL_Texture* texture, const ScaledKey& ke
   if (!scaled) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   bool ok = SDL_SetRenderTarget(renderer_, scaled) == 0;
-  if (ok) {
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (ok && key.layer) {
+    // Exactly the blit the surface would have had, onto the clear colour alone.
+    SDL_SetRenderDrawColor(renderer_, ground_.r, ground_.g, ground_.b, ground_.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(texture, key.tint & 0xff, (key.tint >> 8) & 0xff, (key.tint >> 16) & 0xff);
+    SDL_SetTextureAlphaMod(texture, key.tint >> 24);
+    ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+  } else if (ok) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
@@ -314,10 +324,22 @@ SDL_Texture* SdlCanvas::scaled_texture(SDL_Texture* texture, const ScaledKey& ke
     SDL_DestroyTexture(scaled);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(scaled, key.layer ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   scaled_.emplace(key, scaled);
   scaled_pixels_ += pixels;
   return scaled;
+}
+
+// Whether a blit covering `covers` lands only on pixels nothing has touched since the clear;
+// its part of the surface is taken either way.
+bool SdlCanvas::onto_untouched(const SDL_Rect& covers) {
+  SDL_Rect surface{0, 0, surface_w_, surface_h_};
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&covers, &surface, &shown)) return false;
+  for (const SDL_Rect& r : backdrop_)
+    if (SDL_HasIntersection(&r, &shown)) return false;
+  backdrop_.push_back(shown);
+  return true;
 }
 
 void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint,
@@ -361,9 +383,33 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
     if (turn == 0 && !clip_to_surface(w, h, flip, src, dst)) return;
     // SDL's software renderer scales a blended picture into a fresh surface on every call;
     // a copy scaled once to the size SDL cuts the rectangle to gives the same pixels.
+    // SDL cuts the rectangle to whole pixels this way.
     int shown_w = static_cast<int>(dst.w), shown_h = static_cast<int>(dst.h);
-    if (source && software_ && scaled_cache_ && m.axis_aligned() && flip == SDL_FLIP_NONE && shown_w > 0 &&
-        shown_h > 0 && (shown_w != src.w || shown_h != src.h)) {
+    bool keep = source && software_ && scaled_cache_ && m.axis_aligned() && flip == SDL_FLIP_NONE && shown_w > 0 &&
+                shown_h > 0;
+    bool scales = shown_w != src.w || shown_h != src.h;
+    bool still_untouched = false;
+    if (keep && untouched_ && onto_untouched({static_cast<int>(dst.x), static_cast<int>(dst.y), shown_w, shown_h})) {
+      still_untouched = true;
+      // Unscaled, one layer of the whole picture serves every part of it the view shows.
+      SDL_Rect part = scales ? src : SDL_Rect{0, 0, w, h};
+      ScaledKey key{source,
+                    part.x,
+                    part.y,
+                    part.w,
+                    part.h,
+                    scales ? shown_w : w,
+                    scales ? shown_h : h,
+                    true,
+                    Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24,
+                    Uint32(ground_.r) | Uint32(ground_.g) << 8 | Uint32(ground_.b) << 16};
+      if (SDL_Texture* layer = scaled_texture(texture, key, part)) {
+        SDL_RenderCopyF(renderer_, layer, scales ? nullptr : &src, &dst);
+        return;
+      }
+    }
+    untouched_ = still_untouched;
+    if (keep && scales) {
       ScaledKey key{source, src.x, src.y, src.w, src.h, shown_w, shown_h};
       if (SDL_Texture* scaled = scaled_texture(texture, key, src)) {
         SDL_SetTextureColorMod(scaled, mod.r, mod.g, mod.b);
@@ -390,6 +436,7 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
     if (!in_range(quad[i].position.x) || !in_range(quad[i].position.y)) return;
   }
   static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+  untouched_ = false;
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
@@ -464,6 +511,7 @@ void SdlCanvas::fill_points(Colour c, double alpha) {
     indices_.push_back(static_cast<int>(i));
     indices_.push_back(static_cast<int>(i + 1));
   }
+  untouched_ = false;
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(n), indices_.data(),
                      static_cast<int>(indices_.size()));
 }
@@ -477,6 +525,7 @@ void SdlCanvas::outline_points(Colour c, double alpha) {
   if (!points_in_range(surface_points_.data(), surface_points_.size())) return;
   SDL_Color colour = sdl_colour(c, a);
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  untouched_ = false;
   SDL_RenderDrawLinesF(renderer_, surface_points_.data(), static_cast<int>(surface_points_.size()));
 }
 
@@ -509,6 +558,7 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, doubl
     SDL_FRect r = surface_rect(std::min(sx1, sx2), std::min(sy1, sy2), std::max(sx1, sx2), std::max(sy1, sy2));
     SDL_Color colour = sdl_colour(c, a);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    untouched_ = false;
     SDL_RenderFillRectF(renderer_, &r);
     return;
   }
@@ -558,6 +608,7 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, C
     if (a == 0 || !in_range(p1.x) || !in_range(p1.y) || !in_range(p2.x) || !in_range(p2.y)) return;
     SDL_Color colour = sdl_colour(c, a);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    untouched_ = false;
     SDL_RenderDrawLineF(renderer_, p1.x, p1.y, p2.x, p2.y);
     return;
   }

@@ -83,13 +83,18 @@ class SdlCanvas final : public Canvas {
     std::uint64_t source;
     int src_x, src_y, src_w, src_h;
     int w, h;
+    // Layers of the backdrop also keep the tint and the colour they were blended onto.
+    bool layer = false;
+    Uint32 tint = 0, ground = 0;
     bool operator==(const ScaledKey&) const = default;
   };
   struct ScaledKeyHash {
     std::size_t operator()(const ScaledKey& k) const {
       std::uint64_t v = k.source;
-      for (int part : {k.src_x, k.src_y, k.src_w, k.src_h, k.w, k.h})
-        v = (v ^ static_cast<std::uint32_t>(part)) * 0x100000001b3ull;
+      for (std::uint32_t part :
+           {std::uint32_t(k.src_x), std::uint32_t(k.src_y), std::uint32_t(k.src_w), std::uint32_t(k.src_h),
+            std::uint32_t(k.w), std::uint32_t(k.h), std::uint32_t(k.layer), k.tint, k.ground})
+        v = (v ^ part) * 0x100000001b3ull;
       return static_cast<std::size_t>(v);
     }
   };
@@ -115,6 +120,7 @@ class SdlCanvas final : public Canvas {
   void draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint, double alpha,
                     std::uint64_t source = 0);
   SDL_Texture* scaled_texture(SDL_Texture* texture, const ScaledKey& key, const SDL_Rect& src);
+  bool onto_untouched(const SDL_Rect& covers);
   static std::uint64_t frame_source(int frame_index) { return static_cast<std::uint64_t>(frame_index) + 1; }
   static std::uint64_t line_source(std::uint64_t serial) { return serial | (1ull << 62); }
   void clear_scaled();
@@ -138,6 +144,12 @@ class SdlCanvas final : public Canvas {
   // growing flash) do not fill the cache.
   std::unordered_set<ScaledKey, ScaledKeyHash> asked_;
   long scaled_pixels_ = 0;
+  // Until something else is drawn, straight blits that do not overlap land on the cleared
+  // surface alone, so each can be copied from a layer blended onto the clear colour once
+  // (a backdrop of tiles costs a copy, not a blend).
+  bool untouched_ = false;
+  SDL_Color ground_{0, 0, 0, 255};
+  std::vector<SDL_Rect> backdrop_;
   bool scaled_cache_ = true;
 
   int surface_w_ = 1, surface_h_ = 1;
