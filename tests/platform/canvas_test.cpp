@@ -475,6 +475,74 @@ TEST_F(CanvasTest, UploadReplacesTexturesAndSkipsBadPictures) {
   EXPECT_TRUE(pixel_is(image, 25, 5, kBlack));
 }
 
+// A picture with soft edges and every alpha, so scaling and blending rounding would show.
+Image gradient(int w, int h) {
+  Image image(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      image.at(x, y) = rgba(x * 255 / (w - 1), y * 255 / (h - 1), (x * y) % 256, (x * 7 + y * 13) % 256);
+  return image;
+}
+
+// Scaled copies and backdrop layers must give the very pixels SDL's own scaled, blended blits
+// give, in every frame (the first frames make the copies, later ones use them).
+TEST_F(CanvasTest, KeptScaledCopiesAndLayersDrawTheSamePixels) {
+  int pic = add_sprite("pic", {gradient(37, 23)}, 5, 3);
+  int tile = add_sprite("tile", {gradient(64, 40)});
+  struct Case {
+    const char* what;
+    double x, y, xscale, yscale;
+    Colour tint;
+    double alpha;
+    bool tiled_first;  // a backdrop of tiles before the sprite
+    const char* text;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"scaled up",                   30, 20, 2.5, 1.7, kWhite, 1, false, nullptr},
+      {"scaled down, tinted, faded",  30, 20, 0.6, 0.4, kRed, 0.5, false, nullptr},
+      {"cut by the surface's edge",  -20, 70, 3.3, 2.1, kWhite, 0.8, false, nullptr},
+      {"over a tinted backdrop",      60, 30, 1.5, 1.5, kGreen, 1, true, nullptr},
+      {"unscaled over the backdrop",  60, 30, 1, 1, kWhite, 0.7, true, nullptr},
+      {"scaled text",                 10, 10, 0.45, 0.6, kBlue, 0.9, false, "Ab#cd"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Image> pictures[2];
+    for (bool keep : {false, true}) {
+      canvas_->set_scaled_cache(keep);
+      for (int frame = 0; frame < 4; ++frame) {
+        FrameSetup setup = setup_;
+        setup.clear_colour = make_colour(20, 40, 60);
+        canvas_->begin_frame(setup);
+        if (c.tiled_first) canvas_->sprite_tiled(sprite(tile), 0, frame * 3.4, 1.2, 1.3, 1.1, kRed, 0.6);
+        canvas_->sprite(sprite(pic), 0, c.x + frame * 0.7, c.y, c.xscale, c.yscale, 0, c.tint, c.alpha);
+        if (c.text) {
+          TextStyle style;
+          style.xscale = c.xscale;
+          style.yscale = c.yscale;
+          style.colour = c.tint;
+          style.alpha = c.alpha;
+          canvas_->text(c.x, c.y, c.text, style);
+        }
+        pictures[keep].push_back(picture());
+      }
+    }
+    EXPECT_GT(canvas_->scaled_cache_size(), 0u);
+    for (int frame = 0; frame < 4; ++frame)
+      EXPECT_TRUE(pictures[0][frame].pixels == pictures[1][frame].pixels) << "frame " << frame;
+  }
+}
+
+TEST_F(CanvasTest, FullyTransparentFramesDrawNothing) {
+  int clear = add_sprite("clear", {solid(8, 8, 0x00FFFFFFu)});
+  canvas_->begin_frame(setup_);
+  canvas_->sprite(sprite(clear), 0, 10, 10, 3, 3, 0, kWhite, 1);
+  canvas_->sprite_tiled(sprite(clear), 0, 0, 0, 1, 1, kWhite, 1);
+  EXPECT_TRUE(drawn_box(picture()).empty());
+}
+
 TEST(CanvasTextCache, KeepsTheMostRecentLinesWithinItsBound) {
   FontBank fonts{open_ttf_face};
   std::string error;

@@ -19,6 +19,8 @@ constexpr double kMaxCoordinate = 1 << 20;
 constexpr int kMaxTextureSide = 16384;
 // A background layer never needs more tiles than this; tinier tiles are skipped whole.
 constexpr long kMaxTiles = 20000;
+// The scaled copies together stay under this many pixels (16 MiB); past it they start over.
+constexpr long kMaxScaledPixels = 1L << 22;
 
 Uint8 alpha_byte(double alpha) {
   if (!(alpha > 0)) return 0;  // also NaN
@@ -116,6 +118,7 @@ SdlCanvas::~SdlCanvas() {
 }
 
 void SdlCanvas::destroy_textures() {
+  clear_scaled();
   for (FrameTexture& f : frames_)
     if (f.texture) SDL_DestroyTexture(f.texture);
   frames_.clear();
@@ -150,6 +153,12 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, const Image& image) {
   return texture;
 }
 
+bool fully_transparent(const Image& image) {
+  for (std::uint32_t p : image.pixels)
+    if (p >> 24) return false;
+  return true;
+}
+
 }  // namespace
 
 void SdlCanvas::upload(SpriteBank& bank) {
@@ -157,7 +166,8 @@ void SdlCanvas::upload(SpriteBank& bank) {
   for (const auto& sprite : bank.all()) {
     SpriteTextures entry{static_cast<int>(frames_.size()), sprite->frame_count()};
     for (const Image& image : sprite->frames)
-      frames_.push_back(FrameTexture{make_texture(renderer_, image), image.width, image.height});
+      frames_.push_back(
+          FrameTexture{make_texture(renderer_, image), image.width, image.height, fully_transparent(image)});
     sprite->texture_id = static_cast<int>(sprites_.size());
     sprites_.push_back(entry);
   }
@@ -207,6 +217,9 @@ void SdlCanvas::begin_frame(const FrameSetup& setup) {
   SDL_Color clear = sdl_colour(setup.clear_colour, 255);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
+  ground_ = clear;
+  untouched_ = true;
+  backdrop_.clear();
 
   room_ = make_space(view_map(setup, surface_w_, surface_h_));
   overlay_ = make_space(overlay_to_surface(setup, surface_w_, surface_h_));
@@ -261,8 +274,76 @@ bool SdlCanvas::clip_to_surface(int w, int h, int flip, SDL_Rect& src, SDL_FRect
   return true;
 }
 
+void SdlCanvas::set_scaled_cache(bool on) {
+  scaled_cache_ = on;
+  if (!on) clear_scaled();
+}
+
+void SdlCanvas::clear_scaled() {
+  for (auto& [key, texture] : scaled_) SDL_DestroyTexture(texture);
+  scaled_.clear();
+  asked_.clear();
+  scaled_pixels_ = 0;
+}
+
+// The whole of `texture` scaled to w × h exactly as SDL's software blit scales it before
+// blending (linear, no tint, no blending), made on first use.
+SDL_Texture* SdlCanvas::scaled_texture(SDL_Texture* texture, const ScaledKey& key, const SDL_Rect& src) {
+  if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
+  long pixels = static_cast<long>(key.w) * key.h;
+  if (pixels > kMaxScaledPixels) return nullptr;
+  if (asked_.insert(key).second) {
+    if (asked_.size() > 4096) asked_.clear();
+    return nullptr;
+  }
+  if (scaled_pixels_ + pixels > kMaxScaledPixels) clear_scaled();
+  // In the source's own format, as SDL's scaling step keeps it (text comes as ARGB).
+  Uint32 format = kPixelFormat;
+  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+  if (!scaled) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  bool ok = SDL_SetRenderTarget(renderer_, scaled) == 0;
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (ok && key.layer) {
+    // Exactly the blit the surface would have had, onto the clear colour alone.
+    SDL_SetRenderDrawColor(renderer_, ground_.r, ground_.g, ground_.b, ground_.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureColorMod(texture, key.tint & 0xff, (key.tint >> 8) & 0xff, (key.tint >> 16) & 0xff);
+    SDL_SetTextureAlphaMod(texture, key.tint >> 24);
+    ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+  } else if (ok) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!ok) {
+    SDL_DestroyTexture(scaled);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(scaled, key.layer ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  scaled_.emplace(key, scaled);
+  scaled_pixels_ += pixels;
+  return scaled;
+}
+
+// Whether a blit covering `covers` lands only on pixels nothing has touched since the clear;
+// its part of the surface is taken either way.
+bool SdlCanvas::onto_untouched(const SDL_Rect& covers) {
+  SDL_Rect surface{0, 0, surface_w_, surface_h_};
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&covers, &surface, &shown)) return false;
+  for (const SDL_Rect& r : backdrop_)
+    if (SDL_HasIntersection(&r, &shown)) return false;
+  backdrop_.push_back(shown);
+  return true;
+}
+
 void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint,
-                             double alpha) {
+                             double alpha, std::uint64_t source) {
   if (!space_->visible) return;
   Uint8 a = alpha_byte(alpha);
   if (a == 0) return;
@@ -300,6 +381,43 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
     SDL_SetTextureAlphaMod(texture, mod.a);
     SDL_Rect src{0, 0, w, h};
     if (turn == 0 && !clip_to_surface(w, h, flip, src, dst)) return;
+    // SDL's software renderer scales a blended picture into a fresh surface on every call;
+    // a copy scaled once to the size SDL cuts the rectangle to gives the same pixels.
+    // SDL cuts the rectangle to whole pixels this way.
+    int shown_w = static_cast<int>(dst.w), shown_h = static_cast<int>(dst.h);
+    bool keep = source && software_ && scaled_cache_ && m.axis_aligned() && flip == SDL_FLIP_NONE && shown_w > 0 &&
+                shown_h > 0;
+    bool scales = shown_w != src.w || shown_h != src.h;
+    bool still_untouched = false;
+    if (keep && untouched_ && onto_untouched({static_cast<int>(dst.x), static_cast<int>(dst.y), shown_w, shown_h})) {
+      still_untouched = true;
+      // Unscaled, one layer of the whole picture serves every part of it the view shows.
+      SDL_Rect part = scales ? src : SDL_Rect{0, 0, w, h};
+      ScaledKey key{source,
+                    part.x,
+                    part.y,
+                    part.w,
+                    part.h,
+                    scales ? shown_w : w,
+                    scales ? shown_h : h,
+                    true,
+                    Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24,
+                    Uint32(ground_.r) | Uint32(ground_.g) << 8 | Uint32(ground_.b) << 16};
+      if (SDL_Texture* layer = scaled_texture(texture, key, part)) {
+        SDL_RenderCopyF(renderer_, layer, scales ? nullptr : &src, &dst);
+        return;
+      }
+    }
+    untouched_ = still_untouched;
+    if (keep && scales) {
+      ScaledKey key{source, src.x, src.y, src.w, src.h, shown_w, shown_h};
+      if (SDL_Texture* scaled = scaled_texture(texture, key, src)) {
+        SDL_SetTextureColorMod(scaled, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(scaled, mod.a);
+        SDL_RenderCopyF(renderer_, scaled, nullptr, &dst);
+        return;
+      }
+    }
     if (flip == SDL_FLIP_NONE && turn == 0)
       SDL_RenderCopyF(renderer_, texture, &src, &dst);
     else
@@ -318,6 +436,7 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
     if (!in_range(quad[i].position.x) || !in_range(quad[i].position.y)) return;
   }
   static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+  untouched_ = false;
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
@@ -326,26 +445,28 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
 void SdlCanvas::sprite(const Sprite& s, int frame, double x, double y, double xscale, double yscale, double angle,
                        Colour tint, double alpha) {
   const FrameTexture* ft = frame_texture(s, frame);
-  if (!ft || !all_finite(x, y, xscale, yscale, angle, s.xorigin, s.yorigin)) return;
+  if (!ft || ft->blank || !all_finite(x, y, xscale, yscale, angle, s.xorigin, s.yorigin)) return;
   Affine local = Affine::translate(x, y)
                      .after(Affine::rotate(angle))
                      .after(Affine::scale(xscale, yscale))
                      .after(Affine::translate(-s.xorigin, -s.yorigin));
-  draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
+  draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha,
+               frame_source(static_cast<int>(ft - frames_.data())));
 }
 
 void SdlCanvas::sprite_stretched(const Sprite& s, int frame, double x, double y, double w, double h, Colour tint,
                                  double alpha) {
   const FrameTexture* ft = frame_texture(s, frame);
-  if (!ft || !all_finite(x, y, w, h)) return;
+  if (!ft || ft->blank || !all_finite(x, y, w, h)) return;
   Affine local = Affine::translate(x, y).after(Affine::scale(w / ft->width, h / ft->height));
-  draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
+  draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha,
+               frame_source(static_cast<int>(ft - frames_.data())));
 }
 
 void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, double xscale, double yscale,
                              Colour tint, double alpha) {
   const FrameTexture* ft = frame_texture(s, frame);
-  if (!ft || !space_->visible || !all_finite(x, y, xscale, yscale)) return;
+  if (!ft || ft->blank || !space_->visible || !all_finite(x, y, xscale, yscale)) return;
   double tile_w = ft->width * std::fabs(xscale);
   double tile_h = ft->height * std::fabs(yscale);
   if (tile_w <= 0 || tile_h <= 0) return;
@@ -365,7 +486,8 @@ void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, dou
       double cell_x = x_start + c * tile_w;
       double cell_y = y_start + r * tile_h;
       Affine local = Affine::translate(cell_x + flip_dx, cell_y + flip_dy).after(Affine::scale(xscale, yscale));
-      draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha);
+      draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha,
+                   frame_source(static_cast<int>(ft - frames_.data())));
     }
   }
 }
@@ -389,6 +511,7 @@ void SdlCanvas::fill_points(Colour c, double alpha) {
     indices_.push_back(static_cast<int>(i));
     indices_.push_back(static_cast<int>(i + 1));
   }
+  untouched_ = false;
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(n), indices_.data(),
                      static_cast<int>(indices_.size()));
 }
@@ -402,6 +525,7 @@ void SdlCanvas::outline_points(Colour c, double alpha) {
   if (!points_in_range(surface_points_.data(), surface_points_.size())) return;
   SDL_Color colour = sdl_colour(c, a);
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  untouched_ = false;
   SDL_RenderDrawLinesF(renderer_, surface_points_.data(), static_cast<int>(surface_points_.size()));
 }
 
@@ -434,6 +558,7 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, doubl
     SDL_FRect r = surface_rect(std::min(sx1, sx2), std::min(sy1, sy2), std::max(sx1, sx2), std::max(sy1, sy2));
     SDL_Color colour = sdl_colour(c, a);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    untouched_ = false;
     SDL_RenderFillRectF(renderer_, &r);
     return;
   }
@@ -483,6 +608,7 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, C
     if (a == 0 || !in_range(p1.x) || !in_range(p1.y) || !in_range(p2.x) || !in_range(p2.y)) return;
     SDL_Color colour = sdl_colour(c, a);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    untouched_ = false;
     SDL_RenderDrawLineF(renderer_, p1.x, p1.y, p2.x, p2.y);
     return;
   }
@@ -513,7 +639,8 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
                   : style.halign == HAlign::Center ? -line->width / 2.0
                                                    : -static_cast<double>(line->width);
     Affine place = block.after(Affine::translate(left, top + line_h * static_cast<double>(i)));
-    draw_texture(line->texture, line->width, line->height, place, style.colour, style.alpha);
+    draw_texture(line->texture, line->width, line->height, place, style.colour, style.alpha,
+                 line_source(line->serial));
   }
 }
 

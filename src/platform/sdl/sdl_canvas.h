@@ -4,9 +4,12 @@
 // subsystem and so works on machines without a display (screenshots, tests).
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/affine.h"
@@ -60,11 +63,40 @@ class SdlCanvas final : public Canvas {
   int surface_height() const { return surface_h_; }
   SDL_Renderer* renderer() const { return renderer_; }
 
+  // Software renderers keep each sprite frame scaled to the sizes it is shown at, so a
+  // scaled blit becomes a plain one (the same pixels: SDL scales the same way either way).
+  // Off, every scaled blit scales again; tests compare the two.
+  void set_scaled_cache(bool on);
+  std::size_t scaled_cache_size() const { return scaled_.size(); }
+
  private:
   struct FrameTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    bool blank = false;  // every pixel fully transparent: drawing it changes nothing
+  };
+  // A frame scaled once to a size it is drawn at.
+  // A part of a picture scaled once to a size it is drawn at. Sources are named by frame
+  // number or text line serial, which stay unique while the copy lives.
+  struct ScaledKey {
+    std::uint64_t source;
+    int src_x, src_y, src_w, src_h;
+    int w, h;
+    // Layers of the backdrop also keep the tint and the colour they were blended onto.
+    bool layer = false;
+    Uint32 tint = 0, ground = 0;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledKeyHash {
+    std::size_t operator()(const ScaledKey& k) const {
+      std::uint64_t v = k.source;
+      for (std::uint32_t part :
+           {std::uint32_t(k.src_x), std::uint32_t(k.src_y), std::uint32_t(k.src_w), std::uint32_t(k.src_h),
+            std::uint32_t(k.w), std::uint32_t(k.h), std::uint32_t(k.layer), k.tint, k.ground})
+        v = (v ^ part) * 0x100000001b3ull;
+      return static_cast<std::size_t>(v);
+    }
   };
   struct SpriteTextures {
     int first = 0;
@@ -84,7 +116,14 @@ class SdlCanvas final : public Canvas {
   const FrameTexture* frame_texture(const Sprite& s, int frame) const;
   SDL_FRect surface_rect(double left, double top, double right, double bottom) const;
   bool clip_to_surface(int w, int h, int flip, SDL_Rect& src, SDL_FRect& dst) const;
-  void draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint, double alpha);
+  // `source` names the picture for the scaled copies (0: none are kept).
+  void draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint, double alpha,
+                    std::uint64_t source = 0);
+  SDL_Texture* scaled_texture(SDL_Texture* texture, const ScaledKey& key, const SDL_Rect& src);
+  bool onto_untouched(const SDL_Rect& covers);
+  static std::uint64_t frame_source(int frame_index) { return static_cast<std::uint64_t>(frame_index) + 1; }
+  static std::uint64_t line_source(std::uint64_t serial) { return serial | (1ull << 62); }
+  void clear_scaled();
   // Polygons take their corners from points_, in the current space.
   void fill_points(Colour c, double alpha);
   void outline_points(Colour c, double alpha);
@@ -100,6 +139,18 @@ class SdlCanvas final : public Canvas {
 
   std::vector<FrameTexture> frames_;
   std::vector<SpriteTextures> sprites_;
+  std::unordered_map<ScaledKey, SDL_Texture*, ScaledKeyHash> scaled_;
+  // Asked for once: a copy is made on the second ask, so sizes that change every frame (a
+  // growing flash) do not fill the cache.
+  std::unordered_set<ScaledKey, ScaledKeyHash> asked_;
+  long scaled_pixels_ = 0;
+  // Until something else is drawn, straight blits that do not overlap land on the cleared
+  // surface alone, so each can be copied from a layer blended onto the clear colour once
+  // (a backdrop of tiles costs a copy, not a blend).
+  bool untouched_ = false;
+  SDL_Color ground_{0, 0, 0, 255};
+  std::vector<SDL_Rect> backdrop_;
+  bool scaled_cache_ = true;
 
   int surface_w_ = 1, surface_h_ = 1;
   SpaceMap room_, overlay_;

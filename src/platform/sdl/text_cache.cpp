@@ -46,6 +46,7 @@ const TextCache::Line* TextCache::get(SDL_Renderer* renderer, void* font, std::s
   entry.line.texture =
       render_white_line(renderer, static_cast<TTF_Font*>(font), entry.text, &entry.line.width, &entry.line.height);
   if (!entry.line.texture) return nullptr;
+  entry.line.serial = next_serial_++;
   entries_.push_front(std::move(entry));
   Entry& stored = entries_.front();
   index_.emplace(KeyView{stored.font, stored.text}, entries_.begin());

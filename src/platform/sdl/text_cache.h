@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <string>
@@ -18,6 +19,9 @@ class TextCache {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // Never reused, unlike the texture's address once the line is evicted: it names the
+    // line's scaled copies.
+    std::uint64_t serial = 0;
   };
 
   // Bounded both by count and by pixels, because one long line at a big size weighs as
@@ -55,6 +59,7 @@ class TextCache {
   std::size_t max_lines_;
   std::size_t max_pixels_;
   std::size_t pixels_ = 0;
+  std::uint64_t next_serial_ = 1;
   std::list<Entry> entries_;  // most recent first; nodes never move, so keys can view them
   std::unordered_map<KeyView, std::list<Entry>::iterator, KeyHash> index_;
 };
