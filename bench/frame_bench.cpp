@@ -1,30 +1,34 @@
-// Frame cost of a generated long room, logic only: shows that the cost per frame follows
-// the awake neighbourhood of the runner, not the room's length.
+// Frame cost of the generated dense level (sim/bench.h): logic only and drawn in software at
+// 889 x 500, in a 4,000 px and a 40,000 px room of the same density, so the report shows both
+// the speed and that the cost follows the cube's neighbourhood, not the room's length.
+// `isles-sim --bench` prints the same figures as multiples of real time.
+#include <cstdio>
+
 #include <benchmark/benchmark.h>
 
-#include "app/app.h"
-#include "game/kind_table.h"
 #include "sim/bench.h"
-#include "sim/fixture_kinds.h"
 
 namespace {
 
-void BM_FrameLogic(benchmark::State& state) {
-  isles::AppOptions ao;
-  ao.make_content = false;
-  ao.seeded = true;
-  ao.extra_kinds = isles::fixture::fixture_kinds(isles::kinds::obj_player);
-  ao.save_dir = std::filesystem::temp_directory_path() / "isles-bench";
+void run(benchmark::State& state, bool drawn) {
   std::string error;
-  auto app = isles::App::create(ao, &error);
-  int room = app->rooms().add(isles::make_bench_room(static_cast<double>(state.range(0))));
-  isles::World& w = app->world();
-  w.start(room);
-  for (int i = 0; i < 30; ++i) w.run_frame();
-  for (auto _ : state) w.run_frame();
-  state.counters["objects"] = static_cast<double>(state.range(0)) / 2;
+  auto game = isles::BenchGame::create(static_cast<double>(state.range(0)), drawn, &error);
+  if (!game) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (int i = 0; i < 30; ++i) game->frame();
+  for (auto _ : state) game->frame();
+  state.counters["instances"] = static_cast<double>(game->instances());
+  // Frames a second as a multiple of the game's 60.
+  state.counters["x_real_time"] = benchmark::Counter(1.0 / 60.0, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_FrameLogic)->Arg(4000)->Arg(40000)->Unit(benchmark::kMicrosecond);
+
+void BM_DenseLogic(benchmark::State& state) { run(state, false); }
+void BM_DenseDrawn(benchmark::State& state) { run(state, true); }
+
+BENCHMARK(BM_DenseLogic)->Arg(4000)->Arg(40000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DenseDrawn)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

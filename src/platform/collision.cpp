@@ -114,7 +114,7 @@ void place_mask(const Sprite& sprite, const Mask& mask, const Placement& at, Pla
   out.polygons.clear();
   out.empty = !mask_box(sprite, mask, at, out.box);
   if (out.empty) return;
-  bool right_angle = std::fmod(std::fabs(at.angle), 90.0) == 0.0;
+  bool right_angle = at.angle == 0.0 || std::fmod(std::fabs(at.angle), 90.0) == 0.0;
   out.is_box = mask.shapes.size() == 1 && shape_is_rect(mask.shapes[0]) && right_angle;
   if (out.is_box) return;
   double c = dcos(at.angle), sn = dsin(at.angle);

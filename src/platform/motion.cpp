@@ -70,19 +70,37 @@ void World::run_contacts() {
     if (kinds().events(i->kind) & kEvContact) list.push_back(i);
   PlacedMask me, other;
   std::vector<Instance*> found;
+  // Whether each of `found` overlaps `me`: 0 not yet tested, 1 no, 2 yes.
+  std::vector<unsigned char> overlaps;
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_) continue;
+    // The mask, the candidates and their overlaps depend only on where things stand, which
+    // only a contact handler changes; so one query serves every listed kind until one runs.
+    bool current = false;
     for (int k : kinds().get(i->kind)->contact_kinds) {
       if (!i->active_ || i->destroyed_) break;
-      compute_placed(*i, i->x, i->y, me);
-      if (me.empty) break;
-      candidates(me.box, found);
-      for (Instance* o : found) {
+      if (!current) {
+        compute_placed(*i, i->x, i->y, me);
+        if (me.empty) break;
+        candidates(me.box, found);
+        overlaps.assign(found.size(), 0);
+        current = true;
+      }
+      for (std::size_t n = 0; n < found.size(); ++n) {
+        Instance* o = found[n];
         if (!i->active_ || i->destroyed_) break;
         if (o == i || !o->active_ || o->destroyed_ || !kinds().is_a(o->kind, k)) continue;
-        compute_placed(*o, o->x, o->y, other);
-        if (!masks_overlap(me, other)) continue;
+        bool overlap;
+        if (current && overlaps[n] != 0) {
+          overlap = overlaps[n] == 2;
+        } else {
+          compute_placed(*o, o->x, o->y, other);
+          overlap = masks_overlap(me, other);
+          if (current) overlaps[n] = overlap ? 2 : 1;
+        }
+        if (!overlap) continue;
         i->on_contact(k, *o);
+        current = false;
         refresh(*i);
         if (!o->destroyed_) refresh(*o);
         compute_placed(*i, i->x, i->y, me);

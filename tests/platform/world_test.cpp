@@ -214,6 +214,71 @@ TEST(WorldSolidRule, AFallingBodyRestsOnTheFloorAndKeepsItsHorizontalSpeed) {
   EXPECT_DOUBLE_EQ(body->y, rest_y);
 }
 
+class Tagged : public Behaviour<Tagged> {
+ public:
+  int tag = 0;
+  void fields(FieldVisitor& v) override {
+    Instance::fields(v);
+    v.field("tag", tag);
+  }
+};
+
+// Logs each contact as "listed kind:partner tag"; on its first contact it does what `act`
+// says: 1 jumps far right, 2 destroys the partner with tag 2, 3 makes a partner with tag 6
+// where it stands.
+class ContactLogger : public Behaviour<ContactLogger> {
+ public:
+  static constexpr int kContacts[] = {10, 11, 12};
+  int act = 0;
+  bool acted = false;
+  void on_contact(int kind, Instance& other) override {
+    g_log.push_back(std::to_string(kind) + ":" + std::to_string(static_cast<Tagged&>(other).tag));
+    if (acted) return;
+    acted = true;
+    if (act == 1) x += 1000;
+    if (act == 2)
+      world().each(10, [&](Instance& i) {
+        if (static_cast<Tagged&>(i).tag == 2) world().destroy(i);
+      });
+    if (act == 3) static_cast<Tagged*>(world().create(11, 1, 1))->tag = 6;
+  }
+};
+
+TEST(WorldContacts, OncePerPartnerPerListedKindInListThenCreationOrder) {
+  struct Case {
+    const char* what;
+    int act;
+    std::vector<std::string> log;
+  } cases[] = {
+      // Kind 10 answers for its child 11; the far partner (tag 4) never overlaps.
+      {"still", 0, {"10:1", "10:2", "11:1", "12:3"}},
+      // The rest of the partners are tested where the handler left it.
+      {"moved by its handler", 1, {"10:1"}},
+      {"partner destroyed by its handler", 2, {"10:1", "11:1", "12:3"}},
+      // A partner made by a handler is met from the next listed kind on.
+      {"partner made by its handler", 3, {"10:1", "10:2", "11:1", "11:6", "12:3"}},
+  };
+  for (const Case& c : cases) {
+    TestWorld t([](KindRegistry& k, SpriteBank& s) {
+      add_square_sprite(s, "sq", 10, false);
+      k.define(1, "logger", -1, "sq", 0, false, true);
+      k.define(10, "part", -1, "sq", 0, false, true);
+      k.define(11, "part_a", 10, "sq", 0, false, true);
+      k.define(12, "other", -1, "sq", 0, false, true);
+      k.set_behaviour<ContactLogger>(1);
+      k.set_behaviour<Tagged>(10);
+      k.set_behaviour<Tagged>(12);
+    });
+    t.world->start(
+        t.add_room("inst logger 0 0\ninst part_a 5 0 tag=1\ninst part 2 2 tag=2\ninst other 3 3 tag=3\n"
+                   "inst part_a 50 0 tag=4\n"));
+    static_cast<ContactLogger*>(t.world->first(1))->act = c.act;
+    g_log.clear();
+    t.world->run_frame();
+    EXPECT_EQ(g_log, c.log) << c.what;
+  }
+}
+
 TEST(WorldCollision, OverlapIsStrictAndPlaceTestsSeeOnlySolids) {
   TestWorld t(fixture::fixture_kinds(kNoPlayerKind));
   t.world->start(t.add_room("inst fixture_block 100 100\ninst fixture_spike 300 100\n"));

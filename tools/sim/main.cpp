@@ -95,43 +95,58 @@ struct TempDir {
   TempDir& operator=(const TempDir&) = delete;
 };
 
-// Frames per second of `frames` frames in a generated room.
-double bench_fps(double length, bool draw, std::uint64_t frames) {
-  AppOptions ao;
-  ao.offscreen_pixels = draw;
-  ao.surface_w = 889;
-  ao.surface_h = 500;
-  ao.make_content = draw;
-  ao.seeded = true;
-  ao.extra_kinds = fixture::fixture_kinds(kinds::obj_player);
-  TempDir save;
-  ao.save_dir = save.path;
+// Frames per second over `frames` frames of the dense level, restarts of the level left out.
+double bench_fps(double length, bool drawn, int frames) {
   std::string error;
-  auto app = App::create(ao, &error);
-  if (!app) return 0;
-  int room = app->rooms().add(make_bench_room(length));
-  World& w = app->world();
-  w.start(room);
-  FrameLoop loop;
-  loop.max_frames = 30;  // settle the culling
-  loop.run(w);
-  loop.max_frames = frames;
+  auto game = BenchGame::create(length, drawn, &error);
+  if (!game) {
+    std::fprintf(stderr, "isles-sim: %s\n", error.c_str());
+    return 0;
+  }
+  for (int i = 0; i < 30; ++i) game->frame();  // settle the culling
   auto t0 = std::chrono::steady_clock::now();
-  loop.run(w);
+  for (int i = 0; i < frames; ++i) game->frame();
   double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   return s > 0 ? frames / s : 0;
 }
 
+// The figures of docs/performance.md: start-up and memory of the game as it starts (headless,
+// so no window or audio device), then the dense level's frame rates, long and short.
 int run_bench() {
-  std::printf("room length  objects  logic fps   drawing fps\n");
-  double logic[2], drawn[2];
-  const double lengths[2] = {4000, 40000};
-  for (int i = 0; i < 2; ++i) {
-    logic[i] = bench_fps(lengths[i], false, 3000);
-    drawn[i] = bench_fps(lengths[i], true, 300);
-    std::printf("%11.0f  %7.0f  %9.0f   %11.0f\n", lengths[i], lengths[i] / 2, logic[i], drawn[i]);
+  {
+    AppOptions ao;
+    ao.headless = true;
+    TempDir save;
+    ao.save_dir = save.path;
+    std::string error;
+    auto app = App::create(ao, &error);
+    if (!app) {
+      std::fprintf(stderr, "isles-sim: %s\n", error.c_str());
+      return 1;
+    }
+    World& w = app->world();
+    w.start(0);
+    w.run_frame();
+    double first = seconds_since_exec();
+    double started = static_cast<double>(resident_bytes()) / (1 << 20);
+    identify_level_room(globals(w), "rm_Flower_Bazooka");
+    w.goto_room("rm_Flower_Bazooka");
+    for (int i = 0; i < 120; ++i) w.run_frame();
+    double level = static_cast<double>(resident_bytes()) / (1 << 20);
+    std::printf("exec to first frame            %8.2f s\n", first);
+    std::printf("resident after start-up        %8.0f MiB\n", started);
+    std::printf("resident in a level            %8.0f MiB\n", level);
   }
-  std::printf("cost ratio long/short: logic %.2f, drawing %.2f\n", logic[0] / logic[1], drawn[0] / drawn[1]);
+  std::printf("dense level (%d per 1,000 px)   frames/s  x real time\n", kDenseLevelDensity);
+  const double lengths[2] = {4000, 40000};
+  double logic[2], drawn[2];
+  for (int i = 0; i < 2; ++i) logic[i] = bench_fps(lengths[i], false, 3000);
+  for (int i = 0; i < 2; ++i) drawn[i] = bench_fps(lengths[i], true, 300);
+  for (int i = 0; i < 2; ++i)
+    std::printf("logic, %5.0f px               %9.0f  %9.1f\n", lengths[i], logic[i], logic[i] / 60);
+  for (int i = 0; i < 2; ++i)
+    std::printf("drawn 889x500, %5.0f px       %9.0f  %9.1f\n", lengths[i], drawn[i], drawn[i] / 60);
+  std::printf("per-frame cost 40,000 / 4,000 px: logic %.2f, drawn %.2f\n", logic[0] / logic[1], drawn[0] / drawn[1]);
   return 0;
 }
 
