@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/checked_cast.h"
+
 namespace isles {
 
 double value_as_real(const Value& v) {
@@ -30,7 +32,8 @@ void FieldAssigner::field(std::string_view name, double& v) {
 }
 void FieldAssigner::field(std::string_view name, int& v) {
   if (name != name_) return;
-  v = static_cast<int>(std::lround(value_as_real(value_)));
+  // Rounded as lround does; a value beyond the int range is held at its end, not wrapped.
+  v = saturating_int<int>(std::round(value_as_real(value_)));
   found_ = true;
 }
 void FieldAssigner::field(std::string_view name, bool& v) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/checked_cast.h"
 #include "platform/instance.h"
 
 namespace isles {
@@ -11,8 +12,8 @@ void SpatialGrid::reset(double left, double top, double right, double bottom) {
   clear();
   left_ = left;
   top_ = top;
-  cols_ = std::clamp(static_cast<int>(std::ceil((right - left) / kCell)), 1, 4096);
-  rows_ = std::clamp(static_cast<int>(std::ceil((bottom - top) / kCell)), 1, 4096);
+  cols_ = std::clamp(saturating_int<int>(std::ceil((right - left) / kCell)), 1, 4096);
+  rows_ = std::clamp(saturating_int<int>(std::ceil((bottom - top) / kCell)), 1, 4096);
   cells_.assign(static_cast<std::size_t>(cols_) * rows_, {});
 }
 
@@ -28,8 +29,9 @@ void SpatialGrid::clear() {
 }
 
 void SpatialGrid::cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const {
-  auto col = [&](double x) { return static_cast<int>(std::floor((x - left_) / kCell)); };
-  auto row = [&](double y) { return static_cast<int>(std::floor((y - top_) / kCell)); };
+  // Far-off positions saturate, which still lands them outside the grid.
+  auto col = [&](double x) { return saturating_int<int>(std::floor((x - left_) / kCell)); };
+  auto row = [&](double y) { return saturating_int<int>(std::floor((y - top_) / kCell)); };
   c0 = col(box.left);
   c1 = col(box.right);
   r0 = row(box.top);
@@ -67,7 +69,7 @@ void SpatialGrid::insert(Instance* inst, const Aabb& box) {
   int c0, r0, c1, r1;
   cells_of(box, c0, r0, c1, r1);
   bool inside = c0 >= 0 && r0 >= 0 && c1 < cols_ && r1 < rows_;
-  long long span = static_cast<long long>(c1 - c0 + 1) * (r1 - r0 + 1);
+  long long span = (static_cast<long long>(c1) - c0 + 1) * (static_cast<long long>(r1) - r0 + 1);
   Slot& slot_ref = slots_[inst->grid_slot_];
   slot_ref.present = true;
   if (!inside || span > kMaxCellsPerEntry) {

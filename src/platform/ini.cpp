@@ -1,6 +1,7 @@
 #include "platform/ini.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,7 +37,7 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // ---- reading -------------------------------------------------------------------------
 
-enum class ReadOutcome { read, missing, failed };
+enum class ReadOutcome { read, cut_short, missing, failed };
 
 std::string errno_text(int err) { return std::strerror(err); }
 
@@ -70,7 +71,18 @@ ReadOutcome read_bounded(const fs::path& path, std::string& out, std::string& wh
     if (n == 0) break;
     out.append(chunk, static_cast<std::size_t>(n));
   }
+  // One byte past the limit tells a file of exactly the limit from a longer one.
+  ssize_t more = 0;
+  if (out.size() >= IniFile::kMaxFileBytes) {
+    char probe;
+    do more = ::read(fd, &probe, 1);
+    while (more < 0 && errno == EINTR);
+  }
   ::close(fd);
+  if (more != 0) {
+    why = "it was read only up to its first " + std::to_string(IniFile::kMaxFileBytes) + " bytes";
+    return ReadOutcome::cut_short;
+  }
   return ReadOutcome::read;
 }
 
@@ -99,7 +111,7 @@ std::string_view without_lead_in(std::string_view line) {
 // Prepares file bytes for the parser, which stops at the first NUL: a NUL becomes '?', so the
 // line it damages reads as a bad value instead of hiding the rest of the file. Comment lines
 // are dropped, so the written text depends only on sections, keys and values.
-std::string parser_text(std::string_view raw) {
+std::string parser_text(std::string_view raw, bool* cut_short = nullptr) {
   std::string text;
   text.reserve(raw.size() + 1);
   std::size_t pos = 0;
@@ -114,6 +126,7 @@ std::string parser_text(std::string_view raw) {
     pos = end;
     if (pos < raw.size()) pos += raw.compare(pos, 2, "\r\n") == 0 ? 2 : 1;
   }
+  if (cut_short) *cut_short = pos < raw.size();
   return text;
 }
 
@@ -229,7 +242,47 @@ bool replace_file(const fs::path& target, std::string_view bytes, std::string& w
   return true;
 }
 
+// The process id of a name this module gives its temporary files, "<target>.tmp.<pid>.<n>".
+std::optional<pid_t> temporary_owner(std::string_view name, std::string_view target) {
+  const std::string prefix = std::string(target) + ".tmp.";
+  if (!name.starts_with(prefix)) return std::nullopt;
+  name.remove_prefix(prefix.size());
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const std::string_view pid_text = name.substr(0, dot), n_text = name.substr(dot + 1);
+  const auto digits = [](std::string_view t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(pid_text) || !digits(n_text)) return std::nullopt;
+  pid_t pid = 0;
+  unsigned n = 0;
+  const auto p = std::from_chars(pid_text.data(), pid_text.data() + pid_text.size(), pid);
+  const auto q = std::from_chars(n_text.data(), n_text.data() + n_text.size(), n);
+  if (p.ec != std::errc{} || q.ec != std::errc{} || pid <= 0) return std::nullopt;
+  return pid;
+}
+
 }  // namespace
+
+int IniFile::remove_stale_temporaries(const fs::path& target) {
+  const std::string name = target.filename().string();
+  if (name.empty()) return 0;
+  std::error_code ec;
+  const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  int removed = 0;
+  // Every pass takes one entry; a directory holds finitely many.
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const auto pid = temporary_owner(it->path().filename().string(), name);
+    if (!pid) continue;
+    // A save of another running game may still be writing its file; this process has none
+    // under way while it starts, so one of its own id is left from an earlier process.
+    if (*pid != ::getpid() && (::kill(*pid, 0) == 0 || errno == EPERM)) continue;
+    std::error_code type_ec;
+    if (!fs::is_regular_file(fs::symlink_status(it->path(), type_ec))) continue;
+    if (fs::remove(it->path(), type_ec)) ++removed;
+  }
+  return removed;
+}
 
 // ---- IniFile -------------------------------------------------------------------------
 
@@ -241,11 +294,20 @@ IniFile::~IniFile() = default;
 IniFile IniFile::open(const fs::path& path) {
   IniFile file(path);
   std::string raw;
-  if (read_bounded(path, raw, file.read_error_) != ReadOutcome::read) return file;
-  const std::string text = parser_text(raw);
+  std::string why;
+  const ReadOutcome outcome = read_bounded(path, raw, why);
+  if (outcome == ReadOutcome::failed) file.read_error_ = "the file could not be read (" + why + ")";
+  if (outcome != ReadOutcome::read && outcome != ReadOutcome::cut_short) return file;
+  // A file cut short by the limits keeps what was read, but writing it back would lose the
+  // rest: it is treated like an unreadable one and never replaced.
+  if (outcome == ReadOutcome::cut_short) file.read_error_ = why;
+  bool lines_cut = false;
+  const std::string text = parser_text(raw, &lines_cut);
+  if (lines_cut && file.read_error_.empty())
+    file.read_error_ = "it was read only up to its first " + std::to_string(kMaxLines) + " lines";
   if (file.store_->ini.LoadData(text.data(), text.size()) < 0) {
     file.store_->ini.Reset();  // out of memory: keep nothing half-loaded
-    file.read_error_ = "out of memory";
+    file.read_error_ = "the file could not be read (out of memory)";
     return file;
   }
   file.drop_empty_global_section();
@@ -255,7 +317,7 @@ IniFile IniFile::open(const fs::path& path) {
 
 IniFile IniFile::from_bytes(std::string_view raw) {
   IniFile file(fs::path{});
-  file.read_error_ = "read from memory";  // so close() refuses to write anywhere
+  file.read_error_ = "it was read from memory";  // so close() refuses to write anywhere
   const std::string text = parser_text(raw.substr(0, std::min(raw.size(), kMaxFileBytes)));
   if (file.store_->ini.LoadData(text.data(), text.size()) < 0) file.store_->ini.Reset();
   file.drop_empty_global_section();
@@ -392,8 +454,7 @@ bool IniFile::close(std::string* error) {
   }
   std::string why;
   if (!read_error_.empty()) {
-    why =
-        "cannot save " + path_.string() + ": the file could not be read (" + read_error_ + "), so it is not replaced";
+    why = "cannot save " + path_.string() + ": " + read_error_ + ", so it is not replaced";
   } else if (replace_file(path_, text, why)) {
     on_disk_ = std::move(text);
     touched_ = false;

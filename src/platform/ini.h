@@ -20,7 +20,8 @@ class IniFile {
   static constexpr std::size_t kMaxLines = 100'000;
 
   // Reads the file. A missing file is an empty one. A file that exists but cannot be read
-  // is also seen as empty, and close() then refuses to replace it.
+  // is also seen as empty, and close() then refuses to replace it; so it does for a file
+  // cut short by the limits above, of which it keeps what was read.
   static IniFile open(const std::filesystem::path& path);
   // Reads bytes as if they were a file's (tests and fuzzing); close() never writes it.
   static IniFile from_bytes(std::string_view raw);
@@ -58,6 +59,11 @@ class IniFile {
 
   const std::filesystem::path& path() const { return path_; }
 
+  // Removes the temporary files that saves of `target` killed halfway left beside it
+  // ("<name>.tmp.<pid>.<n>", of a process that is gone or of this one); nothing else.
+  // Returns how many were removed.
+  static int remove_stale_temporaries(const std::filesystem::path& target);
+
   // The rules every name and value must pass to be written (see docs/ini.md).
   static bool valid_section_name(std::string_view name);
   static bool valid_key_name(std::string_view name);
@@ -74,7 +80,7 @@ class IniFile {
   std::filesystem::path path_;
   std::unique_ptr<Store> store_;
   std::string on_disk_;     // the bytes as read, so a rewrite of equal text writes nothing
-  std::string read_error_;  // set when an existing file could not be read
+  std::string read_error_;  // why close() must not replace the file: unreadable, or read in part
   bool touched_ = false;    // some call changed the content since the last close
 };
 

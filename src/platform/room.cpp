@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/checked_cast.h"
+
 namespace isles {
 
 namespace {
@@ -129,6 +131,13 @@ RoomParseResult parse_room(std::string_view text, std::string_view source_name) 
       }
       return true;
     };
+    // A packed colour from a whole number; one beyond the integer range is refused.
+    auto set_colour = [&](Colour& out, double v, const std::string& what) {
+      if (auto c = checked_int<Colour>(v))
+        out = *c & 0xFFFFFF;
+      else
+        warn(what + " is out of range");
+    };
     if (word == "room") {
       if (toks.size() > 1) room.name = toks[1].first;
     } else if (word == "size") {
@@ -139,12 +148,17 @@ RoomParseResult parse_room(std::string_view text, std::string_view source_name) 
       }
     } else if (word == "speed") {
       double v;
-      if (num(1, v)) room.speed = static_cast<int>(v);
+      if (num(1, v)) {
+        if (auto speed = checked_int<int>(v))
+          room.speed = *speed;
+        else
+          warn("speed " + toks[1].first + " is out of range");
+      }
     } else if (word == "persistent") {
       if (toks.size() < 2 || !parse_bool(toks[1].first, room.persistent)) warn("expected 0 or 1");
     } else if (word == "colour") {
       double v;
-      if (num(1, v)) room.colour = static_cast<Colour>(v) & 0xFFFFFF;
+      if (num(1, v)) set_colour(room.colour, v, "colour " + toks[1].first);
     } else if (word == "view") {
       double x, y, w, h;
       if (num(1, x) && num(2, y) && num(3, w) && num(4, h)) {
@@ -183,7 +197,7 @@ RoomParseResult parse_room(std::string_view text, std::string_view source_name) 
         double d = value_as_real(v);
         // clang-format off
         if (key == "sprite") bg.sprite_name = value_as_text(v);
-        else if (key == "blend") bg.blend = static_cast<Colour>(d) & 0xFFFFFF;
+        else if (key == "blend") set_colour(bg.blend, d, "blend " + toks[i].first.substr(6));
         else if (key == "x") bg.x = d;
         else if (key == "y") bg.y = d;
         else if (key == "hspeed") bg.hspeed = d;

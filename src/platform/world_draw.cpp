@@ -1,19 +1,24 @@
 // The drawing shortcuts for draw events: pictures by number and frame, shapes and text in
 // the world's drawing state (colour, alpha, font, alignment), and text measures.
+#include <algorithm>
 #include <cmath>
 
+#include "platform/checked_cast.h"
 #include "platform/font.h"
 #include "platform/world.h"
 
 namespace isles {
 
 namespace {
-// The picture's frame for an animation position: whole frames, wrapping both ways.
+// The picture's frame for an animation position: whole frames, wrapping both ways. The
+// remainder is taken of the real (exact), so a huge position wraps like a small one; a
+// non-finite one shows the first frame.
 int frame_of(const Sprite& s, double frame) {
-  int n = s.frame_count();
-  int f = static_cast<int>(std::floor(frame)) % n;
+  const int n = s.frame_count();
+  if (!std::isfinite(frame)) return 0;
+  double f = std::fmod(std::floor(frame), n);
   if (f < 0) f += n;
-  return f;
+  return std::clamp(saturating_int<int>(f), 0, n - 1);
 }
 }  // namespace
 

@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 
+#include "platform/checked_cast.h"
 #include "platform/system.h"
 #include "platform/world.h"
 
@@ -126,8 +128,14 @@ InputScript parse_input_script(std::string_view text) {
       fail("expected 'FRAME EVENT ...'");
       continue;
     }
+    // The last frame is kept free, so "key" can always release a frame later.
+    const auto first = checked_int<std::uint64_t>(frame);
+    if (!first || *first == std::numeric_limits<std::uint64_t>::max()) {
+      fail("frame " + w[0] + " is out of range");
+      continue;
+    }
     ScriptEvent ev;
-    ev.frame = static_cast<std::uint64_t>(frame);
+    ev.frame = *first;
     ev.line = line_no;
     const std::string& what = w[1];
     // Pointer events: [press|release] BUTTON COORDS X Y; hold N BUTTON COORDS X Y;
@@ -156,11 +164,16 @@ InputScript parse_input_script(std::string_view text) {
         fail("expected 'hold FRAMES BUTTON ...'");
         continue;
       }
+      const auto frames = checked_int<std::uint64_t>(n);
+      if (!frames || *frames > std::numeric_limits<std::uint64_t>::max() - ev.frame) {
+        fail("hold " + w[2] + " ends beyond the last frame");
+        continue;
+      }
       if (!position(4)) continue;
       ev.type = ScriptEvent::Type::Press;
       script.events.push_back(ev);
       ev.type = ScriptEvent::Type::Release;
-      ev.frame += static_cast<std::uint64_t>(n);
+      ev.frame += *frames;
       script.events.push_back(ev);
     } else if (what == "move") {
       if (!position(2)) continue;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kWhiteColour = 16777215;
 constexpr double kMaxColour = 16777215;
+constexpr double kLastIconPicture = 35;  // the garage offers pictures 0..35
 
 ProfileKey plain(std::string section, std::string name, ProfileVar var, ProfileCheck check, double desktop,
                  double android, int lo = 0, int hi = 0) {
@@ -36,13 +37,13 @@ std::vector<ProfileKey> make_keys() {
   k.push_back(plain("color", "global.pcolor2", V::pcolor2, C::colour, 255, 255));
   k.push_back(plain("color", "global.pcolor3", V::pcolor3, C::colour, kWhiteColour, kWhiteColour));
   k.push_back(plain("color", "global.pcolor4", V::pcolor4, C::colour, 65535, 65535));
-  add_array(k, "Challenges", "challenges", V::challenges, 10, C::whole);
-  add_array(k, "Niveles", "winlevel", V::winlevel, 40, C::whole);
+  add_array(k, "Challenges", "challenges", V::challenges, 10, C::flag);
+  add_array(k, "Niveles", "winlevel", V::winlevel, 40, C::flag);
   add_array(k, "Porcentajes", "progreslvl", V::progreslvl, 40, C::percent);
   add_array(k, "Practice", "practlvl", V::practlvl, 40, C::percent);
-  add_array(k, "Coins", "coins", V::coins, 120, C::whole);
-  k.push_back(plain("Perfil", "global.stars", V::stars, C::real, 0, 0));
-  k.push_back(plain("Perfil", "global.orbes", V::orbes, C::real, 0, 0));
+  add_array(k, "Coins", "coins", V::coins, 120, C::flag);
+  k.push_back(plain("Perfil", "global.stars", V::stars, C::total, 0, 0));
+  k.push_back(plain("Perfil", "global.orbes", V::orbes, C::total, 0, 0));
   k.push_back(plain("Perfil", "global.audioreal", V::audioreal, C::cycle, 0, 0, 0, 1));
   k.push_back(plain("Perfil", "global.detail", V::detail, C::cycle, 2, 1, 0, 2));
   k.push_back(plain("Perfil", "global.screen", V::screen, C::cycle, 0, 0, 0, 1));
@@ -50,7 +51,7 @@ std::vector<ProfileKey> make_keys() {
   k.push_back(plain("Perfil", "global.particulas", V::particulas, C::cycle, 0, 0, 0, 1));
   k.push_back(plain("Perfil", "global.lowdetail", V::lowdetail, C::cycle, 0, 1, 0, 1));
   k.push_back(plain("Perfil", "global.texturepack", V::texturepack, C::cycle, 1, 1, 1, 12));
-  add_array(k, "Icons", "iconcube", V::iconcube, 12, C::whole);
+  add_array(k, "Icons", "iconcube", V::iconcube, 12, C::picture);
   return k;
 }
 
@@ -135,8 +136,12 @@ double repaired_value(const ProfileKey& key, double read, OsKind os) {
   const double def = key.default_for(os);
   if (!std::isfinite(read)) return def;
   switch (key.check) {
-    case ProfileCheck::whole: return fits_int(read) ? std::trunc(read) : def;
-    case ProfileCheck::real: return read;
+    case ProfileCheck::flag: return read == 0 || read == 1 ? read : def;
+    case ProfileCheck::picture: {
+      const double whole = std::trunc(read);
+      return whole >= 0 && whole <= kLastIconPicture ? whole : def;
+    }
+    case ProfileCheck::total: return read >= 0 ? read : def;
     case ProfileCheck::percent: return std::clamp(read, 0.0, 100.0);
     case ProfileCheck::colour: return is_whole(read) && read >= 0 && read <= kMaxColour ? read : def;
     case ProfileCheck::cycle: return is_whole(read) && read >= key.lo && read <= key.hi ? read : def;
@@ -151,6 +156,8 @@ void load_profile(World& w) {
   const OsKind os = w.system().os();
   // Read everything first and close, then write everything back: unknown keys stay, keys
   // keep their places, missing keys are added at their section's end.
+  // Saves killed halfway leave their temporary files; the start-up is when none is under way.
+  IniFile::remove_stale_temporaries(profile_path(w));
   IniFile ini = IniFile::open(profile_path(w));
   for (const ProfileKey& key : key_table()) {
     double read = ini.read_real(key.section, key.name, key.default_for(os));

@@ -27,8 +27,9 @@ enum class ProfileVar {
 
 // How a value read from the file is checked before it is used.
 enum class ProfileCheck {
-  whole,    // a whole number (flags, picture indices): a fraction is dropped
-  real,     // any finite number (totals)
+  flag,     // 0 or 1, else the default
+  picture,  // an icon picture 0..35, a fraction dropped, else the default
+  total,    // any finite number not below 0 (stars, orbs), else the default
   percent,  // kept within 0..100
   colour,   // a whole 24-bit colour, else the default
   cycle,    // a setting: a whole number in lo..hi, else the system's default

@@ -1,7 +1,9 @@
 #include "platform/ini.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -430,6 +432,44 @@ TEST_F(IniTest, ExcessLinesAreIgnored) {
   EXPECT_EQ(ini.keys("S").size(), IniFile::kMaxLines - 1);
 }
 
+TEST_F(IniTest, AFileCutShortByTheLimitsKeepsWhatWasReadAndIsNeverReplaced) {
+  const std::string keys = "[Niveles]\nglobal.winlevel[3] = 1\n[Perfil]\nglobal.stars = 15\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool cut;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"blank lines before the keys", std::string(200'000, '\n') + keys, true, "first 100000 lines"},
+      {"junk before the keys", std::string(IniFile::kMaxFileBytes + 10, 'x') + "\n" + keys, true,
+       "first 4194304 bytes"},
+      {"keys, then junk past the limit", keys + std::string(IniFile::kMaxFileBytes, 'x'), true,
+       "first 4194304 bytes"},
+      {"keys, then one line too many", keys + std::string(IniFile::kMaxLines - 4, '\n') + "k = 1\n", true,
+       "first 100000 lines"},
+      {"exactly at the byte limit", keys + std::string(IniFile::kMaxFileBytes - keys.size(), ' '), false, ""},
+      {"exactly at the line limit", keys + std::string(IniFile::kMaxLines - 4, '\n'), false, ""},
+  };
+  for (const Case& c : cases) {
+    put(c.text);
+    auto ini = IniFile::open(file_);
+    const bool keys_read = ini.read_real("Perfil", "global.stars", 0) == 15;
+    EXPECT_EQ(keys_read, std::string(c.what).starts_with("keys") || !c.cut) << c.what;
+    ASSERT_TRUE(ini.write_real("Perfil", "global.stars", 16));
+    std::string error;
+    EXPECT_EQ(ini.close(&error), !c.cut) << c.what;
+    if (c.cut) {
+      EXPECT_EQ(bytes(), c.text) << c.what;
+      EXPECT_NE(error.find(file_.string()), std::string::npos) << error;
+      EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+      EXPECT_EQ(dir_entries(), std::vector<std::string>{"data.ini"});
+    } else {
+      EXPECT_EQ(IniFile::open(file_).read_real("Perfil", "global.stars", 0), 16) << c.what;
+    }
+  }
+}
+
 // ---- failed saves --------------------------------------------------------------------
 
 // Runs `body` with writes past `limit` bytes failing as on a full disk.
@@ -494,6 +534,40 @@ TEST_F(IniTest, UnreadableFileIsNeverReplaced) {
   EXPECT_NE(error.find(file_.string()), std::string::npos) << error;
   EXPECT_TRUE(fs::is_regular_file(file_ / "inside"));
   EXPECT_EQ(dir_entries(), std::vector<std::string>{"data.ini"});
+}
+
+TEST_F(IniTest, StaleTemporariesOfOurOwnNamingAreRemovedAndNothingElse) {
+  // A process id that is surely gone: the highest the system hands out, plus one.
+  std::string pid_max = "4194304";
+  std::ifstream("/proc/sys/kernel/pid_max") >> pid_max;
+  const std::string gone = std::to_string(std::stoll(pid_max) + 1);
+  const std::string mine = std::to_string(::getpid());
+  const std::string alive = "1";  // init outlives every test
+  put("[S]\nk = 1\n");
+  const std::vector<std::string> stale = {"data.ini.tmp." + gone + ".0", "data.ini.tmp." + mine + ".17"};
+  std::vector<std::string> kept = {"data.ini",
+                                   "data.ini.tmp." + alive + ".3",  // another game may be saving
+                                   "data.ini.tmp.",
+                                   "data.ini.tmp." + gone,
+                                   "data.ini.tmp." + gone + ".x",
+                                   "data.ini.tmp.0.1",
+                                   "data.ini.tmp.-5.1",
+                                   "data.ini.tmp." + gone + ".1.bak",
+                                   "levels.ini.tmp." + gone + ".0",
+                                   "xdata.ini.tmp." + gone + ".0",
+                                   "notes.txt"};
+  for (const auto& name : stale) std::ofstream(dir_ / name) << "half";
+  for (const auto& name : kept)
+    if (name != "data.ini") std::ofstream(dir_ / name) << "other";
+  fs::create_directory(dir_ / ("data.ini.tmp." + gone + ".9"));  // not a file we made
+  kept.push_back("data.ini.tmp." + gone + ".9");
+  EXPECT_EQ(IniFile::remove_stale_temporaries(file_), 2);
+  std::vector<std::string> left = dir_entries();
+  std::sort(left.begin(), left.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(left, kept);
+  EXPECT_EQ(bytes(), "[S]\nk = 1\n");
+  EXPECT_EQ(IniFile::remove_stale_temporaries(dir_ / "missing" / "data.ini"), 0);
 }
 
 // ---- save area -----------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "startup/profile.h"
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <regex>
 
@@ -115,7 +116,25 @@ TEST(ProfileFile, DamagedValuesTakeTheirDefaultsAndGoodValuesStay) {
       {"Practice", "global.practlvl[5]", "-3", 0, 0},
       {"color", "global.pcolor1", "16777216", 16777215, 16777215},
       {"color", "global.pcolor3", "-1", 16777215, 16777215},
+      // Values outside what the profile defines: negative totals, flags other than 0 or 1,
+      // icon pictures outside 0..35.
+      {"Perfil", "global.stars", "-4", 0, 0},
+      {"Perfil", "global.orbes", "-0.5", 0, 0},
+      {"Coins", "global.coins[4]", "2", 0, 0},
+      {"Coins", "global.coins[5]", "0.5", 0, 0},
+      {"Niveles", "global.winlevel[4]", "-1", 0, 0},
+      {"Niveles", "global.winlevel[5]", "1.5", 0, 0},
+      {"Challenges", "global.challenges[2]", "7", 0, 0},
+      {"Icons", "global.iconcube[2]", "36", 0, 0},
+      {"Icons", "global.iconcube[3]", "-1", 0, 0},
+      {"Icons", "global.iconcube[4]", "1e12", 0, 0},
       // Good values stay as stored.
+      {"Perfil", "global.stars", "15", 15, 15},
+      {"Perfil", "global.orbes", "2.5", 2.5, 2.5},
+      {"Niveles", "global.winlevel[3]", "1", 1, 1},
+      {"Challenges", "global.challenges[1]", "1", 1, 1},
+      {"Icons", "global.iconcube[5]", "0", 0, 0},
+      {"Icons", "global.iconcube[6]", "12.7", 12, 12},
       {"Porcentajes", "global.progreslvl[7]", "37.52", 37.52, 37.52},
       {"Perfil", "global.texturepack", "12", 12, 12},
       {"Perfil", "global.resolucion", "3", 3, 3},
@@ -186,6 +205,52 @@ TEST(ProfileFile, RandomBytesStartTheGameAndLeaveACompleteFile) {
   IniFile ini = IniFile::open(dir / "data.ini");
   for (const ProfileKey& key : profile_keys()) EXPECT_TRUE(ini.key_exists(key.section, key.name)) << key.name;
   EXPECT_EQ(ini.read_real("Perfil", "global.stars", 0), 9);
+  fs::remove_all(dir);
+}
+
+TEST(ProfileFile, AProfileLongerThanWhatIsReadIsNeverOverwritten) {
+  const std::string keys = "[Niveles]\nglobal.winlevel[3] = 1\n[Perfil]\nglobal.stars = 15\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    int stars;  // in memory after start-up
+  };
+  const Case cases[] = {
+      {"blank lines before the keys", std::string(200'000, '\n') + keys, 0},
+      {"one long line before the keys", std::string(IniFile::kMaxFileBytes + 1, 'x') + "\n" + keys, 0},
+      {"keys before a long tail", keys + std::string(IniFile::kMaxFileBytes, 'x'), 15},
+  };
+  for (const Case& c : cases) {
+    fs::path dir = fresh_dir("long");
+    write_file(dir / "data.ini", c.text);
+    ::testing::internal::CaptureStderr();
+    {
+      Game game(in_dir(dir));
+      game.start_at_menu();
+      EXPECT_EQ(game.g().profile.stars, c.stars) << c.what;
+      save_profile_keys(game.w(), {"global.stars"});
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read_file(dir / "data.ini"), c.text) << c.what;
+    std::regex message("cannot save [^\\n]*data\\.ini: it was read only up to its first");
+    EXPECT_EQ(std::distance(std::sregex_iterator(err.begin(), err.end(), message), std::sregex_iterator()), 1)
+        << c.what << ": " << err;
+    fs::remove_all(dir);
+  }
+}
+
+TEST(ProfileFile, StartUpRemovesTheTemporaryFilesOfKilledSaves) {
+  fs::path dir = fresh_dir("stale");
+  std::string pid_max = "4194304";
+  std::ifstream("/proc/sys/kernel/pid_max") >> pid_max;
+  const std::string stale = "data.ini.tmp." + std::to_string(std::stoll(pid_max) + 1) + ".4";
+  write_file(dir / stale, "[Perfil]\nglobal.st");
+  write_file(dir / "data.ini.bak", "kept");
+  Game game(in_dir(dir));
+  game.start();
+  EXPECT_FALSE(fs::exists(dir / stale));
+  EXPECT_TRUE(fs::exists(dir / "data.ini.bak"));
+  EXPECT_TRUE(fs::exists(dir / "data.ini"));
   fs::remove_all(dir);
 }
 
