@@ -16,7 +16,6 @@ namespace isles::art {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // The small icon of the detail and resolution buttons (150 px), above their two text lines.
 constexpr double kLabelledIconY = 38, kLabelledIconSize = 0.26;
 
