@@ -14,7 +14,6 @@ namespace isles {
 
 namespace {
 
-constexpr Colour kEditorCyan = 16776960;
 constexpr int kAlarmBodyReinit = 11;  // the body's motion starts afresh when it runs out
 constexpr int kLeft = static_cast<int>(Button::Left), kRight = static_cast<int>(Button::Right);
 
@@ -102,26 +101,17 @@ void EditorControl::start_test() {
     if (Instance* body = w.first(kinds::obj_player)) w.create(kinds::O_SAVE_GAME, body->x, body->y);
   // The run state of a fresh attempt; the glow, the displayed colours and the decoration
   // phase carry on from where they were.
-  RunState& r = g.run;
-  r.viewanglexd = 0;
-  r.savereal = 0;
-  r.key = 0;
-  r.freefly = 0;
-  r.distancia1 = 889;
-  r.distancia2 = 500;
-  r.velocidad = 1;
-  r.velocidadreal = 1;
-  r.playing = 0;
-  r.gravedad = 270;
-  r.angleplay = 0;
-  r.speedplay = 8.5;
-  r.padya = 0;
-  r.flip = 0;
-  r.directions = 1;
-  r.xxx = 1;
-  r.duales = 0;
-  r.gravedadwave = 1;
-  r.r = r.g = r.b = r.v = 0;
+  const RunState now = g.run;
+  g.run = RunState{};
+  g.run.savereal = 0;
+  g.run.blancos = now.blancos;
+  g.run.resplaya = now.resplaya;
+  g.run.alphares = now.alphares;
+  g.run.color1 = now.color1;
+  g.run.color2 = now.color2;
+  g.run.color3 = now.color3;
+  g.run.color4 = now.color4;
+  g.run.secuencias = now.secuencias;
   w.audio().stop_all();
   w.create(kinds::obj_negro, w.view.x, w.view.y);
   w.backgrounds[0].blend = kEditorCyan;

@@ -3,9 +3,13 @@
 // Shift held, starts and ends a test run, sets the cursor, and keeps and draws the bars.
 // The part that play relies on (standing at the player) is its base in player/.
 #include "platform/instance.h"
+#include "platform/math.h"
 #include "player/control.h"
 
 namespace isles {
+
+// The editor room's background, in editing and after a test run.
+inline constexpr Colour kEditorCyan = 16776960;
 
 class EditorControl final : public Behaviour<EditorControl, ObjControl> {
  public:

@@ -13,8 +13,6 @@ namespace isles {
 
 namespace {
 
-constexpr Colour kEditorCyan = 16776960;
-
 // rm_editorlvls: the first block is chosen, the screen fades in from the black the main menu
 // left, every layer turns cyan, and a new visit's first save makes a new level.
 void enter_editor(World& w) {
