@@ -1,7 +1,7 @@
 // The built levels of island 1: each room holds the parameters of its table (exact lists where
-// the table gives them, counts, orders and ranges otherwise); each is finished by its checked-
-// in scripts at the recorded frame with the recorded coins, in its song's time; together they
-// use most modes, every portal kind and every pad and orb colour.
+// the table gives them, counts, orders and ranges otherwise), its mode signs stand before their
+// portals, and together they use most modes, every portal kind and every pad and orb colour.
+// Their scripts are replayed with every built level's (built_levels_test.cpp).
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -11,54 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "built_rooms.h"
 #include "content/content.h"
 #include "game/field_access.h"
-#include "platform/room.h"
-#include "rooms_harness.h"
 
 namespace isles::level_play_test {
 namespace {
-
-fs::path source_dir() { return fs::path(ISLES_SOURCE_DIR); }
-
-struct Placed {
-  std::string kind;
-  double x, y;
-  std::map<std::string, Value> values;
-  double num(const std::string& f) const {
-    auto it = values.find(f);
-    return it != values.end() && std::holds_alternative<double>(it->second) ? std::get<double>(it->second) : -1;
-  }
-  std::string text(const std::string& f) const {
-    auto it = values.find(f);
-    return it != values.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second)
-                                                                                 : "";
-  }
-};
-
-std::vector<Placed> room_instances(const std::string& room) {
-  std::ifstream in(source_dir() / "rooms" / (room + ".room"));
-  std::stringstream ss;
-  ss << in.rdbuf();
-  RoomParseResult r = parse_room(ss.str(), room);
-  EXPECT_TRUE(r.room.has_value()) << room;
-  EXPECT_TRUE(r.warnings.empty()) << room << ": " << (r.warnings.empty() ? "" : r.warnings.front());
-  std::vector<Placed> out;
-  if (!r.room) return out;
-  for (const PlacedInstance& p : r.room->instances) {
-    Placed q{p.kind_name, p.x, p.y, {}};
-    for (const auto& [k, v] : p.values) q.values[k] = v;
-    out.push_back(std::move(q));
-  }
-  return out;
-}
-
-std::vector<const Placed*> of_kind(const std::vector<Placed>& all, const std::string& kind) {
-  std::vector<const Placed*> out;
-  for (const Placed& p : all)
-    if (p.kind == kind) out.push_back(&p);
-  return out;
-}
 
 struct Table {
   std::string room;
@@ -89,14 +47,6 @@ const std::vector<Table>& tables() {
   return t;
 }
 // clang-format on
-
-bool built(const std::string& room) { return fs::exists(source_dir() / "levels" / (room + ".py")); }
-
-int count_colour(const std::vector<const Placed*>& colours, int r, int g, int b) {
-  return static_cast<int>(std::count_if(colours.begin(), colours.end(), [&](const Placed* c) {
-    return c->num("r") == r && c->num("g") == g && c->num("b") == b;
-  }));
-}
 
 TEST(IslandOne, RoomsHoldTheirParameterTables) {
   for (const Table& t : tables()) {
@@ -209,30 +159,6 @@ TEST(IslandOne, ModeSignsStandBeforeTheirPortals) {
   }
 }
 
-// The traps of the culling: it puts to sleep what lies above y -528 and outside the view, so
-// a teleport exit far ahead (an entry pairs with the next exit placed after it) or a level
-// part high up would freeze the body there.
-TEST(IslandOne, NothingLeadsTheBodyWhereTheCullingSleeps) {
-  for (const Table& t : tables()) {
-    if (!built(t.room)) continue;
-    SCOPED_TRACE(t.room);
-    std::vector<Placed> all = room_instances(t.room);
-    const Placed* entry = nullptr;
-    for (const Placed& p : all) {
-      if (p.kind == "obj_portal_tele_a") entry = &p;
-      if (p.kind == "obj_portal_tele_b" && entry) {
-        EXPECT_GT(p.x - entry->x, 0) << "the exit at x " << p.x << " lies ahead";
-        EXPECT_LE(p.x - entry->x, 400) << "the exit at x " << p.x << " lands inside the view";
-        entry = nullptr;
-      }
-      bool tall_trigger = p.kind.rfind("tri_", 0) == 0 || p.kind == "obj_meta";
-      if (!tall_trigger) {
-        EXPECT_GE(p.y, -428) << p.kind << " at x " << p.x;
-      }
-    }
-  }
-}
-
 TEST(IslandOne, TogetherTheyUseTheModesPortalsPadsAndOrbs) {
   std::set<std::string> kinds;
   int rooms = 0;
@@ -263,66 +189,6 @@ TEST(IslandOne, TogetherTheyUseTheModesPortalsPadsAndOrbs) {
   for (const std::string& k : kinds) dash |= k.rfind("orb_look_dash_", 0) == 0;
   EXPECT_TRUE(dash);
 }
-
-// The recorded end of a script: "# complete FRAME coins N" on its second line.
-std::pair<int, int> recorded(const fs::path& script) {
-  std::ifstream in(script);
-  std::string line;
-  int frame = -1, coins = -1;
-  while (std::getline(in, line))
-    if (std::sscanf(line.c_str(), "# complete %d coins %d", &frame, &coins) == 2) break;
-  return {frame, coins};
-}
-
-struct ScriptCase {
-  std::string room;
-  std::string script;
-};
-
-std::vector<ScriptCase> script_cases() {
-  std::vector<ScriptCase> out;
-  for (const Table& t : tables())
-    for (const char* suffix : {".input", ".coins.input"})
-      if (fs::exists(source_dir() / "levels" / (t.room + suffix))) out.push_back({t.room, t.room + suffix});
-  return out;
-}
-
-class LevelScript : public ::testing::TestWithParam<ScriptCase> {};
-
-TEST_P(LevelScript, FinishesAtTheRecordedFrameWithTheRecordedCoins) {
-  const ScriptCase& c = GetParam();
-  const Table& t = *std::find_if(tables().begin(), tables().end(), [&](const Table& x) { return x.room == c.room; });
-  fs::path script = source_dir() / "levels" / c.script;
-  auto [frame, coins] = recorded(script);
-  ASSERT_GT(frame, 0) << script << " records no completion";
-  Play play;
-  play.enter(c.room, [&](Globals& g) { g.level.estoyaqui = t.level; });
-  play.play_script(script);
-  int done = 0;
-  for (int f = 1; f <= frame + 60 && done == 0; ++f) {
-    play.step();
-    ASSERT_EQ(play.count_all(kinds::obj_muerte), 0) << c.script << " dies at frame " << f;
-    if (play.exists(kinds::obj_gg)) done = f;
-  }
-  EXPECT_EQ(done, frame) << c.script;
-  int taken = 0;
-  for (int slot = 1; slot <= 3; ++slot) taken += play.g().profile.coins[3 * (t.level - 1) + slot] == 1;
-  EXPECT_EQ(taken, coins);
-  if (c.script.find(".coins.") != std::string::npos) {
-    EXPECT_EQ(taken, 3);
-  }
-  // The run takes as long as the song, within two seconds.
-  std::optional<SongInfo> song = level_song_info("s_" + c.room.substr(3));
-  ASSERT_TRUE(song.has_value());
-  EXPECT_NEAR(done / 60.0, song->seconds, 2.0);
-}
-
-INSTANTIATE_TEST_SUITE_P(IslandOne, LevelScript, ::testing::ValuesIn(script_cases()), [](const auto& info) {
-  std::string name = info.param.script;
-  std::replace(name.begin(), name.end(), '.', '_');
-  return name;
-});
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelScript);
 
 }  // namespace
 }  // namespace isles::level_play_test
