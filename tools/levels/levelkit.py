@@ -47,6 +47,18 @@ def fly(value):
     return Param("tri_fly", {"fly": value})
 
 
+def rotation(code, rate):
+    return Param("tri_rotacion", {"rota": code, "velocidad": rate})
+
+
+def shake(intensity, frames):
+    return Param("tri_temblor", {"intensidad": intensity, "tiempo": frames})
+
+
+def sequence(number):
+    return Param("tri_secuencia", {"secuencia": number})
+
+
 def sign(text):
     # Signs stand on the ground a little before their beat, so one at a section's end stands
     # before the next section's portals.
@@ -99,8 +111,9 @@ def section(mode, speed=1, beats=PHRASE, items=(), gap=None, portals=(), look=0)
 
 
 class Level:
-    def __init__(self, room, song, sections, backdrop="bg_level"):
+    def __init__(self, room, song, sections, backdrop="bg_level", end="obj_meta"):
         self.room, self.song, self.sections, self.backdrop = room, song, sections, backdrop
+        self.end = end  # the level-end marker, or the challenge goal in a stage
 
 
 class Layout:
@@ -123,7 +136,7 @@ class Layout:
 
     def add(self, kind, x, y, **values):
         self.geometry.append((kind, x, y, values))
-        if kind != "obj_meta":
+        if kind not in ("obj_meta", "obj_meta_challenge"):
             self.top = min(self.top, y)
 
     def param(self, p, x, y):
@@ -135,7 +148,7 @@ class Layout:
                 self.errors.append(f"{self.level.room}: the {s.mode} section at beat {self.beat} is off a phrase start")
             self.section(s)
         end_x = self.x
-        self.add("obj_meta", end_x, -1000, image_yscale=TALL)
+        self.add(self.level.end, end_x, -1000, image_yscale=TALL)
         self.width = int(end_x + END_MARGIN)
         self.check()
 
