@@ -53,9 +53,17 @@ std::optional<std::filesystem::path> area_path(World& w, std::string_view name) 
   return area.path(name);
 }
 
-IniFile open_index(World& w) {
+// Saves killed halfway leave their temporary files beside the file; a save of this game is
+// never under way while the next one starts, so they go before each write.
+IniFile open_for_writing(const std::filesystem::path& path) {
+  IniFile::remove_stale_temporaries(path);
+  return IniFile::open(path);
+}
+
+IniFile open_index(World& w, bool for_writing = false) {
   auto path = area_path(w, kLevelIndexFile);
-  return path ? IniFile::open(*path) : IniFile::from_bytes("");
+  if (!path) return IniFile::from_bytes("");
+  return for_writing ? open_for_writing(*path) : IniFile::open(*path);
 }
 
 bool level_file_exists(World& w, long number) {
@@ -78,7 +86,7 @@ long new_level_number(World& w, const IniFile& index) {
 
 void first_save(World& w, const std::string& name) {
   Globals& g = globals(w);
-  IniFile index = open_index(w);
+  IniFile index = open_index(w, true);
   const long n = new_level_number(w, index);
   if (!write_level_file(w, n)) return;
   g.editor.currentlevel = std::to_string(n);
@@ -105,7 +113,7 @@ bool write_level_file(World& w, long number) {
     tell(w, "no save area for the level");
     return false;
   }
-  IniFile file = IniFile::open(*path);
+  IniFile file = open_for_writing(*path);
   std::string error;
   if (!write_level(file, entries) || !file.close(&error)) {
     tell(w, "the level could not be saved" + (error.empty() ? std::string() : ": " + error));

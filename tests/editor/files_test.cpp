@@ -1,6 +1,7 @@
 // Saved editor levels: the index and level files, the save button and its prompt, the list,
 // load and delete, and what a damaged or hostile file may not do.
 #include <cmath>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,24 @@ std::string level_text(const std::vector<LevelEntry>& entries, double inst) {
     ind += std::to_string(i) + " = " + std::to_string(entries[i].kind) + "\n";
   }
   return "[inst]\ninst = " + std::to_string(inst) + "\n" + posx + posy + ind;
+}
+
+// A save killed halfway leaves "<file>.tmp.<pid>.<n>" beside the index or the level file; the
+// next save of that file takes them away, and leaves another running game's alone.
+TEST(EditorSave, ASaveRemovesTheTemporaryFilesOfSavesKilledHalfway) {
+  EditorGame game;
+  game.enter();
+  std::string pid_max = "4194304";
+  std::ifstream("/proc/sys/kernel/pid_max") >> pid_max;
+  const std::string gone = std::to_string(std::stoll(pid_max) + 1);
+  const std::vector<std::string> stale = {"levels.ini.tmp." + gone + ".0", "0.ini.tmp." + gone + ".3"};
+  const std::string alive = "0.ini.tmp.1.2";  // init outlives every test: another game saving
+  for (const std::string& name : stale) std::ofstream(game.save_dir / name) << "half";
+  std::ofstream(game.save_dir / alive) << "other";
+  first_save(game, "Nivel");
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(game.save_dir / name)) << name;
+  EXPECT_TRUE(fs::exists(game.save_dir / alive));
+  EXPECT_TRUE(fs::exists(game.save_dir / "0.ini"));
 }
 
 TEST(EditorLoad, OnlyPaletteKindsFromEntryOneOnAreCreated) {
