@@ -61,7 +61,7 @@ struct TimedSong {
   std::string_view name;
   double seconds;
 };
-constexpr std::array<TimedSong, 1> kTimedSongs = {{{"s_Promise", 27.55}}};
+constexpr std::array<TimedSong, 2> kTimedSongs = {{{"s_Promise", 27.55}, {"s_BackStabber", 31.59}}};
 
 double level_song_seconds(int i) {
   synth::Style style = level_style(i);

@@ -237,9 +237,10 @@ class Layout:
         if s.mode not in ("cube", "robot"):
             self.errors.append(f"{self.level.room}: a {s.mode} section cannot run in a pit (the view follows only a cube or robot down)")
         edge = x0 + 60 + 90 * (len(s.portal) + 1) + 100
-        self.pits.append((edge, x1 - 250, s.drop))
-        self.add("obj_portal_tele_a", x1 - 400, FLOOR + s.drop - 80)
-        self.add("obj_portal_tele_b", x1 - 150, FLOOR - 80)
+        self.pits.append((edge, x1 - 400, s.drop))
+        # The exit stands straight above the entry (a step ahead), so the run keeps its time.
+        self.add("obj_portal_tele_a", x1 - 300, FLOOR + s.drop - 80)
+        self.add("obj_portal_tele_b", x1 - 290, FLOOR - 80)
 
     def ground(self):
         """The ground strips: the ground's top at FLOOR, open over the pits, each pit's floor
@@ -248,7 +249,7 @@ class Layout:
         for a, b, drop in self.pits + [(self.width, self.width, 0)]:
             out.append((gx, FLOOR, a - gx))
             if b > a:
-                out.append((a, FLOOR + drop, b + 250 - a))
+                out.append((a, FLOOR + drop, b + 400 - a))
             gx = b
         return out
 
