@@ -61,10 +61,20 @@ constexpr std::array<FittedSong, 8> kFittedSongs = {{{"s_Flower_Bazooka", 11},
                                                      {"s_Essence", 12},
                                                      {"s_Epilogue", 13}}};
 
+// Songs of rooms whose start code sets the width (island 5): there the song follows the run,
+// lasting the seconds the body takes from the start to the level end at that width.
+struct TimedSong {
+  std::string_view name;
+  double seconds;
+};
+constexpr std::array<TimedSong, 2> kTimedSongs = {{{"s_Promise", 27.55}, {"s_BackStabber", 31.59}}};
+
 double level_song_seconds(int i) {
   synth::Style style = level_style(i);
   for (const FittedSong& f : kFittedSongs)
     if (f.name == kLevelSongs[i]) return f.phrases * synth::phrase_length(style, 0.001);
+  for (const TimedSong& t : kTimedSongs)
+    if (t.name == kLevelSongs[i]) return t.seconds;
   return synth::phrase_length(style, kMinLevelSongSeconds + (i * 13) % 30);
 }
 
@@ -131,6 +141,8 @@ std::optional<SongInfo> level_song_info(std::string_view name) {
 bool is_fitted_song(std::string_view name) {
   for (const FittedSong& f : kFittedSongs)
     if (f.name == name) return true;
+  for (const TimedSong& t : kTimedSongs)
+    if (t.name == name) return true;
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,13 @@ TEST_P(LevelScript, FinishesAtTheRecordedFrameWithTheRecordedCoins) {
   for (int slot = 1; slot <= 3; ++slot) taken += play.g().profile.coins[3 * (level - 1) + slot] == 1;
   EXPECT_EQ(taken, coins);
   if (c.script.find(".coins.") != std::string::npos) {
-    EXPECT_EQ(taken, 3);
+    // Every coin: a flag for each slot the room's coins carry (two coins of one slot share
+    // theirs), and none of them left standing.
+    std::set<int> slots;
+    for (const Placed* p : of_kind(room_instances(c.room), "obj_coin"))
+      slots.insert(static_cast<int>(p->num("coin")));
+    EXPECT_EQ(taken, static_cast<int>(slots.size()));
+    EXPECT_EQ(play.count_all(kinds::obj_coin), 0) << "a coin is left";
   }
   // The run takes as long as the song, within two seconds.
   std::optional<SongInfo> song = level_song_info(level_song(c.room));

@@ -196,7 +196,10 @@ TEST(Rooms, LevelRoomsCarryTheirCoinsInTheirSlotOrder) {
   Play play;
   for (const auto& [room, coins] : orders) {
     play.enter(room);
-    EXPECT_EQ(parameters(play), coins) << room;
+    std::vector<std::string> got = parameters(play);
+    // A built level holds its triggers too; the coins keep their order among them.
+    std::erase_if(got, [](const std::string& p) { return p.rfind("coin ", 0) != 0; });
+    EXPECT_EQ(got, coins) << room;
   }
   play.enter("rm_Carnivores");
   std::vector<std::string> carnivores = {"zoom 8/20 1536x864", "colour 230,115,0 s10 v0.4", "coin 3", "coin 2",
@@ -274,9 +277,8 @@ TEST(Rooms, StagesStandInTheOrderTheirGoalsFollow) {
 
 TEST(Rooms, TheGeneratorIsInStepWithTheCheckedInRooms) {
   if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-  std::string cmd =
-      "python3 " + (fs::path(ISLES_SOURCE_DIR) / "tools/make_rooms.py").string() + " --check --autoplay " +
-      ISLES_AUTOPLAY_PATH + " >/dev/null";
+  std::string cmd = "python3 " + (fs::path(ISLES_SOURCE_DIR) / "tools/make_rooms.py").string() +
+                    " --check --autoplay " + ISLES_AUTOPLAY_PATH + " >/dev/null";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/make_rooms.py";
 }
 

@@ -99,21 +99,28 @@ def pattern(name, difficulty=1, beats=4, coin=None):
 
 
 class Section:
-    def __init__(self, mode, speed, beats, items, gap=None, portal=None, look=0):
+    def __init__(self, mode, speed, beats, items, gap=None, portal=None, look=0, drop=0):
         self.mode, self.speed, self.beats, self.items = mode, speed, beats, items
         self.gap = gap          # corridor height for the flying and track modes
         self.portal = portal    # extra portals at the section's start (gravity, size, mirror...)
         self.look = look        # block and decoration set
+        self.drop = drop        # a ground section run this much lower, in a pit (see Layout.pit)
 
 
-def section(mode, speed=1, beats=PHRASE, items=(), gap=None, portals=(), look=0):
-    return Section(mode, speed, beats, list(items), gap, list(portals), look)
+def section(mode, speed=1, beats=PHRASE, items=(), gap=None, portals=(), look=0, drop=0):
+    return Section(mode, speed, beats, list(items), gap, list(portals), look, drop)
 
 
 class Level:
-    def __init__(self, room, song, sections, backdrop="bg_level", end="obj_meta"):
+    def __init__(self, room, song, sections, backdrop="bg_level", end="obj_meta", width=None, placement=None):
         self.room, self.song, self.sections, self.backdrop = room, song, sections, backdrop
         self.end = end  # the level-end marker, or the challenge goal in a stage
+        # A room whose start code sets its width (island 5): the level end stands at that
+        # width, where the progress bar reads 100 %, and the song lasts the run to it.
+        self.width = width
+        # The parameterised instances in the room's placement order, when it differs from the
+        # order along the level: the instances laid are written in this order.
+        self.placement = placement
 
 
 class Layout:
@@ -127,12 +134,12 @@ class Layout:
         self.top = FLOOR
         self.beat = 0
         self.speed, self.mode = 1, "cube"
+        self.pits = []  # (from x, to x, drop): where the ground opens onto a lower floor
         total = sum(s.beats for s in level.sections)
         self.total_beats = total
         self.song_seconds = seconds
-        run_seconds = total * 60 / bpm
-        if abs(run_seconds - seconds) > 2:
-            self.errors.append(f"{level.room}: the sections last {run_seconds:.1f} s, the song {seconds:.1f} s")
+        if level.width is None:
+            self.check_song(total)
 
     def add(self, kind, x, y, **values):
         self.geometry.append((kind, x, y, values))
@@ -142,15 +149,45 @@ class Layout:
     def param(self, p, x, y):
         self.params.append((p.kind, x, y, p.values))
 
+    def check_song(self, beats):
+        run_seconds = beats * 60 / self.bpm
+        if abs(run_seconds - self.song_seconds) > 2:
+            self.errors.append(f"{self.level.room}: the run lasts {run_seconds:.1f} s, the song {self.song_seconds:.1f} s")
+
     def lay(self):
         for s in self.level.sections:
             if self.beat % PHRASE:
                 self.errors.append(f"{self.level.room}: the {s.mode} section at beat {self.beat} is off a phrase start")
             self.section(s)
         end_x = self.x
+        if self.level.width is not None:
+            # The last section runs on to at most a bar past the width, where the end stands.
+            end_x = self.level.width
+            ctx = self.last
+            over = self.x - end_x
+            if not 0 <= over < 4 * ctx.px_beat:
+                self.errors.append(f"{self.level.room}: the sections end {over:.0f} px past the width {end_x}")
+            self.check_song(self.beat - over / ctx.px_beat)
         self.add(self.level.end, end_x, -1000, image_yscale=TALL)
         self.width = int(end_x + END_MARGIN)
         self.check()
+        self.order_params()
+
+    def order_params(self):
+        wanted = self.level.placement
+        if wanted is None:
+            return
+        laid, ordered = list(self.params), []
+        for p in wanted:
+            same = [q for q in laid if q[0] == p.kind and all(q[3].get(k) == v for k, v in p.values.items())]
+            if not same:
+                self.errors.append(f"{self.level.room}: {p.kind} {p.values} of the placement is not laid")
+                continue
+            laid.remove(same[0])
+            ordered.append(same[0])
+        for q in laid:
+            self.errors.append(f"{self.level.room}: {q[0]} {q[3]} is laid but not in the placement")
+        self.params = ordered
 
     def section(self, s):
         speed = STEP_SPEED[s.speed] * (2 if s.mode == "leon" else 1)
@@ -173,7 +210,7 @@ class Layout:
                 if isinstance(item, Coin):
                     self.errors.append(f"{self.level.room}: a coin stands in a pattern (coin=...), not alone")
                     continue
-                self.param(item, at + item.dx, item.y if item.y is not None else -1000)
+                self.param(item, at + item.dx, (item.y if item.y is not None else -1000) + s.drop)
                 if item.y is None:
                     self.params[-1][3]["image_yscale"] = TALL
             elif isinstance(item, Run):
@@ -187,8 +224,34 @@ class Layout:
         if used < s.beats:
             ctx.lay_run(used, s.beats - used)
         ctx.finish()
+        self.last = ctx
+        if s.drop:
+            self.pit(s, x0, ctx.x(s.beats))
         self.x = ctx.x(s.beats)
         self.beat += s.beats
+
+    def pit(self, s, x0, x1):
+        """A section in a pit: the ground opens past the section's portals, the body falls onto
+        the lower floor, and a teleport near the section's end brings it back up onto the
+        ground, before the next section's portals."""
+        if s.mode not in ("cube", "robot"):
+            self.errors.append(f"{self.level.room}: a {s.mode} section cannot run in a pit (the view follows only a cube or robot down)")
+        edge = x0 + 60 + 90 * (len(s.portal) + 1) + 100
+        self.pits.append((edge, x1 - 400, s.drop))
+        # The exit stands straight above the entry (a step ahead), so the run keeps its time.
+        self.add("obj_portal_tele_a", x1 - 300, FLOOR + s.drop - 80)
+        self.add("obj_portal_tele_b", x1 - 290, FLOOR - 80)
+
+    def ground(self):
+        """The ground strips: the ground's top at FLOOR, open over the pits, each pit's floor
+        below; a strip is sized to the stretch it covers (its picture is 50 px wide)."""
+        out, gx = [], -1000
+        for a, b, drop in self.pits + [(self.width, self.width, 0)]:
+            out.append((gx, FLOOR, a - gx))
+            if b > a:
+                out.append((a, FLOOR + drop, b + 400 - a))
+            gx = b
+        return out
 
     def check(self):
         if self.top < CULL_TOP + 100:
@@ -200,16 +263,23 @@ class Layout:
                 self.errors.append(f"{self.level.room}: the teleport at x {a[1]:.0f} lands {b[1] - a[1]:.0f} px ahead")
 
     def text(self):
+        height = max([1000] + [FLOOR + drop + 550 for _, _, drop in self.pits])
         lines = [f"# {self.level.room}: compiled from levels/{self.level.room}.py by tools/make_rooms.py;"
                  " do not edit by hand.",
-                 f"size {self.width} 1000", f"view {START_X - 889 / 2:g} {CUBE_Y - 500 / 2:g} 889 500",
-                 f"background 0 sprite={self.level.backdrop} visible=1 tiled=1",
-                 "inst obj_valores_lvls 0 0"]
-        # The ground strip is 25000 px long; lay as many as the level needs.
-        gx = -1000
-        while gx < self.width:
-            lines.append(f"inst obj_piso_real {gx} {FLOOR}")
-            gx += 25000
+                 f"size {self.width} {height}", f"view {START_X - 889 / 2:g} {CUBE_Y - 500 / 2:g} 889 500",
+                 f"background 0 sprite={self.level.backdrop} visible=1 tiled=1"]
+        if self.level.width is not None:
+            lines.append(f"code {self.level.room}")
+        lines.append("inst obj_valores_lvls 0 0")
+        if self.pits:
+            for gx, gy, length in self.ground():
+                lines.append(f"inst obj_piso_real {fmt(float(gx))} {gy} image_xscale={fmt(length / BLOCK)}")
+        else:
+            # The ground strip is 25000 px long; lay as many as the level needs.
+            gx = -1000
+            while gx < self.width:
+                lines.append(f"inst obj_piso_real {gx} {FLOOR}")
+                gx += 25000
         lines += [f"inst obj_cubo {START_X} {CUBE_Y}", f"inst tri_musica {START_X} -1000 image_yscale={TALL}"]
         for kind, x, y, values in self.params + self.geometry:
             parts = [f"inst {kind} {fmt(float(x))} {fmt(float(y))}"] + [f"{k}={fmt(v)}" for k, v in values.items()]

@@ -42,16 +42,17 @@ class Context:
         self.decor_i = 0
         self.lost = 0  # beats spent going back and forth (direction portals)
         self.shift = 0  # pixels a teleport jumps ahead of the run
+        self.drop = section.drop  # a section in a pit lays everything this much lower
 
     def x(self, beat):
         return self.x0 + (beat - self.lost) * self.px_beat + self.shift
 
     def add(self, kind, x, y, **values):
-        self.layout.add(kind, round(x, 1), round(y, 1), **values)
+        self.layout.add(kind, round(x, 1), round(y + self.drop, 1), **values)
 
     def coin(self, c, x, y):
         if c is not None:
-            self.layout.param(c, round(x, 1), round(y, 1))
+            self.layout.param(c, round(x, 1), round(y + self.drop, 1))
 
     def blocks(self, x, y, n, rows=1):
         for r in range(rows):
