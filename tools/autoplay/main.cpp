@@ -39,10 +39,14 @@ constexpr int kHorizonFrames = 120;  // how far back a dead end may take the sea
 constexpr int kSnapshotEvery = 4;    // nodes
 constexpr int kRing = kHorizonFrames / kDecisionFrames / kSnapshotEvery + 4;
 constexpr int kMaxFrames = 60 * 60 * 5;  // no level runs five minutes
-constexpr int kMaxWindow = 15;
+constexpr int kMaxWindow = 15;           // timing windows are measured up to this many frames
 constexpr int kMaxLeftFrames = 45;
-constexpr double kTopLimit =
-    -60;  // the levels keep their play below this  // timing windows are measured up to this many frames
+constexpr double kTopLimit = -60;  // the levels keep their play below this
+// What lies this far behind the body, asleep, is gone from the search's world: the levels
+// never take the body back this far (runs left are cut at kMaxLeftFrames), and every
+// snapshot and reload copies the whole room, so a smaller room makes them cheaper.
+constexpr double kForgetBehind = 3000;
+constexpr int kForgetEvery = 32;  // frames between two such sweeps on the way forward
 
 struct TempDir {
   std::filesystem::path path;
@@ -125,7 +129,26 @@ class Game {
     return left_frames_ > kMaxLeftFrames;
   }
   bool complete() { return w().exists(kinds::obj_gg); }
+  // Removes what sleeps far behind the body. Nothing there runs or is seen again, so the
+  // search plays on as in the whole room; kinds that act when removed (coins set their
+  // flags, the chase monster takes its other half) stay.
+  void forget_behind() {
+    Instance* p = w().first(kinds::obj_player);
+    if (!p) return;
+    const double limit = p->x - kForgetBehind;
+    for (Instance* i : w().everything()) {
+      if (i->active() || i->destroyed() || i->x >= limit) continue;
+      if (w().kinds().is_a(i->kind, kinds::obj_coin) || w().kinds().is_a(i->kind, kinds::obj_llave) ||
+          w().kinds().is_a(i->kind, kinds::obj_monster_01))
+        continue;
+      Aabb box{i->x, i->y, i->x, i->y};
+      w().box_of(*i, box);
+      if (box.right < limit) w().destroy(*i);
+    }
+  }
   int frame() const { return frame_; }
+  // Only the search forgets; fresh replays and the timing windows play the whole room.
+  void set_forgetting(bool on) { forgetting_ = on; }
   bool held() const { return held_; }
 
   struct Saved {
@@ -135,6 +158,7 @@ class Game {
     std::vector<int> coins;
   };
   void save(const std::string& name, Saved& s) {
+    if (forgetting_ && frame_ % kForgetEvery < kDecisionFrames * kSnapshotEvery) forget_behind();
     w().save_snapshot(name);
     s.frame = frame_;
     s.held = held_;
@@ -206,6 +230,7 @@ class Game {
   int frame_ = 0;
   bool held_ = false;
   int left_frames_ = 0;
+  bool forgetting_ = false;
 };
 
 std::size_t state_hash(const BodyState& s, int frame, bool held) {
@@ -235,6 +260,7 @@ struct SearchResult {
 SearchResult search(Game& game, bool all_coins, const std::vector<bool>& prefix) {
   SearchResult out;
   game.enter();
+  game.set_forgetting(true);
   std::vector<bool> inputs;
   // A prefix known to be good is played as it is, without snapshots.
   for (bool hold : prefix) {
@@ -303,6 +329,7 @@ SearchResult search(Game& game, bool all_coins, const std::vector<bool>& prefix)
           out.inputs = inputs;
           out.complete_frame = game.frame();
           out.coins = game.coins_taken();
+          game.set_forgetting(false);
           return out;
         }
         failed = true;
@@ -322,6 +349,7 @@ SearchResult search(Game& game, bool all_coins, const std::vector<bool>& prefix)
     }
     push();
   }
+  game.set_forgetting(false);
   std::fprintf(stderr, "isles-autoplay: no way found; the search got to frame %d (body kind %d at %.1f, %.1f)\n",
                farthest, where.kind, where.x, where.y);
   return out;
