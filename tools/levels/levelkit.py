@@ -131,7 +131,9 @@ class Layout:
         self.total_beats = total
         self.song_seconds = seconds
         run_seconds = total * 60 / bpm
-        if abs(run_seconds - seconds) > 2:
+        # A stage is short and plays inside the challenge track, which loops on through all
+        # the stages: it follows the track's beat, not its length.
+        if level.end != "obj_meta_challenge" and abs(run_seconds - seconds) > 2:
             self.errors.append(f"{level.room}: the sections last {run_seconds:.1f} s, the song {seconds:.1f} s")
 
     def add(self, kind, x, y, **values):
