@@ -38,10 +38,6 @@ def colour(r, g, b, s=1):
     return ("tri_color", {"r": r, "g": g, "b": b, "s": s, "v": s / 25})
 
 
-def rotation(code, rate):
-    return ("tri_rotacion", {"rota": code, "velocidad": rate})
-
-
 def fly(value):
     return ("tri_fly", {"fly": value})
 
@@ -102,36 +98,12 @@ LEVEL_ROOMS = [
     ("rm_pruebas", PLACEHOLDER, None),
 ]
 
-CHALLENGE_ONE = [
-    [zoom(6, 10), colour(213, 2, 150), colour(0, 86, 215), colour(64, 202, 13), colour(205, 4, 210),
-     colour(211, 3, 3), colour(0, 215, 134), colour(16, 0, 215), colour(211, 102, 2, 3), colour(98, 80, 135, 3),
-     colour(191, 23, 133, 3), colour(80, 80, 80, 3)],
-    [zoom(4, 10), colour(146, 104, 223), colour(158, 80, 101), colour(82, 72, 255), colour(255, 72, 72),
-     colour(247, 81, 205), zoom(6, 10), zoom(8, 10), zoom(6, 10), zoom(8, 10), zoom(6, 10), colour(20, 10, 70),
-     colour(0, 185, 0), zoom(3, 2)],
-    [zoom(6, 10), colour(0, 150, 120), colour(170, 0, 170), colour(120, 120, 0), colour(0, 0, 200)],
-    [zoom(6, 10), colour(74, 26, 134), colour(44, 89, 116), colour(100, 100, 100), colour(21, 158, 1)],
-    [zoom(6, 10), colour(120, 30, 80), colour(0, 0, 0), colour(87, 170, 85), colour(100, 100, 100)],
-    [zoom(6, 10), colour(120, 30, 80), colour(44, 4, 147), colour(129, 4, 147), colour(255, 128, 0),
-     colour(80, 80, 80), colour(200, 200, 0)],
-    [zoom(6, 10), colour(106, 119, 149), colour(255, 128, 0), colour(0, 255, 0), colour(0, 255, 255),
-     colour(106, 119, 149), colour(0, 0, 0), colour(0, 255, 255), colour(255, 128, 0), colour(100, 100, 100),
-     colour(0, 255, 0), colour(0, 0, 0), colour(100, 100, 100), colour(100, 100, 100), colour(0, 0, 0),
-     colour(0, 255, 255), colour(255, 255, 0), colour(70, 70, 70), colour(0, 0, 0), colour(255, 0, 128),
-     colour(255, 0, 128)],
-    [zoom(8, 10), colour(118, 5, 146), colour(0, 0, 0), colour(38, 92, 113)],
-    [zoom(6, 10), colour(202, 53, 90), colour(0, 200, 200), colour(0, 0, 0), colour(200, 0, 0), colour(0, 0, 0),
-     colour(200, 100, 0), rotation(500, 0.5), colour(0, 200, 200), rotation(1000, 0.5), rotation(0, 0.5),
-     rotation(1000, 0.5), rotation(500, 0.5), rotation(0, 0.5)],
-    [zoom(6, 10), colour(120, 30, 80)],
-]
-
-
 def stage_rooms():
     """The stage rooms in the room order the challenge goals follow."""
     out = [("rm_challenge_00__0", PLACEHOLDER)]
-    for stage, params in enumerate(CHALLENGE_ONE, start=1):
-        out.append((f"rm_challenge_01_{stage}", params))
+    # Challenge 1's stages are built levels (levels/); they keep their places in the order.
+    for stage in range(1, 11):
+        out.append((f"rm_challenge_01_{stage}", None))
     for n in range(2, 11):
         out.append((f"rm_challenge_{n:02d}_1", PLACEHOLDER))
         out.append((f"rm_challenge_{n:02d}_10", PLACEHOLDER))
@@ -245,7 +217,8 @@ def levels():
     for i, (name, params, code) in enumerate(LEVEL_ROOMS):
         out.append(Level(name, params, code, i, "obj_meta"))
     for i, (name, params) in enumerate(stage_rooms()):
-        out.append(Level(name, params, None, i, "obj_meta_challenge"))
+        if params is not None:
+            out.append(Level(name, params, None, i, "obj_meta_challenge"))
     return out
 
 

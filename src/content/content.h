@@ -56,7 +56,8 @@ std::span<const std::string_view> sound_names();
 // level is built to the song (then the two end together).
 inline constexpr double kMinLevelSongSeconds = 120;
 
-// A level song's tempo and length: the one source the level tools fit a level to.
+// A level song's tempo and length (or the challenge track's, which the stages follow): the
+// one source the level tools fit a level to.
 struct SongInfo {
   double bpm;
   double seconds;

@@ -89,6 +89,21 @@ SoundDef song(std::string_view name, synth::Style style, double min_seconds) {
   return song_of_length(name, style, synth::phrase_length(style, min_seconds));
 }
 
+// The challenge track loops through every stage of a challenge; the stages are built to its
+// beat, not to its length.
+synth::Style challenge_style() {
+  synth::Style s;
+  s.seed = 37;
+  s.bpm = 140;
+  s.root = 56;
+  s.minor = true;
+  s.lead = synth::Lead::Saw;
+  s.loops = true;
+  s.energy = 1.1;
+  return s;
+}
+constexpr double kChallengeTrackSeconds = 75;
+
 }  // namespace
 
 std::span<const std::string_view> sound_names() { return kSoundNames; }
@@ -118,15 +133,7 @@ void make_sounds(SoundBank& bank) {
   practice.energy = 0.6;
   bank.add(song("s_Practica", practice, 60));
 
-  synth::Style dreams;
-  dreams.seed = 37;
-  dreams.bpm = 140;
-  dreams.root = 56;
-  dreams.minor = true;
-  dreams.lead = synth::Lead::Saw;
-  dreams.loops = true;
-  dreams.energy = 1.1;
-  bank.add(song("Sweet_Dreams", dreams, 75));
+  bank.add(song("Sweet_Dreams", challenge_style(), kChallengeTrackSeconds));
 
   for (int i = 0; i < static_cast<int>(kLevelSongs.size()); ++i)
     bank.add(song_of_length(kLevelSongs[i], level_style(i), level_song_seconds(i)));
@@ -135,6 +142,10 @@ void make_sounds(SoundBank& bank) {
 std::optional<SongInfo> level_song_info(std::string_view name) {
   for (int i = 0; i < static_cast<int>(kLevelSongs.size()); ++i)
     if (kLevelSongs[i] == name) return SongInfo{level_style(i).bpm, level_song_seconds(i)};
+  if (name == "Sweet_Dreams") {
+    synth::Style style = challenge_style();
+    return SongInfo{style.bpm, synth::phrase_length(style, kChallengeTrackSeconds)};
+  }
   return std::nullopt;
 }
 

@@ -18,6 +18,8 @@ namespace isles::startup_test {
 namespace {
 
 const fs::path kScripts = fs::path(ISLES_SOURCE_DIR) / "tests/fixtures/frontend/challenge_01";
+// The stages' own scripts, found by the automatic player beside their sources.
+const fs::path kStageScripts = fs::path(ISLES_SOURCE_DIR) / "levels";
 constexpr int kFadeIn = 20;
 constexpr Colour kGrey = make_colour(150, 150, 150);
 
@@ -152,7 +154,7 @@ TEST(ChallengeRoad, FromTheMenuThroughTheTenStagesBackToTheScreenWithButtonTwoGr
   std::uint64_t stage_frame = 0;
   std::vector<std::string> rooms{game.room()};
   bool dreams_in_last_stage = false;
-  for (int frame = 1; frame <= 6000; ++frame) {
+  for (int frame = 1; frame <= 20000; ++frame) {
     menu.apply(static_cast<std::uint64_t>(frame), game.w(), &game.system);
     if (stage) stage->apply(++stage_frame, game.w(), &game.system);
     game.run();
@@ -161,7 +163,7 @@ TEST(ChallengeRoad, FromTheMenuThroughTheTenStagesBackToTheScreenWithButtonTwoGr
     rooms.push_back(game.room());
     stage.reset();
     if (game.room().rfind("rm_challenge_", 0) == 0) {
-      stage.emplace(load(kScripts / (game.room() + ".input")));
+      stage.emplace(load(kStageScripts / (game.room() + ".input")));
       stage_frame = 0;
     }
     if (game.room() == "rm_challenges" && rooms.size() > 3) break;

@@ -9,7 +9,10 @@
 namespace isles::level_play_test {
 namespace {
 
+// A built room's script stands beside its source, a stand-in's among the fixtures.
 fs::path script_of(const std::string& room) {
+  fs::path built = fs::path(ISLES_SOURCE_DIR) / "levels" / (room + ".input");
+  if (fs::exists(built)) return built;
   return fs::path(ISLES_SOURCE_DIR) / "tests/fixtures/level_play" / (room + ".input");
 }
 
@@ -167,7 +170,7 @@ class ChallengeGoal : public ::testing::Test {
       g.level.practixd[0] = practice;
     });
     play.play_script(script_of(room));
-    ASSERT_TRUE(play.run_until([&] { return play.w().room_name() != room; }, 600)) << room << " is beaten";
+    ASSERT_TRUE(play.run_until([&] { return play.w().room_name() != room; }, 25 * 60)) << room << " is beaten";
   }
   Play play;
 };

@@ -81,6 +81,13 @@ class Play : public testing::HeadlessGame {
     script_.emplace(std::move(s));
   }
 
+  // Plays the input script in the room the game has just gone on to (a challenge's next
+  // stage), counting frames from that room's entry.
+  void play_script_in_this_room(const fs::path& path) {
+    play_script(path);
+    frame_in_room_ = 0;
+  }
+
   // A key goes down before the next frame and up before the one after.
   void key_down(int key) { world->input().press_key(key); }
   void key_up(int key) { world->input().release_key(key); }

@@ -7,6 +7,7 @@
 //   isles-autoplay --song s_Flower_Bazooka
 //   isles-autoplay --room rm_Flower_Bazooka --level 1 [--coins] --out FILE [--path FILE]
 //   isles-autoplay --room rm_Flower_Bazooka --level 1 --replay FILE [--windows] [--path FILE]
+//   isles-autoplay --room rm_challenge_01_1 --challenge 1 ...   (a stage, played as challenge 1)
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,7 +75,7 @@ struct Hold {
 
 class Game {
  public:
-  Game(const std::string& room, int level) : level_(level) {
+  Game(const std::string& room, int level, int challenge) : level_(level), challenge_(challenge) {
     AppOptions ao;
     ao.surface_w = 889;
     ao.surface_h = 500;
@@ -101,7 +102,7 @@ class Game {
     std::fill(std::begin(g().profile.coins), std::end(g().profile.coins), 0);
     g().editor.leveleditortest = 2;
     g().level.estoyaqui = level_;
-    g().level.challengesestoy = 0;
+    g().level.challengesestoy = challenge_;
     w().start(room_);
     frame_ = 0;
     held_ = false;
@@ -128,7 +129,8 @@ class Game {
     left_frames_ = g().run.directions < 0 ? left_frames_ + 1 : 0;
     return left_frames_ > kMaxLeftFrames;
   }
-  bool complete() { return w().exists(kinds::obj_gg); }
+  // A stage is finished when its goal has taken the game to the next room.
+  bool complete() { return w().exists(kinds::obj_gg) || (challenge_ > 0 && w().room() != room_); }
   // Removes what sleeps far behind the body. Nothing there runs or is seen again, so the
   // search plays on as in the whole room; kinds that act when removed (coins set their
   // flags, the chase monster takes its other half) stay.
@@ -185,6 +187,7 @@ class Game {
 
   int coins_taken() {
     int n = 0;
+    if (level_ < 1) return 0;  // a stage (level id 0) has no coins
     for (int slot = 1; slot <= 3; ++slot) n += g().profile.coins[3 * (level_ - 1) + slot] == 1;
     return n;
   }
@@ -227,6 +230,7 @@ class Game {
   std::unique_ptr<App> app_;
   int room_ = -1;
   int level_ = 0;
+  int challenge_ = 0;
   int frame_ = 0;
   bool held_ = false;
   int left_frames_ = 0;
@@ -257,7 +261,12 @@ struct SearchResult {
 
 // Depth-first over decisions every few frames, releasing before holding, so the script holds
 // only where it must. States met before (same body, same frame) are not searched again.
+// A search may be given a time after which it gives up and tells how far it got (0: none).
+double g_give_up_seconds = 0;
+
 SearchResult search(Game& game, bool all_coins, const std::vector<bool>& prefix) {
+  const auto started = std::chrono::steady_clock::now();
+  long nodes = 0;
   SearchResult out;
   game.enter();
   game.set_forgetting(true);
@@ -307,6 +316,9 @@ SearchResult search(Game& game, bool all_coins, const std::vector<bool>& prefix)
   int farthest = 0;
   BodyState where;
   while (!path.empty()) {
+    if (g_give_up_seconds > 0 && ++nodes % 256 == 0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() > g_give_up_seconds)
+      break;
     Node& node = path.back();
     if (node.tried == 2 || node.saved.frame < farthest - kHorizonFrames) {
       path.pop_back();
@@ -519,7 +531,9 @@ int usage(const char* msg) {
                "isles-autoplay: %s\n"
                "usage: isles-autoplay --song NAME\n"
                "       isles-autoplay --room NAME --level ID [--coins] --out FILE [--path FILE]\n"
-               "       isles-autoplay --room NAME --level ID --replay FILE [--windows] [--path FILE]\n",
+               "       isles-autoplay --room NAME --level ID --replay FILE [--windows] [--path FILE]\n"
+               "       (a challenge stage: --challenge N in place of --level; a search gives up after\n"
+               "       --give-up SECONDS)\n",
                msg);
   return 2;
 }
@@ -528,7 +542,7 @@ int usage(const char* msg) {
 
 int main(int argc, char** argv) {
   std::string song, room, out, replay_file, path_file;
-  int level = 0;
+  int level = 0, challenge = 0;
   bool coins = false, windows = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -539,6 +553,10 @@ int main(int argc, char** argv) {
       room = next();
     else if (a == "--level")
       level = std::atoi(next().c_str());
+    else if (a == "--challenge")
+      challenge = std::atoi(next().c_str());
+    else if (a == "--give-up")
+      g_give_up_seconds = std::atof(next().c_str());
     else if (a == "--coins")
       coins = true;
     else if (a == "--out")
@@ -558,8 +576,9 @@ int main(int argc, char** argv) {
     std::printf("bpm %.17g seconds %.17g\n", info->bpm, info->seconds);
     return 0;
   }
-  if (room.empty() || level < 1 || level > 40) return usage("--room and --level 1..40 are needed");
-  Game game(room, level);
+  if (room.empty() || (challenge == 0 && (level < 1 || level > 40)))
+    return usage("--room and --level 1..40 (or --challenge N) are needed");
+  Game game(room, level, challenge);
   if (!game.ok()) return 1;
 
   auto t0 = std::chrono::steady_clock::now();

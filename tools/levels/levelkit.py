@@ -138,7 +138,10 @@ class Layout:
         total = sum(s.beats for s in level.sections)
         self.total_beats = total
         self.song_seconds = seconds
-        if level.width is None:
+        # A stage is short and plays inside the challenge track, which loops on through all the
+        # stages: it follows the track's beat, not its length. An island-5 room's song follows
+        # its run to the width its code sets (checked once the run is laid).
+        if level.width is None and level.end != "obj_meta_challenge":
             self.check_song(total)
 
     def add(self, kind, x, y, **values):

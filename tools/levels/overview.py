@@ -45,7 +45,7 @@ def style(kind):
         return (255, 215, 0), (-30, -30, 60, 60)
     if kind == "dec_frozen_05":
         return (255, 255, 255), (10, 30, 30, 20)
-    if kind == "obj_meta":
+    if kind in ("obj_meta", "obj_meta_challenge"):
         return (0, 255, 0), (0, -2000, 20, 4000)
     return None
 

@@ -222,11 +222,11 @@ def f_spikes(ctx, p, beat):
 
 # ---------------------------------------------------------------- track patterns
 
-def t_flips(ctx, p, beat):
+def t_flips(ctx, p, beat, every=2):
     # A row of spikes on the side the body runs on, on each beat it must flip: the ground on
-    # even, the ceiling on odd ones.
+    # even, the ceiling on odd ones. `flips.beat` puts a row on every beat, for the spider (it
+    # crosses at once); the ball takes most of a beat to cross.
     n = {1: 2, 2: 3, 3: 4}[p.difficulty]
-    every = 2
     for i, b in enumerate(range(every, p.beats + 1, every)):
         x = ctx.x(beat + b) - BLOCK * n / 2
         for k in range(n):
@@ -256,7 +256,7 @@ LIBRARY = {
     "ground": {"spikes": g_spikes, "platform": g_platform, "pad": g_pad, "orb": g_orb, "teleport": g_teleport,
                "turn": g_turn},
     "flyer": {"pillars": f_pillars, "spikes": f_spikes},
-    "track": {"flips": t_flips},
+    "track": {"flips": t_flips, "flips.beat": lambda c, p, b: t_flips(c, p, b, every=1)},
 }
 for look in ["pad_look_azul", "pad_look_verde", "orb_look_azul", "orb_look_verde"]:
     LIBRARY["track"][look.replace("_look_", ".")] = (lambda lk: lambda c, p, b: t_pad(c, p, b, lk))(look)
