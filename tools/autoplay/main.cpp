@@ -42,7 +42,8 @@ constexpr int kRing = kHorizonFrames / kDecisionFrames / kSnapshotEvery + 4;
 constexpr int kMaxFrames = 60 * 60 * 5;  // no level runs five minutes
 constexpr int kMaxWindow = 15;           // timing windows are measured up to this many frames
 constexpr int kMaxLeftFrames = 45;
-constexpr double kTopLimit = -60;  // the levels keep their play below this
+constexpr int kMaxStuckFrames = 60;  // a body pressed against a wall, not killed by it
+constexpr double kTopLimit = -60;    // the levels keep their play below this
 // What lies this far behind the body, asleep, is gone from the search's world: the levels
 // never take the body back this far (runs left are cut at kMaxLeftFrames), and every
 // snapshot and reload copies the whole room, so a smaller room makes them cheaper.
@@ -107,6 +108,8 @@ class Game {
     frame_ = 0;
     held_ = false;
     left_frames_ = 0;
+    stuck_frames_ = 0;
+    last_x_ = 0;
   }
   // One frame with the button as `hold` asks; the frame number counts from the room's entry.
   void step(bool hold) {
@@ -127,7 +130,11 @@ class Game {
     if (!p || w().exists(kinds::obj_muerte) || p->y < kTopLimit || p->y > w().room_height) return true;
     // The levels turn back only for a moment: a run going left this long has missed its way.
     left_frames_ = g().run.directions < 0 ? left_frames_ + 1 : 0;
-    return left_frames_ > kMaxLeftFrames;
+    // A body that stands still against a wall (the moush's probe looks ahead only at its own
+    // height) never gets on again: nothing in a level moves it.
+    stuck_frames_ = p->x == last_x_ ? stuck_frames_ + 1 : 0;
+    last_x_ = p->x;
+    return left_frames_ > kMaxLeftFrames || stuck_frames_ > kMaxStuckFrames;
   }
   // A stage is finished when its goal has taken the game to the next room.
   bool complete() { return w().exists(kinds::obj_gg) || (challenge_ > 0 && w().room() != room_); }
@@ -157,6 +164,8 @@ class Game {
     int frame;
     bool held;
     int left_frames;
+    int stuck_frames;
+    double last_x;
     std::vector<int> coins;
   };
   void save(const std::string& name, Saved& s) {
@@ -165,6 +174,8 @@ class Game {
     s.frame = frame_;
     s.held = held_;
     s.left_frames = left_frames_;
+    s.stuck_frames = stuck_frames_;
+    s.last_x = last_x_;
     s.coins.assign(std::begin(g().profile.coins), std::end(g().profile.coins));
   }
   // A snapshot loads at the end of a frame: run one frame of the current state with the
@@ -182,6 +193,8 @@ class Game {
     held_ = s.held;
     frame_ = s.frame;
     left_frames_ = s.left_frames;
+    stuck_frames_ = s.stuck_frames;
+    last_x_ = s.last_x;
     std::copy(s.coins.begin(), s.coins.end(), std::begin(g().profile.coins));
   }
 
@@ -234,6 +247,8 @@ class Game {
   int frame_ = 0;
   bool held_ = false;
   int left_frames_ = 0;
+  int stuck_frames_ = 0;
+  double last_x_ = 0;
   bool forgetting_ = false;
 };
 
@@ -637,6 +652,8 @@ int main(int argc, char** argv) {
         break;
       }
   }
+  // The path is written either way: where a script fails is what a designer looks at.
+  if (!path_file.empty()) write_path(path_file, base);
   if (!base.complete) {
     std::fprintf(stderr, "isles-autoplay: %s: the script does not finish (stops at frame %d)\n", room.c_str(),
                  base.frame);
@@ -646,7 +663,6 @@ int main(int argc, char** argv) {
     std::ofstream f(out);
     f << script_text(room, holds, base.frame, base.coins);
   }
-  if (!path_file.empty()) write_path(path_file, base);
   if (!replay_file.empty())
     std::printf("%s: complete at frame %d with %d coins\n", room.c_str(), base.frame, base.coins);
   if (windows) {

@@ -111,8 +111,27 @@ def section(mode, speed=1, beats=PHRASE, items=(), gap=None, portals=(), look=0,
     return Section(mode, speed, beats, list(items), gap, list(portals), look, drop)
 
 
+# Tints of the ground strip by section look, for levels that tint their ground: a dark and a
+# light one each; a section takes the one that stands further from every background colour
+# it blends to (by brightness), so its ground reads against white and black alike.
+GROUND_TINTS = [((35, 45, 95), (200, 210, 245)), ((50, 28, 85), (220, 200, 245)),
+                ((25, 70, 80), (190, 235, 235)), ((90, 50, 30), (245, 215, 190))]
+GROUND_SHADE = 0.92  # the ground picture's top is this light: the tint shows at that shade
+
+
+def brightness(c):
+    return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]
+
+
+def ground_tint(look, backgrounds):
+    def distance(tint):
+        return min(abs(brightness(c) - GROUND_SHADE * brightness(tint)) for c in backgrounds)
+    return max(GROUND_TINTS[look % len(GROUND_TINTS)], key=distance)
+
+
 class Level:
-    def __init__(self, room, song, sections, backdrop="bg_level", end="obj_meta", width=None, placement=None):
+    def __init__(self, room, song, sections, backdrop="bg_level", end="obj_meta", width=None, placement=None,
+                 tinted_ground=False):
         self.room, self.song, self.sections, self.backdrop = room, song, sections, backdrop
         self.end = end  # the level-end marker, or the challenge goal in a stage
         # A room whose start code sets its width (island 5): the level end stands at that
@@ -121,6 +140,8 @@ class Level:
         # The parameterised instances in the room's placement order, when it differs from the
         # order along the level: the instances laid are written in this order.
         self.placement = placement
+        # One ground strip a section, tinted after its look (the plain strip is white).
+        self.tinted_ground = tinted_ground
 
 
 class Layout:
@@ -135,6 +156,8 @@ class Layout:
         self.beat = 0
         self.speed, self.mode = 1, "cube"
         self.pits = []  # (from x, to x, drop): where the ground opens onto a lower floor
+        self.grounds = []  # (x from, x to, tint) of each section, for a tinted ground
+        self.background = (0, 0, 0)  # the colour the last colour trigger placed blends to
         total = sum(s.beats for s in level.sections)
         self.total_beats = total
         self.song_seconds = seconds
@@ -151,6 +174,9 @@ class Layout:
 
     def param(self, p, x, y):
         self.params.append((p.kind, x, y, p.values))
+        if p.kind == "tri_color":
+            self.background = (p.values["r"], p.values["g"], p.values["b"])
+            self.backgrounds.append(self.background)
 
     def check_song(self, beats):
         run_seconds = beats * 60 / self.bpm
@@ -204,8 +230,13 @@ class Layout:
             self.add(kind, x0 + 60 + 90 * i, FLOOR - 150, image_yscale=3.3)
         if s.mode != self.mode:
             self.add(MODE_PORTAL[s.mode], x0 + 60 + 90 * len(s.portal), FLOOR - 150, image_yscale=3.3)
+        if s.mode == "moush" and not any(g[0] == "obj_fail_moush" for g in self.geometry):
+            # The moush steers by the pointer's marker, which a room holds; it follows the body
+            # from the moment the view first wakes it.
+            self.add("obj_fail_moush", x0, FLOOR - 150)
         self.speed, self.mode = s.speed, s.mode
         ctx = patterns.Context(self, s, x0, px_beat)
+        self.backgrounds = [self.background]  # the colour carried in, then the section's own
         used = 0
         for item in s.items:
             at = x0 + used * px_beat
@@ -230,6 +261,7 @@ class Layout:
         self.last = ctx
         if s.drop:
             self.pit(s, x0, ctx.x(s.beats))
+        self.grounds.append((x0, ctx.x(s.beats), ground_tint(s.look, self.backgrounds)))
         self.x = ctx.x(s.beats)
         self.beat += s.beats
 
@@ -277,6 +309,13 @@ class Layout:
         if self.pits:
             for gx, gy, length in self.ground():
                 lines.append(f"inst obj_piso_real {fmt(float(gx))} {gy} image_xscale={fmt(length / BLOCK)}")
+        elif self.level.tinted_ground:
+            # A strip a section, from the room's left edge to its right one.
+            for i, (x0, x1, (r, g, b)) in enumerate(self.grounds):
+                x0 = -1000 if i == 0 else x0
+                x1 = self.width if i == len(self.grounds) - 1 else x1
+                lines.append(f"inst obj_piso_real {fmt(float(round(x0, 1)))} {FLOOR} "
+                             f"image_xscale={fmt(round((x1 - x0) / BLOCK, 3))} image_blend={b << 16 | g << 8 | r}")
         else:
             # The ground strip is 25000 px long; lay as many as the level needs.
             gx = -1000

@@ -283,6 +283,200 @@ for fam in LIBRARY.values():
         fam["portal." + suffix] = (lambda k: lambda c, p, b: portal(c, p, b, k))("obj_portal_" + suffix)
 
 
+# ---------------------------------------------------------------- patterns of one flying mode each
+# The flyer family's `pillars` and `spikes` suit any flyer; these follow one mode's own motion,
+# and a level that uses one in another mode's section does not compile.
+
+def roof(ctx, x0, x1, rows):
+    """Blocks hanging from the corridor's ceiling over [x0, x1): a lower roof."""
+    n = max(1, int((x1 - x0) // BLOCK))
+    ctx.blocks(x0, ctx.ceiling, n, rows)
+
+
+def carpet(ctx, x0, x1, hanging=False):
+    """A row of spikes on the ground (or hanging from the ceiling) over [x0, x1)."""
+    n = max(1, int((x1 - x0) // BLOCK))
+    for k in range(n):
+        if hanging:
+            ctx.add(ctx.hanging, x0 + BLOCK * k, ctx.ceiling)
+        else:
+            ctx.add(ctx.spike, x0 + BLOCK * k, FLOOR - BLOCK)
+
+
+def ufo_hops(ctx, p, beat):
+    # Spikes all along the ground under a lowered roof: the ufo falls back to them in about a
+    # beat, so it hops on every beat; from d2 a low block on the spikes every other beat is
+    # hopped over on its beat, at d3 on every beat.
+    space = {1: 250, 2: 220, 3: 200}[p.difficulty]
+    rows = max(0, int((ctx.gap - space) // BLOCK))
+    x0, x1 = ctx.x(beat), ctx.x(beat + p.beats)
+    if rows:
+        roof(ctx, x0 - BLOCK, x1, rows)
+    carpet(ctx, x0 + ctx.px_beat * 0.4, x1)
+    every = {1: 0, 2: 2, 3: 1}[p.difficulty]
+    if every:
+        for b in range(1, p.beats, every):
+            ctx.add(ctx.block, ctx.x(beat + b) + ctx.px_beat * 0.55, FLOOR - 2 * BLOCK)
+    if p.coin is not None:
+        # Up under the roof between two hops: a second press reaches it.
+        ctx.coin(p.coin, ctx.x(beat + 1.5), ctx.ceiling + rows * BLOCK + 30)
+
+
+def wave_zigzag(ctx, p, beat):
+    # A tunnel that climbs for half a beat and falls for the next, at the wave's own slope:
+    # press on the beat, release on the half beat. Its height narrows with the difficulty.
+    width = {1: 160, 2: 130, 3: 105}[p.difficulty]
+    half = ctx.px_beat / 2
+    rise = min(half, ctx.gap - width - 20)  # the wave climbs as far as it runs
+    low = FLOOR - width / 2  # the tunnel's centre at its low turns: on the ground
+    x0 = ctx.x(beat)
+    x1 = ctx.x(beat + p.beats)
+    x = x0
+    while x < x1:
+        phase = ((x + BLOCK / 2 - x0) / half) % 2
+        centre = low - rise * (phase if phase < 1 else 2 - phase)
+        top, bottom = centre - width / 2, centre + width / 2
+        # Walls from the ceiling down to the tunnel and from the ground up to it.
+        # (whole rows from the ceiling and the ground, and one more flush with the tunnel).
+        up = int((top - ctx.ceiling) // BLOCK)
+        if up:
+            ctx.blocks(x, ctx.ceiling, 1, up - 1)
+            ctx.add(ctx.block, x, top - BLOCK)
+        down = int((FLOOR - bottom) // BLOCK)
+        if down:
+            ctx.add(ctx.block, x, bottom)
+            ctx.blocks(x, FLOOR - (down - 1) * BLOCK, 1, down - 1)
+        x += BLOCK
+    if p.coin is not None:
+        # Above the tunnel's first peak, through a gap in its roof: a longer climb reaches it.
+        ctx.coin(p.coin, x0 + half, max(ctx.ceiling + 30, low - rise - width / 2 - 40))
+
+
+def jetpack_bursts(ctx, p, beat):
+    # Hurdles from the ground over spikes: a short burst on the beat clears each one, and the
+    # jetpack falls back between them. From d2 one every beat, at d3 under hanging spikes.
+    every = 2 if p.difficulty == 1 else 1
+    height = {1: 2, 2: 3, 3: 3}[p.difficulty]
+    x0, x1 = ctx.x(beat), ctx.x(beat + p.beats)
+    carpet(ctx, x0 + ctx.px_beat * 0.3, x1)
+    for i, b in enumerate(range(0, p.beats, every)):
+        x = ctx.x(beat + b) + ctx.px_beat * 0.6
+        ctx.blocks(x, FLOOR - (height + 1) * BLOCK, 1, height)
+        if p.difficulty == 3:
+            ctx.add(ctx.hanging, x, ctx.ceiling)
+        if p.coin is not None and i == 0:
+            ctx.coin(p.coin, x + BLOCK / 2, ctx.ceiling + 40)
+
+
+def swing_sway(ctx, p, beat):
+    # Spikes on the ground for a beat, then hanging from the ceiling for the next: a press on
+    # each beat turns the swing's pull away from the side that bites. Rows grow with the
+    # difficulty; at d3 a block stands in the middle between them.
+    length = {1: 0.6, 2: 0.8, 3: 1.0}[p.difficulty]
+    for i, b in enumerate(range(0, p.beats)):
+        x = ctx.x(beat + b) + ctx.px_beat * 0.35
+        carpet(ctx, x, x + ctx.px_beat * length, hanging=i % 2 == 1)
+        if p.difficulty == 3 and i % 2 == 1:
+            ctx.add(ctx.block, x + ctx.px_beat * 0.4, (FLOOR + ctx.ceiling) / 2 - BLOCK / 2)
+        if p.coin is not None and i == 0:
+            ctx.coin(p.coin, x + ctx.px_beat * 0.5, ctx.ceiling + 45)
+
+
+def voider_warps(ctx, p, beat):
+    # A bridge of one block row over the corridor's floor: a gravity portal lifts the voider
+    # against its underside, and on each beat it warps through to the face without spikes
+    # (the spikes change faces every beat, from d2 on every beat, at d1 every other one).
+    # A second portal at the end lets it fall back to the ground.
+    # High enough that a warp down from its top lands between it and the ground; the spikes
+    # under it stand on the ground too, so no way leads below them.
+    top = FLOOR - 130
+    x0, x1 = ctx.x(beat), ctx.x(beat + p.beats)
+    n = int((x1 - x0 + ctx.px_beat * 0.5) // BLOCK)
+    ctx.blocks(x0 - BLOCK, top, n + 1)
+    ctx.add("obj_portal_amarillo", x0, FLOOR - 150, image_yscale=3.3)
+    every = 2 if p.difficulty == 1 else 1
+    length = {1: 0.5, 2: 0.6, 3: 0.75}[p.difficulty]
+    for i, b in enumerate(range(1, p.beats, every)):
+        x = ctx.x(beat + b) + ctx.px_beat * 0.3
+        k = int(ctx.px_beat * length // BLOCK)
+        for j in range(k):
+            if i % 2 == 0:  # under the bridge first: the voider starts there
+                ctx.add(ctx.hanging, x + BLOCK * j, top + BLOCK)
+                ctx.add(ctx.spike, x + BLOCK * j, FLOOR - BLOCK)
+            else:
+                ctx.add(ctx.spike, x + BLOCK * j, top - BLOCK)
+        if p.coin is not None and i == 0:
+            ctx.coin(p.coin, x + BLOCK * k / 2, top - 90)
+    ctx.add("obj_portal_azul", x1 - ctx.px_beat * 0.25, FLOOR - 150, image_yscale=3.3)
+
+
+def moush_glide(ctx, p, beat):
+    # The moush keeps its height until a hold draws it back to the pointer's line, where the
+    # moush portal leaves it (the pointer rests low in the view). Beat 0: a yellow orb on the
+    # line throws it up to the roof, over a wall from the ground; beat 1: a hold brings it
+    # back under a wall from the roof; beat 2: a black orb throws it down to the ground, under
+    # a wall that reaches past the line; beat 3: a hold lifts it off the ground over a low
+    # wall. Harder: the walls come closer to the line.
+    line = FLOOR - 142
+    near = {1: 60, 2: 45, 3: 35}[p.difficulty]
+    for i, b in enumerate(range(0, p.beats)):
+        x = ctx.x(beat + b) + ctx.px_beat * 0.6
+        at = ctx.x(beat + b) + 2 * ctx.speed
+        step = i % 4
+        if step == 0:
+            ctx.add("orb_look_amarillo", at, line)
+            rows = int((FLOOR - line + near) // BLOCK)
+            ctx.blocks(x, FLOOR - rows * BLOCK, 1, rows)
+        elif step == 1:
+            rows = int((line - near - ctx.ceiling) // BLOCK)
+            ctx.blocks(x, ctx.ceiling, 1, rows)
+        elif step == 2:
+            ctx.add("orb_look_negro", at, line)
+            rows = int((line + near - ctx.ceiling) // BLOCK)
+            ctx.blocks(x, ctx.ceiling, 1, rows)
+        else:
+            ctx.add(ctx.block, x, FLOOR - BLOCK)
+        if p.coin is not None and i == 0:
+            ctx.coin(p.coin, x + ctx.px_beat * 0.3, ctx.ceiling + 40)
+
+
+def moush_line(ctx, p, beat):
+    # Walls from the ground and from the roof in turn, one a beat, leaving open only the line
+    # the moush portal leaves it on: the moush holds its height through them, and a hold,
+    # which draws it to the pointer's line a few pixels lower, keeps it there too.
+    centre = FLOOR - 145
+    half = {1: 85, 2: 70, 3: 60}[p.difficulty]
+    for i, b in enumerate(range(0, p.beats)):
+        x = ctx.x(beat + b) + ctx.px_beat * 0.5
+        if i % 2 == 0:
+            rows = int((FLOOR - centre - half) // BLOCK)
+            ctx.blocks(x, FLOOR - rows * BLOCK, 1, rows)
+        else:
+            rows = int((centre - half - ctx.ceiling) // BLOCK)
+            ctx.blocks(x, ctx.ceiling, 1, rows)
+        if p.coin is not None and i == 1:
+            ctx.coin(p.coin, x + ctx.px_beat * 0.5, FLOOR - 45)
+
+
+OWN_MODE = {"moush.line": ("moush", moush_line), "ufo.hops": ("ufo", ufo_hops), "wave.zigzag": ("wave", wave_zigzag),
+            "jetpack.bursts": ("jetpack", jetpack_bursts), "swing.sway": ("swing", swing_sway),
+            "voider.warps": ("voider", voider_warps), "moush.glide": ("moush", moush_glide)}
+
+
+def own_mode(name, mode, fn):
+    def lay_own(ctx, p, beat):
+        if ctx.section.mode != mode:
+            ctx.layout.errors.append(f"{ctx.layout.level.room}: {name} is a {mode} pattern, not a "
+                                     f"{ctx.section.mode} one")
+            return
+        fn(ctx, p, beat)
+    return lay_own
+
+
+for _name, (_mode, _fn) in OWN_MODE.items():
+    LIBRARY["flyer"][_name] = own_mode(_name, _mode, _fn)
+
+
 def lay(ctx, p, beat):
     table = LIBRARY[ctx.family]
     if p.name not in table:
