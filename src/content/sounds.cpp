@@ -52,8 +52,14 @@ struct FittedSong {
   std::string_view name;
   int phrases;
 };
-constexpr std::array<FittedSong, 4> kFittedSongs = {
-    {{"s_Flower_Bazooka", 11}, {"s_The_Ice_Pack", 11}, {"s_Frozen_Heart", 10}, {"s_My_Universe", 12}}};
+constexpr std::array<FittedSong, 8> kFittedSongs = {{{"s_Flower_Bazooka", 11},
+                                                     {"s_The_Ice_Pack", 11},
+                                                     {"s_Frozen_Heart", 10},
+                                                     {"s_My_Universe", 12},
+                                                     {"s_Holy_War", 14},
+                                                     {"s_Rivals", 11},
+                                                     {"s_Sphere", 13},
+                                                     {"s_Dimension", 13}}};
 
 double level_song_seconds(int i) {
   synth::Style style = level_style(i);

@@ -111,9 +111,13 @@ def section(mode, speed=1, beats=PHRASE, items=(), gap=None, portals=(), look=0)
 
 
 class Level:
-    def __init__(self, room, song, sections, backdrop="bg_level", end="obj_meta"):
+    def __init__(self, room, song, sections, backdrop="bg_level", end="obj_meta", placement=None):
         self.room, self.song, self.sections, self.backdrop = room, song, sections, backdrop
         self.end = end  # the level-end marker, or the challenge goal in a stage
+        # For a room that places its parameterised instances kind by kind rather than along the
+        # run: runs of (kind, count); each run takes the next instances of its kind in the
+        # source's order.
+        self.placement = placement
 
 
 class Layout:
@@ -150,7 +154,25 @@ class Layout:
         end_x = self.x
         self.add(self.level.end, end_x, -1000, image_yscale=TALL)
         self.width = int(end_x + END_MARGIN)
+        if self.level.placement:
+            self.place_by_kind(self.level.placement)
         self.check()
+
+    def place_by_kind(self, runs):
+        left = {}
+        for p in self.params:
+            left.setdefault(p[0], []).append(p)
+        placed = []
+        for kind, n in runs:
+            taken = left.get(kind, [])[:n]
+            if len(taken) < n:
+                self.errors.append(f"{self.level.room}: the placement asks {n} {kind} where {len(taken)} are left")
+            placed += taken
+            left[kind] = left.get(kind, [])[n:]
+        rest = sum(len(v) for v in left.values())
+        if rest:
+            self.errors.append(f"{self.level.room}: {rest} parameterised instances stand outside the placement")
+        self.params = placed
 
     def section(self, s):
         speed = STEP_SPEED[s.speed] * (2 if s.mode == "leon" else 1)
