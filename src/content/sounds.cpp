@@ -52,14 +52,18 @@ struct FittedSong {
   std::string_view name;
   int phrases;
 };
-constexpr std::array<FittedSong, 8> kFittedSongs = {{{"s_Flower_Bazooka", 11},
+constexpr std::array<FittedSong, 12> kFittedSongs = {{{"s_Flower_Bazooka", 11},
                                                      {"s_The_Ice_Pack", 11},
                                                      {"s_Frozen_Heart", 10},
                                                      {"s_My_Universe", 12},
                                                      {"s_Velocity", 12},
                                                      {"s_Tak_Pae_Ki", 12},
                                                      {"s_Essence", 12},
-                                                     {"s_Epilogue", 13}}};
+                                                     {"s_Epilogue", 13},
+                                                     {"s_Holy_War", 14},
+                                                     {"s_Rivals", 11},
+                                                     {"s_Sphere", 13},
+                                                     {"s_Dimension", 13}}};
 
 // Songs of rooms whose start code sets the width (island 5): there the song follows the run,
 // lasting the seconds the body takes from the start to the level end at that width.

@@ -2,6 +2,7 @@
 // The built levels' rooms as the tests read them: every placed instance with its kind, place
 // and values, in placement order, and the small queries the rooms' tables are checked with.
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -63,6 +64,42 @@ inline int count_colour(const std::vector<const Placed*>& colours, int r, int g,
   return static_cast<int>(std::count_if(colours.begin(), colours.end(), [&](const Placed* c) {
     return c->num("r") == r && c->num("g") == g && c->num("b") == b;
   }));
+}
+
+// Zoom triggers: the whole form, within the table's ranges of steps and rates, both ends met.
+inline void expect_zoom_ranges(const std::vector<const Placed*>& zooms, double valor_min, double valor_max,
+                               double rate_min, double rate_max) {
+  double vmin = 1e9, vmax = -1, rmin = 1e9, rmax = -1;
+  for (const Placed* z : zooms) {
+    double v = z->num("valor"), r = z->num("velocidad");
+    EXPECT_EQ(z->num("distancia1"), v * 192);
+    EXPECT_EQ(z->num("distancia2"), v * 108);
+    vmin = std::min(vmin, v), vmax = std::max(vmax, v), rmin = std::min(rmin, r), rmax = std::max(rmax, r);
+  }
+  EXPECT_EQ(vmin, valor_min);
+  EXPECT_EQ(vmax, valor_max);
+  EXPECT_EQ(rmin, rate_min);
+  EXPECT_EQ(rmax, rate_max);
+}
+
+// Colour triggers: the count at each rate, the fast ones (s 5 or more) exactly and in placement
+// order, v = s / 25; and the level opens on a colour of its own (one stands at its start).
+inline void expect_colour_rates(const std::vector<const Placed*>& colours, const std::map<int, int>& by_rate,
+                                const std::vector<std::array<int, 3>>& fast_colours) {
+  std::map<int, int> by_s;
+  std::vector<std::array<int, 3>> fast;
+  for (const Placed* c : colours) {
+    int s = static_cast<int>(c->num("s"));
+    ++by_s[s];
+    EXPECT_DOUBLE_EQ(c->num("v"), s / 25.0);
+    for (const char* ch : {"r", "g", "b"}) EXPECT_TRUE(c->num(ch) >= 0 && c->num(ch) <= 255);
+    if (s >= 5)
+      fast.push_back({static_cast<int>(c->num("r")), static_cast<int>(c->num("g")), static_cast<int>(c->num("b"))});
+  }
+  EXPECT_EQ(by_s, by_rate);
+  EXPECT_EQ(fast, fast_colours);
+  ASSERT_FALSE(colours.empty());
+  EXPECT_LE((*std::min_element(colours.begin(), colours.end(), [](auto a, auto b) { return a->x < b->x; }))->x, 150);
 }
 
 }  // namespace isles::level_play_test

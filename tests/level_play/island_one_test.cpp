@@ -70,36 +70,8 @@ TEST(IslandOne, RoomsHoldTheirParameterTables) {
     for (const Placed* s : signs) texts.push_back(s->text("hola"));
     EXPECT_EQ(texts, t.sign_texts);
 
-    // Zooms: the whole form, within the table's ranges, both ends met.
-    double vmin = 1e9, vmax = -1, rmin = 1e9, rmax = -1;
-    for (const Placed* z : zooms) {
-      double v = z->num("valor"), r = z->num("velocidad");
-      EXPECT_EQ(z->num("distancia1"), v * 192);
-      EXPECT_EQ(z->num("distancia2"), v * 108);
-      vmin = std::min(vmin, v), vmax = std::max(vmax, v), rmin = std::min(rmin, r), rmax = std::max(rmax, r);
-    }
-    EXPECT_EQ(vmin, t.valor_min);
-    EXPECT_EQ(vmax, t.valor_max);
-    EXPECT_EQ(rmin, t.rate_min);
-    EXPECT_EQ(rmax, t.rate_max);
-
-    // Colours: the rate counts, the fast ones exactly, v = s / 25.
-    std::map<int, int> by_s;
-    std::vector<std::array<int, 3>> fast;
-    for (const Placed* c : colours) {
-      int s = static_cast<int>(c->num("s"));
-      ++by_s[s];
-      EXPECT_DOUBLE_EQ(c->num("v"), s / 25.0);
-      for (const char* ch : {"r", "g", "b"}) EXPECT_TRUE(c->num(ch) >= 0 && c->num(ch) <= 255);
-      if (s >= 5)
-        fast.push_back({static_cast<int>(c->num("r")), static_cast<int>(c->num("g")), static_cast<int>(c->num("b"))});
-    }
-    EXPECT_EQ(by_s, t.colour_s);
-    EXPECT_EQ(fast, t.fast_colours);
-    // The level opens on a colour of its own: one of its colour triggers stands at the start.
-    ASSERT_FALSE(colours.empty());
-    EXPECT_LE(std::min_element(colours.begin(), colours.end(), [](auto a, auto b) { return a->x < b->x; })[0]->x,
-              150);
+    expect_zoom_ranges(zooms, t.valor_min, t.valor_max, t.rate_min, t.rate_max);
+    expect_colour_rates(colours, t.colour_s, t.fast_colours);
   }
 }
 

@@ -189,8 +189,8 @@ TEST(Rooms, PlaceholdersGiveExactlyThePlaceholderForm) {
 }
 
 TEST(Rooms, LevelRoomsCarryTheirCoinsInTheirSlotOrder) {
+  // rm_Rivals (1, 2, 3) is built: island_two_test.cpp holds its coins.
   const std::map<std::string, std::vector<std::string>> orders = {
-      {"rm_Rivals", {"coin 1", "coin 2", "coin 3"}},
       {"rm_halloween", {"coin 2", "coin 1", "coin 3"}},
       {"rm_paradice", {"coin 3", "coin 3", "coin 1", "coin 2"}}};
   Play play;

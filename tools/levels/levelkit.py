@@ -138,7 +138,8 @@ class Level:
         # width, where the progress bar reads 100 %, and the song lasts the run to it.
         self.width = width
         # The parameterised instances in the room's placement order, when it differs from the
-        # order along the level: the instances laid are written in this order.
+        # order along the level: a list of instances, each taking the first laid one of its kind
+        # and values, or of runs (kind, count), each taking the next laid ones of its kind.
         self.placement = placement
         # One ground strip a section, tinted after its look (the plain strip is white).
         self.tinted_ground = tinted_ground
@@ -208,12 +209,18 @@ class Layout:
             return
         laid, ordered = list(self.params), []
         for p in wanted:
-            same = [q for q in laid if q[0] == p.kind and all(q[3].get(k) == v for k, v in p.values.items())]
-            if not same:
-                self.errors.append(f"{self.level.room}: {p.kind} {p.values} of the placement is not laid")
-                continue
-            laid.remove(same[0])
-            ordered.append(same[0])
+            if isinstance(p, tuple):
+                kind, n = p
+                same = [q for q in laid if q[0] == kind][:n]
+                if len(same) < n:
+                    self.errors.append(f"{self.level.room}: the placement asks {n} {kind} where {len(same)} are left")
+            else:
+                same = [q for q in laid if q[0] == p.kind and all(q[3].get(k) == v for k, v in p.values.items())][:1]
+                if not same:
+                    self.errors.append(f"{self.level.room}: {p.kind} {p.values} of the placement is not laid")
+            for q in same:
+                laid.remove(q)
+            ordered += same
         for q in laid:
             self.errors.append(f"{self.level.room}: {q[0]} {q[3]} is laid but not in the placement")
         self.params = ordered

@@ -120,6 +120,17 @@ def g_platform(ctx, p, beat):
         ctx.add(ctx.spike, x + BLOCK * n + 4 * ctx.speed, FLOOR - BLOCK)
 
 
+def g_hidden_block(ctx, p, beat):
+    # A platform to jump onto on the beat whose middle block is there but not seen: the body
+    # runs on over what reads as a gap. Nothing is asked beyond the jump onto it.
+    x = ctx.x(beat) + 9 * ctx.speed
+    n = int(ctx.px_beat * min(p.beats - 1, 3) // BLOCK)
+    for k in range(n):
+        ctx.add(ctx.block, x + BLOCK * k, FLOOR - BLOCK, **({"image_alpha": 0} if k == n // 2 else {}))
+    if p.coin is not None:
+        ctx.coin(p.coin, x + BLOCK * (n // 2) + 25, CUBE_Y - BLOCK - 150)
+
+
 def g_pad(ctx, p, beat, look="pad_look_amarillo"):
     # A pad on the beat throws the body over a long row of spikes.
     x = ctx.x(beat)
@@ -254,7 +265,7 @@ def t_pad(ctx, p, beat, look):
 
 LIBRARY = {
     "ground": {"spikes": g_spikes, "platform": g_platform, "pad": g_pad, "orb": g_orb, "teleport": g_teleport,
-               "turn": g_turn},
+               "turn": g_turn, "hidden_block": g_hidden_block},
     "flyer": {"pillars": f_pillars, "spikes": f_spikes},
     "track": {"flips": t_flips, "flips.beat": lambda c, p, b: t_flips(c, p, b, every=1)},
 }
