@@ -106,6 +106,31 @@ def g_spikes(ctx, p, beat):
             ctx.coin(p.coin, centre + 13 * ctx.speed, CUBE_Y - 240)
 
 
+# A ground body's jump pressed on the beat: the frames of its run it clears a spike row for
+# (measured with the automatic player's windows), and the frame of its top.
+JUMP_CLEAR = {"cube": 24, "robot": 24, "leon": 30}
+JUMP_TOP = {"cube": 13.5, "robot": 13.5, "leon": 16.8}
+# The frames a pit leaves the press, by difficulty.
+PIT_SLACK = {1: 15, 2: 12, 3: 9}
+
+
+def g_pit(ctx, p, beat):
+    # A spike row as long as the body's jump clears, less the difficulty's slack, so the timing
+    # asked is the same at every speed and in every ground mode (the leon's long jump gets a
+    # long pit); one a bar at d1, every other beat from d2.
+    mode = ctx.section.mode
+    n = max(1, round((JUMP_CLEAR[mode] - PIT_SLACK[p.difficulty]) * ctx.speed / BLOCK))
+    every = 4 if p.difficulty == 1 else 2
+    for b in range(0, p.beats, every):
+        centre = ctx.x(beat + b) + JUMP_TOP[mode] * ctx.speed
+        for k in range(n):
+            ctx.add(ctx.spike, centre - BLOCK * n / 2 + BLOCK * k, FLOOR - BLOCK)
+        if b == 0 and p.coin is not None:
+            # High over the pit's middle: a yellow orb at the jump's top throws the body there.
+            ctx.add("orb_look_amarillo", centre, CUBE_Y - 122)
+            ctx.coin(p.coin, centre + 13 * ctx.speed, CUBE_Y - 240)
+
+
 def g_platform(ctx, p, beat):
     # Jump onto a one-block platform on the beat, run along it, drop off with spikes after.
     x = ctx.x(beat) + 9 * ctx.speed
@@ -265,7 +290,7 @@ def t_pad(ctx, p, beat, look):
 
 LIBRARY = {
     "ground": {"spikes": g_spikes, "platform": g_platform, "pad": g_pad, "orb": g_orb, "teleport": g_teleport,
-               "turn": g_turn, "hidden_block": g_hidden_block},
+               "turn": g_turn, "hidden_block": g_hidden_block, "pit": g_pit},
     "flyer": {"pillars": f_pillars, "spikes": f_spikes},
     "track": {"flips": t_flips, "flips.beat": lambda c, p, b: t_flips(c, p, b, every=1)},
 }
