@@ -71,7 +71,11 @@ struct TimedSong {
   std::string_view name;
   double seconds;
 };
-constexpr std::array<TimedSong, 2> kTimedSongs = {{{"s_Promise", 27.55}, {"s_BackStabber", 31.59}}};
+constexpr std::array<TimedSong, 5> kTimedSongs = {{{"s_Promise", 27.55},
+                                                   {"s_Silence", 54.9},
+                                                   {"s_Halloween_Party", 57.2},
+                                                   {"s_Paradice_On_E", 52.52},
+                                                   {"s_BackStabber", 31.59}}};
 
 double level_song_seconds(int i) {
   synth::Style style = level_style(i);

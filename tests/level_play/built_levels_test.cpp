@@ -107,8 +107,8 @@ TEST_P(LevelScript, FinishesAtTheRecordedFrameWithTheRecordedCoins) {
     // Every coin: a flag for each slot the room's coins carry (two coins of one slot share
     // theirs), and none of them left standing.
     std::set<int> slots;
-    for (const Placed* p : of_kind(room_instances(c.room), "obj_coin"))
-      slots.insert(static_cast<int>(p->num("coin")));
+    std::vector<Placed> all = room_instances(c.room);
+    for (const Placed* p : of_kind(all, "obj_coin")) slots.insert(static_cast<int>(p->num("coin")));
     EXPECT_EQ(taken, static_cast<int>(slots.size()));
     EXPECT_EQ(play.count_all(kinds::obj_coin), 0) << "a coin is left";
   }

@@ -12,6 +12,8 @@
 
 #include "built_rooms.h"
 #include "level_play/level_rooms.h"
+#include "platform/collision.h"
+#include "platform/world.h"
 
 namespace isles::level_play_test {
 namespace {
@@ -185,6 +187,34 @@ TEST(IslandFive, RoomsOpenOnAColourAndEndAtTheirWidths) {
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_DOUBLE_EQ(ends[0]->x, widths.at(room));
   }
+}
+
+// The chases make sense only where their monsters run at the body's height, in the view:
+// the one from behind comes at room height 1250 (rm_silence's pit), the one from ahead at
+// 430. One at a time: every lower half follows the first upper half.
+TEST(IslandFive, SilencesChaseMonstersAreSeenAwakeAroundTheBody) {
+  if (!built("rm_silence")) GTEST_SKIP() << "rm_silence is not built yet";
+  Play play;
+  play.enter("rm_silence", [](Globals& g) { g.level.estoyaqui = 22; });
+  play.play_script(source_dir() / "levels" / "rm_silence.input");
+  int behind = 0, ahead = 0;
+  for (int f = 0; f < 4000 && !play.exists(kinds::obj_gg); ++f) {
+    play.step();
+    std::vector<Instance*> uppers = play.w().all_of(kinds::obj_monster_01);
+    ASSERT_LE(uppers.size(), 1u) << "two chases at once, frame " << f;
+    Instance* body = play.player();
+    if (uppers.empty() || !body) continue;
+    const View& v = play.w().view;
+    Aabb monster, view{v.x, v.y, v.x + v.w, v.y + v.h};
+    ASSERT_TRUE(play.w().box_of(*uppers[0], monster));
+    if (!monster.overlaps(view)) continue;
+    // The jaws close at the body's height: the hinge within a body's height of it.
+    if (std::abs(uppers[0]->y - body->y) > 60) continue;
+    ++(uppers[0]->hspeed > 0 ? behind : ahead);
+  }
+  EXPECT_TRUE(play.exists(kinds::obj_gg)) << "the script finishes";
+  EXPECT_GE(behind, 120) << "frames the monster from behind is seen at the body";
+  EXPECT_GE(ahead, 20) << "frames the monster from ahead is seen at the body";
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ def style(kind):
     if kind.startswith("obj_piso_") and kind != "obj_piso_real":
         return (90, 110, 160), (0, 0, 50, 50)
     if kind == "obj_piso_real":
-        return (70, 80, 110), (0, 0, 25000, 10)
+        return (70, 80, 110), (0, 0, 50, 10)  # the ground strip, 500 times as wide unless scaled
     if kind.startswith("obj_enemigo"):
         return (230, 40, 40), (4, 10, 42, 40)
     if kind.startswith("pad_look_"):
@@ -57,25 +57,27 @@ def main():
     ap.add_argument("--path", help="the automatic player's path (isles-autoplay --path)")
     ap.add_argument("--scale", type=int, default=6, help="room pixels per picture pixel")
     a = ap.parse_args()
-    insts, width = [], 0
+    insts, width, height = [], 0, 1000
     for line in pathlib.Path(a.room).read_text().splitlines():
         words = shlex.split(line, comments=True)
         if not words:
             continue
         if words[0] == "size":
-            width = int(words[1])
+            width, height = int(words[1]), int(words[2])
         if words[0] == "inst":
             fields = dict(w.split("=", 1) for w in words[4:] if "=" in w)
             insts.append((words[1], float(words[2]), float(words[3]), fields))
     sc = a.scale
+    # A room with a pit runs lower: the band reaches down to its floor.
+    bottom = max(BOTTOM, height - 480)
     strips = (width + STRIP - 1) // STRIP
-    sw, sh = STRIP // sc, (BOTTOM - TOP) // sc + 6
+    sw, sh = STRIP // sc, (bottom - TOP) // sc + 6
     h = strips * sh
     img = [[20, 20, 28] * sw for _ in range(h)]
 
     def put(rx, ry, col):
         s = int(rx // STRIP)
-        if not 0 <= s < strips or not TOP <= ry < BOTTOM:
+        if not 0 <= s < strips or not TOP <= ry < bottom:
             return
         px, py = int((rx - s * STRIP) / sc), int((ry - TOP) / sc) + s * sh + 6
         if 0 <= px < sw and 0 <= py < h:
@@ -100,7 +102,7 @@ def main():
         if not st:
             continue
         col, (dx, dy, w, hh) = st
-        w *= float(f.get("image_xscale", 1))
+        w *= float(f.get("image_xscale", 500 if kind == "obj_piso_real" else 1))
         hh *= float(f.get("image_yscale", 1))
         dy *= float(f.get("image_yscale", 1))
         box(x + dx, y + dy, min(w, width - x), hh, col)
