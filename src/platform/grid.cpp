@@ -30,8 +30,13 @@ void SpatialGrid::clear() {
 
 void SpatialGrid::cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const {
   // Far-off positions saturate, which still lands them outside the grid.
-  auto col = [&](double x) { return saturating_int<int>(std::floor((x - left_) / kCell)); };
-  auto row = [&](double y) { return saturating_int<int>(std::floor((y - top_) / kCell)); };
+  auto cell = [](double v) {
+    double f = std::floor(v);
+    // A whole number well inside int converts as is; the rest (far off, NaN) saturates.
+    return f > -1e9 && f < 1e9 ? static_cast<int>(f) : saturating_int<int>(f);
+  };
+  auto col = [&](double x) { return cell((x - left_) / kCell); };
+  auto row = [&](double y) { return cell((y - top_) / kCell); };
   c0 = col(box.left);
   c1 = col(box.right);
   r0 = row(box.top);
