@@ -17,7 +17,11 @@ std::optional<T> checked_int(double v) {
   // T's lowest value is 0 or a power of two, and its highest plus one is a power of two:
   // both are exact as doubles, so the comparisons are exact too.
   constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
-  const double hi_excl = std::ldexp(1.0, std::numeric_limits<T>::digits);
+  constexpr double hi_excl = [] {
+    double p = 1;
+    for (int i = 0; i < std::numeric_limits<T>::digits; ++i) p *= 2;
+    return p;
+  }();
   if (t < lo || t >= hi_excl) return std::nullopt;
   return static_cast<T>(t);
 }

@@ -100,23 +100,29 @@ bool polygon_contains(const std::vector<Point>& poly, double x, double y) {
 
 bool mask_box(const Sprite& sprite, const Mask& mask, const Placement& at, Aabb& out) {
   if (mask.shapes.empty()) return false;
-  double c = dcos(at.angle), sn = dsin(at.angle);
   bool first = true;
-  for (const ConvexShape& shape : mask.shapes)
-    for (const Point& p : shape.points) {
-      grow(out, transform(p, sprite, at, c, sn), first);
-      first = false;
-    }
+  auto grow_all = [&](double c, double sn) {
+    for (const ConvexShape& shape : mask.shapes)
+      for (const Point& p : shape.points) {
+        grow(out, transform(p, sprite, at, c, sn), first);
+        first = false;
+      }
+  };
+  // The unturned case with its constants in sight, so the products by one fold away; the
+  // results are the same bits as through dcos and dsin, which give exactly 1 and 0 there.
+  if (at.angle == 0.0)
+    grow_all(1.0, 0.0);
+  else
+    grow_all(dcos(at.angle), dsin(at.angle));
   return !first;
 }
 
-void place_mask(const Sprite& sprite, const Mask& mask, const Placement& at, PlacedMask& out) {
-  out.polygons.clear();
-  out.empty = !mask_box(sprite, mask, at, out.box);
-  if (out.empty) return;
-  bool right_angle = at.angle == 0.0 || std::fmod(std::fabs(at.angle), 90.0) == 0.0;
-  out.is_box = mask.shapes.size() == 1 && shape_is_rect(mask.shapes[0]) && right_angle;
-  if (out.is_box) return;
+bool mask_is_box(const Mask& mask, double angle) {
+  bool right_angle = angle == 0.0 || std::fmod(std::fabs(angle), 90.0) == 0.0;
+  return mask.shapes.size() == 1 && shape_is_rect(mask.shapes[0]) && right_angle;
+}
+
+void place_polygons(const Sprite& sprite, const Mask& mask, const Placement& at, PlacedMask& out) {
   double c = dcos(at.angle), sn = dsin(at.angle);
   out.polygons.reserve(mask.shapes.size());
   for (const ConvexShape& shape : mask.shapes) {
@@ -126,6 +132,15 @@ void place_mask(const Sprite& sprite, const Mask& mask, const Placement& at, Pla
     for (const Point& p : shape.points) poly.push_back(transform(p, sprite, at, c, sn));
     out.polygons.push_back(std::move(poly));
   }
+}
+
+void place_mask(const Sprite& sprite, const Mask& mask, const Placement& at, PlacedMask& out) {
+  out.polygons.clear();
+  out.empty = !mask_box(sprite, mask, at, out.box);
+  if (out.empty) return;
+  out.is_box = mask_is_box(mask, at.angle);
+  if (out.is_box) return;
+  place_polygons(sprite, mask, at, out);
 }
 
 bool masks_overlap(const PlacedMask& a, const PlacedMask& b) {

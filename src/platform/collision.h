@@ -26,6 +26,10 @@ struct PlacedMask {
 };
 
 void place_mask(const Sprite& sprite, const Mask& mask, const Placement& at, PlacedMask& out);
+// Whether the mask put at `angle` is tested as its box: a single rectangle at a right angle.
+bool mask_is_box(const Mask& mask, double angle);
+// The polygons of a placed mask that is no box, its box and `empty` already set.
+void place_polygons(const Sprite& sprite, const Mask& mask, const Placement& at, PlacedMask& out);
 // The box only, without building polygons (the broad phase needs no more).
 bool mask_box(const Sprite& sprite, const Mask& mask, const Placement& at, Aabb& out);
 

@@ -1,6 +1,8 @@
 // Where each instance stands: its mask placed at a position, its box, and its entry in the
 // broad-phase grid, refreshed when its position, scale, angle, picture or mask change.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/world.h"
 
@@ -22,6 +24,27 @@ const Mask* World::mask_of(const Instance& inst, const Sprite*& sprite) const {
 }
 
 void World::compute_placed(const Instance& inst, double x, double y, PlacedMask& out) const {
+  // The box worked out when the footprint was refreshed is the same bits as working it out
+  // again, while every input is the same bits (not merely equal: zeros keep their signs).
+  const auto& f = inst.footprint_;
+  auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+  if (f.in_grid && same(f.x, x) && same(f.y, y) && same(f.xs, inst.image_xscale) && same(f.ys, inst.image_yscale) &&
+      same(f.angle, inst.image_angle) && f.sprite == inst.sprite_index && f.mask == inst.mask_index &&
+      f.pictures == sprites().generation()) {
+    out.polygons.clear();
+    if (!f.has_mask) {
+      out.empty = true;
+      return;
+    }
+    out.empty = false;
+    out.box = {f.left, f.top, f.right, f.bottom};
+    out.is_box = f.is_box;
+    if (out.is_box) return;
+    const Sprite* sprite = nullptr;
+    const Mask* mask = mask_of(inst, sprite);
+    place_polygons(*sprite, *mask, {x, y, inst.image_xscale, inst.image_yscale, inst.image_angle}, out);
+    return;
+  }
   const Sprite* sprite = nullptr;
   const Mask* mask = mask_of(inst, sprite);
   if (!mask) {
@@ -44,12 +67,8 @@ Aabb World::footprint_box(const Instance& i) const {
   return {f.left, f.top, f.right, f.bottom};
 }
 
-void World::refresh(Instance& inst) {
-  if (inst.destroyed_) return;
+void World::refresh_changed(Instance& inst) {
   auto& f = inst.footprint_;
-  if (f.in_grid && f.x == inst.x && f.y == inst.y && f.xs == inst.image_xscale && f.ys == inst.image_yscale &&
-      f.angle == inst.image_angle && f.sprite == inst.sprite_index && f.mask == inst.mask_index)
-    return;
   f.x = inst.x;
   f.y = inst.y;
   f.xs = inst.image_xscale;
@@ -57,9 +76,14 @@ void World::refresh(Instance& inst) {
   f.angle = inst.image_angle;
   f.sprite = inst.sprite_index;
   f.mask = inst.mask_index;
+  f.pictures = sprites().generation();
   Aabb box{inst.x, inst.y, inst.x, inst.y};
-  f.has_mask = box_of(inst, box);
+  const Sprite* sprite = nullptr;
+  const Mask* mask = mask_of(inst, sprite);
+  f.has_mask =
+      mask && mask_box(*sprite, *mask, {inst.x, inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle}, box);
   if (!f.has_mask) box = {inst.x, inst.y, inst.x, inst.y};
+  f.is_box = f.has_mask && mask_is_box(*mask, inst.image_angle);
   f.left = box.left;
   f.top = box.top;
   f.right = box.right;

@@ -30,8 +30,13 @@ void SpatialGrid::clear() {
 
 void SpatialGrid::cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const {
   // Far-off positions saturate, which still lands them outside the grid.
-  auto col = [&](double x) { return saturating_int<int>(std::floor((x - left_) / kCell)); };
-  auto row = [&](double y) { return saturating_int<int>(std::floor((y - top_) / kCell)); };
+  auto cell = [](double v) {
+    double f = std::floor(v);
+    // A whole number well inside int converts as is; the rest (far off, NaN) saturates.
+    return f > -1e9 && f < 1e9 ? static_cast<int>(f) : saturating_int<int>(f);
+  };
+  auto col = [&](double x) { return cell((x - left_) / kCell); };
+  auto row = [&](double y) { return cell((y - top_) / kCell); };
   c0 = col(box.left);
   c1 = col(box.right);
   r0 = row(box.top);
@@ -111,7 +116,21 @@ void SpatialGrid::release(Instance* inst) {
   inst->grid_slot_ = -1;
 }
 
-void SpatialGrid::update(Instance* inst, const Aabb& box) { insert(inst, box); }
+void SpatialGrid::update(Instance* inst, const Aabb& box) {
+  // A box that stays in the same cells (or stays in the overflow list) keeps its entries:
+  // the order of entries within a cell is no part of any answer.
+  int s = inst->grid_slot_;
+  if (s >= 0 && s < static_cast<int>(slots_.size()) && slot_owner_[s] == inst && slots_[s].present) {
+    const Slot& at = slots_[s];
+    int c0, r0, c1, r1;
+    cells_of(box, c0, r0, c1, r1);
+    bool inside = c0 >= 0 && r0 >= 0 && c1 < cols_ && r1 < rows_;
+    long long span = (static_cast<long long>(c1) - c0 + 1) * (static_cast<long long>(r1) - r0 + 1);
+    bool overflow = !inside || span > kMaxCellsPerEntry;
+    if (overflow ? at.c1 < at.c0 : (at.c0 == c0 && at.r0 == r0 && at.c1 == c1 && at.r1 == r1)) return;
+  }
+  insert(inst, box);
+}
 
 void SpatialGrid::query(const Aabb& box, std::vector<Instance*>& out) {
   if (++stamp_ == 0) {

@@ -9,6 +9,7 @@ Mask Mask::rect(double left, double top, double right, double bottom) {
 }
 
 int SpriteBank::add(Sprite sprite) {
+  ++generation_;
   if (sprite.mask.shapes.empty() && sprite.width > 0 && sprite.height > 0)
     sprite.mask = Mask::rect(0, 0, sprite.width, sprite.height);
   auto it = by_name_.find(sprite.name);
@@ -34,6 +35,7 @@ const Sprite* SpriteBank::get(int index) const {
 
 Sprite* SpriteBank::get_mutable(int index) {
   if (index < 0 || index >= size()) return nullptr;
+  ++generation_;
   return sprites_[index].get();
 }
 

@@ -65,9 +65,13 @@ class SpriteBank {
   Sprite* get_mutable(int index);
   int size() const { return static_cast<int>(sprites_.size()); }
   const std::vector<std::unique_ptr<Sprite>>& all() const { return sprites_; }
+  // Counts the adds and the mutable handouts: what was worked out from the sprites under one
+  // count still holds while the count stands.
+  std::uint64_t generation() const { return generation_; }
 
  private:
   std::vector<std::unique_ptr<Sprite>> sprites_;
+  std::uint64_t generation_ = 0;
   std::unordered_map<std::string, int> by_name_;
 };
 

@@ -51,6 +51,12 @@ void KindRegistry::finalize(const SpriteBank& sprites) {
     }
     k.sprite = k.sprite_name.empty() ? kNoSprite : sprites.find(k.sprite_name);
   }
+  // Every listed contact kind answers for its children too, so the family of each counts.
+  for (int n = 0; n < kMaxKinds; ++n) {
+    partners_[n].reset();
+    for (int c : info_[n].contact_kinds)
+      for (int member : family(c)) partners_[n].set(member);
+  }
 }
 
 const KindInfo* KindRegistry::get(int number) const {

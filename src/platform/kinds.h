@@ -88,6 +88,11 @@ class KindRegistry {
     if (number < 0 || number >= kMaxKinds || ancestor < 0 || ancestor >= kMaxKinds) return false;
     return ancestors_[number].test(ancestor);
   }
+  // True when a partner of kind `partner` is some kind that `number` lists in its contacts.
+  bool answers(int number, int partner) const {
+    if (number < 0 || number >= kMaxKinds || partner < 0 || partner >= kMaxKinds) return false;
+    return partners_[number].test(partner);
+  }
   // The kind itself and every kind below it.
   const std::vector<int>& family(int number) const;
   std::uint32_t events(int number) const { return info_[number].events; }
@@ -97,6 +102,7 @@ class KindRegistry {
  private:
   std::vector<KindInfo> info_ = std::vector<KindInfo>(kMaxKinds);
   std::vector<std::bitset<kMaxKinds>> ancestors_ = std::vector<std::bitset<kMaxKinds>>(kMaxKinds);
+  std::vector<std::bitset<kMaxKinds>> partners_ = std::vector<std::bitset<kMaxKinds>>(kMaxKinds);
   std::vector<std::vector<int>> family_ = std::vector<std::vector<int>>(kMaxKinds);
   std::unordered_map<std::string, int> by_name_;
 };

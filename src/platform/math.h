@@ -19,8 +19,10 @@ inline double deg_to_rad(double d) { return d * (std::numbers::pi / 180.0); }
 inline double rad_to_deg(double r) { return r * (180.0 / std::numbers::pi); }
 
 // Exact values at the right angles, so a direction of 90 gives (0, -len) with no residue.
+// fmod(deg, 360) with no call for an angle already in [0, 360), which fmod gives back as is.
+inline double turn_remainder(double deg) { return deg >= 0.0 && deg < 360.0 ? deg : std::fmod(deg, 360.0); }
 inline double dcos(double deg) {
-  double m = std::fmod(deg, 360.0);
+  double m = turn_remainder(deg);
   if (m < 0) m += 360.0;
   if (m == 0.0) return 1.0;
   if (m == 90.0 || m == 270.0) return 0.0;
@@ -28,7 +30,7 @@ inline double dcos(double deg) {
   return std::cos(deg_to_rad(deg));
 }
 inline double dsin(double deg) {
-  double m = std::fmod(deg, 360.0);
+  double m = turn_remainder(deg);
   if (m < 0) m += 360.0;
   if (m == 0.0 || m == 180.0) return 0.0;
   if (m == 90.0) return 1.0;

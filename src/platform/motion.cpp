@@ -1,6 +1,8 @@
 // Built-in motion with the solid rule, and the contacts phase (docs/engine.md, "Solid
 // rule"): gravity, the move, the step back and contact when a move ends inside a solid the
 // mover answers, and then one contact per overlapping partner per handled kind.
+#include <algorithm>
+
 #include "platform/world.h"
 
 namespace isles {
@@ -74,22 +76,42 @@ void World::run_contacts() {
   std::vector<unsigned char> overlaps;
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_) continue;
+    compute_placed(*i, i->x, i->y, me);
+    if (me.empty) continue;
+    // Only partners of a listed kind can take part, and until a handler runs nothing moves:
+    // when no partner overlaps now, no handler runs for this instance at all.
+    found.clear();
+    grid_.query(me.box, found);
+    std::erase_if(found, [&](Instance* o) { return o == i || !kinds().answers(i->kind, o->kind); });
+    bool any = false;
+    for (Instance* o : found) {
+      if (!o->active_ || o->destroyed_) continue;
+      compute_placed(*o, o->x, o->y, other);
+      if (masks_overlap(me, other)) {
+        any = true;
+        break;
+      }
+    }
+    if (!any) continue;
+    std::sort(found.begin(), found.end(), created_before);
     // The mask, the candidates and their overlaps depend only on where things stand, which
     // only a contact handler changes; so one query serves every listed kind until one runs.
-    bool current = false;
+    bool current = true;
+    overlaps.assign(found.size(), 0);
     for (int k : kinds().get(i->kind)->contact_kinds) {
       if (!i->active_ || i->destroyed_) break;
       if (!current) {
         compute_placed(*i, i->x, i->y, me);
         if (me.empty) break;
         candidates(me.box, found);
+        std::erase_if(found, [&](Instance* o) { return o == i || !kinds().answers(i->kind, o->kind); });
         overlaps.assign(found.size(), 0);
         current = true;
       }
       for (std::size_t n = 0; n < found.size(); ++n) {
         Instance* o = found[n];
         if (!i->active_ || i->destroyed_) break;
-        if (o == i || !o->active_ || o->destroyed_ || !kinds().is_a(o->kind, k)) continue;
+        if (!o->active_ || o->destroyed_ || !kinds().is_a(o->kind, k)) continue;
         bool overlap;
         if (current && overlaps[n] != 0) {
           overlap = overlaps[n] == 2;

@@ -276,7 +276,17 @@ class World {
 
   // Where instances stand (footprints.cpp): placed masks, boxes and the grid's cells.
   void reset_grid(double right, double bottom);
-  void refresh(Instance& inst);
+  // Brings the instance's box and grid entry up to date when its place, scale, angle,
+  // picture or mask changed since they were worked out.
+  void refresh(Instance& inst) {
+    if (inst.destroyed_) return;
+    const auto& f = inst.footprint_;
+    if (f.in_grid && f.x == inst.x && f.y == inst.y && f.xs == inst.image_xscale && f.ys == inst.image_yscale &&
+        f.angle == inst.image_angle && f.sprite == inst.sprite_index && f.mask == inst.mask_index)
+      return;
+    refresh_changed(inst);
+  }
+  void refresh_changed(Instance& inst);
   void sync_footprints();
   void compute_placed(const Instance& inst, double x, double y, PlacedMask& out) const;
   Aabb footprint_box(const Instance& inst) const;
