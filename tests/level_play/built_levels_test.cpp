@@ -57,16 +57,6 @@ TEST(BuiltLevels, NothingLeadsTheBodyWhereTheCullingSleeps) {
   }
 }
 
-// The recorded end of a script: "# complete FRAME coins N".
-std::pair<int, int> recorded(const fs::path& script) {
-  std::ifstream in(script);
-  std::string line;
-  int frame = -1, coins = -1;
-  while (std::getline(in, line))
-    if (std::sscanf(line.c_str(), "# complete %d coins %d", &frame, &coins) == 2) break;
-  return {frame, coins};
-}
-
 struct ScriptCase {
   std::string room;
   std::string script;
@@ -88,7 +78,7 @@ TEST_P(LevelScript, FinishesAtTheRecordedFrameWithTheRecordedCoins) {
   const ScriptCase& c = GetParam();
   const int level = level_of(c.room);
   fs::path script = source_dir() / "levels" / c.script;
-  auto [frame, coins] = recorded(script);
+  auto [frame, coins] = recorded_end(script);
   ASSERT_GT(frame, 0) << script << " records no completion";
   Play play;
   play.enter(c.room, [&](Globals& g) { g.level.estoyaqui = level; });

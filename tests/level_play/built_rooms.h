@@ -1,12 +1,15 @@
 #pragma once
 // The built levels' rooms as the tests read them: every placed instance with its kind, place
-// and values, in placement order, and the small queries the rooms' tables are checked with.
+// and values, in placement order, the small queries the rooms' tables are checked with, and
+// the end that a script of the automatic player records.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -59,6 +62,17 @@ inline std::vector<const Placed*> of_kind(const std::vector<Placed>& all, const 
 
 // A level is built when its source stands in levels/.
 inline bool built(const std::string& room) { return fs::exists(source_dir() / "levels" / (room + ".py")); }
+
+// The recorded end of an automatic player's script: "# complete FRAME coins N" ({-1, -1} when
+// it records none).
+inline std::pair<int, int> recorded_end(const fs::path& script) {
+  std::ifstream in(script);
+  std::string line;
+  int frame = -1, coins = -1;
+  while (std::getline(in, line))
+    if (std::sscanf(line.c_str(), "# complete %d coins %d", &frame, &coins) == 2) break;
+  return {frame, coins};
+}
 
 inline int count_colour(const std::vector<const Placed*>& colours, int r, int g, int b) {
   return static_cast<int>(std::count_if(colours.begin(), colours.end(), [&](const Placed* c) {

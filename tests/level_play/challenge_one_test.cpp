@@ -4,7 +4,6 @@
 // player's checked-in scripts, runs from the first stage to the challenges screen with the
 // win saved.
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -89,16 +88,6 @@ TEST(ChallengeOne, EachStageGivesExactlyItsTriggersAndEndsAtTheGoal) {
   }
 }
 
-// The recorded end of a stage's script: "# complete FRAME coins N".
-int recorded_frame(const fs::path& script) {
-  std::ifstream in(script);
-  std::string line;
-  int frame = -1, coins = -1;
-  while (std::getline(in, line))
-    if (std::sscanf(line.c_str(), "# complete %d coins %d", &frame, &coins) == 2) break;
-  return frame;
-}
-
 // The chain as a player meets it: one game from the first stage on, the challenge number set,
 // each stage's script started as its room is entered; each goal is met at the frame its script
 // records, the stage is short, the track keeps looping, and the last goal saves the win.
@@ -113,7 +102,7 @@ TEST(ChallengeOne, TheChainIsPlayedEndToEndAndTheLastGoalSavesTheWin) {
     SCOPED_TRACE(stage(n));
     ASSERT_EQ(play.w().room_name(), stage(n));
     fs::path script = source_dir() / "levels" / (stage(n) + ".input");
-    const int frame = recorded_frame(script);
+    const int frame = recorded_end(script).first;
     ASSERT_GT(frame, 0) << script << " records no end";
     EXPECT_GE(frame, 10 * 60) << "about 10 to 25 seconds";
     EXPECT_LE(frame, 25 * 60) << "about 10 to 25 seconds";
