@@ -3,9 +3,10 @@ to 3 (tight). Each pattern starts on a beat and puts the moment the player must 
 first beat (and, for the longer ones, on the beats after). A pattern may carry a coin, which
 it stands off the easy line: taking it needs an extra press or a different path.
 
-Families: `ground` (cube, robot, leon), `flyer` (ship, ufo, wave, swing, jetpack: a corridor
-of ground and ceiling with pillars), `track` (ball, spider: ground and ceiling with spikes to
-flip away from).
+Families: `ground` (cube, robot, leon), `flyer` (ship, ufo, wave, swing, jetpack, voider,
+moush: a corridor of ground and ceiling with pillars, and patterns named after one flying mode,
+`ufo.hops` ..., that follow its own motion), `track` (ball, spider: ground and ceiling with
+spikes to flip away from).
 """
 import math
 
