@@ -4,7 +4,7 @@ from levelkit import Level, coin, colour, fly, pattern, run, section, sign, zoom
 
 WHITE = (255, 255, 255)
 
-LEVEL = Level("rm_Flower_Bazooka", song="s_Flower_Bazooka", sections=[
+LEVEL = Level("rm_Flower_Bazooka", song="s_Flower_Bazooka", tinted_ground=True, sections=[
     section("cube", beats=32, look=0, items=[
         colour(191, 244, 250, s=10), zoom(5, 3), sign("Hold"),
         run(2), pattern("spikes", 1, 4), pattern("spikes", 1, 4), colour(*WHITE),

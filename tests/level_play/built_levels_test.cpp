@@ -57,6 +57,19 @@ TEST(BuiltLevels, NothingLeadsTheBodyWhereTheCullingSleeps) {
   }
 }
 
+// The moush steers by the pointer's marker, which no event makes: a room with a moush portal
+// holds one, placed before the portal so that the view wakes it first.
+TEST(BuiltLevels, MoushRoomsHoldThePointerMarker) {
+  for (const std::string& room : built_rooms()) {
+    SCOPED_TRACE(room);
+    std::vector<Placed> all = room_instances(room);
+    auto portals = of_kind(all, "obj_portal_moush"), markers = of_kind(all, "obj_fail_moush");
+    if (portals.empty()) continue;
+    ASSERT_EQ(markers.size(), 1u);
+    for (const Placed* p : portals) EXPECT_LE(markers.front()->x, p->x);
+  }
+}
+
 struct ScriptCase {
   std::string room;
   std::string script;

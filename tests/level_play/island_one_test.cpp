@@ -131,6 +131,39 @@ TEST(IslandOne, ModeSignsStandBeforeTheirPortals) {
   }
 }
 
+// The ground is laid a strip a section, tinted, and every background colour that the level
+// blends to over a strip (the one in force where it starts and those placed over it) stands
+// clearly brighter or darker than the strip's tint, as the ground picture's lit top shows it.
+TEST(IslandOne, TheGroundReadsAgainstEveryBackgroundOverIt) {
+  auto brightness = [](double r, double g, double b) { return 0.299 * r + 0.587 * g + 0.114 * b; };
+  constexpr double kGroundShade = 0.92, kMinContrast = 30;
+  for (const Table& t : tables()) {
+    if (!built(t.room)) continue;
+    SCOPED_TRACE(t.room);
+    std::vector<Placed> all = room_instances(t.room);
+    auto strips = of_kind(all, "obj_piso_real"), colours = of_kind(all, "tri_color");
+    std::sort(colours.begin(), colours.end(), [](auto a, auto b) { return a->x < b->x; });
+    ASSERT_FALSE(strips.empty());
+    double reach = strips.front()->x;
+    EXPECT_LE(reach, 0);
+    double in_force = -1;  // brightness of the colour in force, none before the first trigger
+    auto next = colours.begin();
+    for (const Placed* s : strips) {
+      ASSERT_GE(s->num("image_blend"), 0) << "the strip at x " << s->x << " is not tinted";
+      EXPECT_NEAR(s->x, reach, 1) << "the strips follow each other";
+      const double end = s->x + 50 * s->num("image_xscale");
+      reach = end;
+      int blend = static_cast<int>(s->num("image_blend"));
+      double ground = kGroundShade * brightness(blend & 255, (blend >> 8) & 255, blend >> 16);
+      std::vector<double> over;
+      if (in_force >= 0) over.push_back(in_force);
+      for (; next != colours.end() && (*next)->x < end - 1; ++next)
+        over.push_back(in_force = brightness((*next)->num("r"), (*next)->num("g"), (*next)->num("b")));
+      for (double c : over) EXPECT_GE(std::abs(c - ground), kMinContrast) << "over the strip at x " << s->x;
+    }
+  }
+}
+
 TEST(IslandOne, TogetherTheyUseTheModesPortalsPadsAndOrbs) {
   std::set<std::string> kinds;
   int rooms = 0;

@@ -3,10 +3,13 @@ to 3 (tight). Each pattern starts on a beat and puts the moment the player must 
 first beat (and, for the longer ones, on the beats after). A pattern may carry a coin, which
 it stands off the easy line: taking it needs an extra press or a different path.
 
-Families: `ground` (cube, robot, leon), `flyer` (ship, ufo, wave, swing, jetpack: a corridor
-of ground and ceiling with pillars), `track` (ball, spider: ground and ceiling with spikes to
-flip away from).
+Families: `ground` (cube, robot, leon), `flyer` (ship, ufo, wave, swing, jetpack, voider,
+moush: a corridor of ground and ceiling with pillars, and patterns named after one flying mode,
+`ufo.hops` ..., that follow its own motion), `track` (ball, spider: ground and ceiling with
+spikes to flip away from).
 """
+import math
+
 from geometry import BLOCK, CUBE_Y, FLOOR, FLYERS, TRACKS
 
 # Looks: the block kind, the hazard on the ground, the hanging hazard, the decoration.
@@ -481,15 +484,16 @@ def moush_line(ctx, p, beat):
     # the moush portal leaves it on: the moush holds its height through them, and a hold,
     # which draws it to the pointer's line a few pixels lower, keeps it there too.
     centre = FLOOR - 145
-    half = {1: 85, 2: 70, 3: 60}[p.difficulty]
+    half = {1: 60, 2: 50, 3: 42}[p.difficulty]
     for i, b in enumerate(range(0, p.beats)):
         x = ctx.x(beat + b) + ctx.px_beat * 0.5
+        # Each wall stands flush with the opening's edge and reaches into the ground or roof.
         if i % 2 == 0:
-            rows = int((FLOOR - centre - half) // BLOCK)
-            ctx.blocks(x, FLOOR - rows * BLOCK, 1, rows)
+            rows = math.ceil((FLOOR - centre - half) / BLOCK)
+            ctx.blocks(x, centre + half, 1, rows)
         else:
-            rows = int((centre - half - ctx.ceiling) // BLOCK)
-            ctx.blocks(x, ctx.ceiling, 1, rows)
+            rows = math.ceil((centre - half - ctx.ceiling) / BLOCK)
+            ctx.blocks(x, centre - half - rows * BLOCK, 1, rows)
         if p.coin is not None and i == 1:
             ctx.coin(p.coin, x + ctx.px_beat * 0.5, FLOOR - 45)
 
