@@ -19,8 +19,14 @@ struct BuiltLevel {
   const char* room;
   int id;
 };
-constexpr std::array<BuiltLevel, 4> kLevels = {
-    {{"rm_Flower_Bazooka", 1}, {"rm_The_Ice_Pack", 2}, {"rm_Frozen_Heart", 3}, {"rm_My_Universe", 4}}};
+constexpr std::array<BuiltLevel, 8> kLevels = {{{"rm_Flower_Bazooka", 1},
+                                                {"rm_The_Ice_Pack", 2},
+                                                {"rm_Frozen_Heart", 3},
+                                                {"rm_My_Universe", 4},
+                                                {"rm_Holy", 6},
+                                                {"rm_Rivals", 7},
+                                                {"rm_Sphere", 8},
+                                                {"rm_Dimension", 9}}};
 
 std::unique_ptr<isles::App> make_app() {
   isles::AppOptions ao;
@@ -66,7 +72,7 @@ void BM_LevelPlay(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) / 60, benchmark::Counter::kIsRate);
   state.SetLabel(level.room);
 }
-BENCHMARK(BM_LevelPlay)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelPlay)->DenseRange(0, static_cast<int>(kLevels.size()) - 1)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelLoad(benchmark::State& state) {
   const BuiltLevel& level = kLevels[static_cast<std::size_t>(state.range(0))];
@@ -75,6 +81,6 @@ void BM_LevelLoad(benchmark::State& state) {
   for (auto _ : state) enter(*app, level);
   state.SetLabel(level.room);
 }
-BENCHMARK(BM_LevelLoad)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelLoad)->DenseRange(0, static_cast<int>(kLevels.size()) - 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
