@@ -59,6 +59,20 @@ inline std::vector<const Placed*> of_kind(const std::vector<Placed>& all, const 
 // A level is built when its source stands in levels/.
 inline bool built(const std::string& room) { return fs::exists(source_dir() / "levels" / (room + ".py")); }
 
+// The zoom triggers' smallest and largest step and rate.
+struct ZoomRange {
+  double valor_min = 1e9, valor_max = -1, rate_min = 1e9, rate_max = -1;
+};
+inline ZoomRange zoom_range(const std::vector<const Placed*>& zooms) {
+  ZoomRange r;
+  for (const Placed* z : zooms) {
+    double v = z->num("valor"), rate = z->num("velocidad");
+    r.valor_min = std::min(r.valor_min, v), r.valor_max = std::max(r.valor_max, v);
+    r.rate_min = std::min(r.rate_min, rate), r.rate_max = std::max(r.rate_max, rate);
+  }
+  return r;
+}
+
 inline int count_colour(const std::vector<const Placed*>& colours, int r, int g, int b) {
   return static_cast<int>(std::count_if(colours.begin(), colours.end(), [&](const Placed* c) {
     return c->num("r") == r && c->num("g") == g && c->num("b") == b;

@@ -71,17 +71,15 @@ TEST(IslandOne, RoomsHoldTheirParameterTables) {
     EXPECT_EQ(texts, t.sign_texts);
 
     // Zooms: the whole form, within the table's ranges, both ends met.
-    double vmin = 1e9, vmax = -1, rmin = 1e9, rmax = -1;
     for (const Placed* z : zooms) {
-      double v = z->num("valor"), r = z->num("velocidad");
-      EXPECT_EQ(z->num("distancia1"), v * 192);
-      EXPECT_EQ(z->num("distancia2"), v * 108);
-      vmin = std::min(vmin, v), vmax = std::max(vmax, v), rmin = std::min(rmin, r), rmax = std::max(rmax, r);
+      EXPECT_EQ(z->num("distancia1"), z->num("valor") * 192);
+      EXPECT_EQ(z->num("distancia2"), z->num("valor") * 108);
     }
-    EXPECT_EQ(vmin, t.valor_min);
-    EXPECT_EQ(vmax, t.valor_max);
-    EXPECT_EQ(rmin, t.rate_min);
-    EXPECT_EQ(rmax, t.rate_max);
+    ZoomRange range = zoom_range(zooms);
+    EXPECT_EQ(range.valor_min, t.valor_min);
+    EXPECT_EQ(range.valor_max, t.valor_max);
+    EXPECT_EQ(range.rate_min, t.rate_min);
+    EXPECT_EQ(range.rate_max, t.rate_max);
 
     // Colours: the rate counts, the fast ones exactly, v = s / 25.
     std::map<int, int> by_s;
