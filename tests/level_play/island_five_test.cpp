@@ -121,15 +121,7 @@ TEST(IslandFive, RoomsWithTheirOwnListsMeetTheirTables) {
     EXPECT_TRUE(with_kind(params, "rotation").empty());
     EXPECT_TRUE(with_kind(params, "sequence").empty());
     EXPECT_TRUE(of_kind(all, "dec_frozen_05").empty()) << "no signs";
-    double vmin = 1e9, vmax = -1, rmin = 1e9, rmax = -1;
-    for (const Placed* z : of_kind(all, "tri_zoom")) {
-      double v = z->num("valor"), r = z->num("velocidad");
-      vmin = std::min(vmin, v), vmax = std::max(vmax, v), rmin = std::min(rmin, r), rmax = std::max(rmax, r);
-    }
-    EXPECT_EQ(vmin, t.valor_min);
-    EXPECT_EQ(vmax, t.valor_max);
-    EXPECT_EQ(rmin, t.rate_min);
-    EXPECT_EQ(rmax, t.rate_max);
+    expect_zoom_ranges(of_kind(all, "tri_zoom"), t.valor_min, t.valor_max, t.rate_min, t.rate_max);
     std::map<int, int> by_s;
     for (const Placed* c : of_kind(all, "tri_color")) ++by_s[static_cast<int>(c->num("s"))];
     EXPECT_EQ(by_s, t.colour_s);

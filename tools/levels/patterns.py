@@ -98,9 +98,10 @@ def takeoff_spikes(ctx, beat, n):
 
 
 def g_spikes(ctx, p, beat):
-    # d1: one spike a bar; d2: two spikes, twice a bar; d3: three spikes on every other beat.
-    every = {1: 4, 2: 2, 3: 2}[p.difficulty]
-    n = {1: 1, 2: 2, 3: 3}[p.difficulty]
+    # d1: one spike a bar; d2: two spikes, twice a bar; d3: three spikes on every other beat;
+    # d4: four, the jump's whole reach at speed x3 and up.
+    every = {1: 4, 2: 2, 3: 2, 4: 2}[p.difficulty]
+    n = {1: 1, 2: 2, 3: 3, 4: 4}[p.difficulty]
     for b in range(0, p.beats, every):
         centre = takeoff_spikes(ctx, beat + b, n)
         if b == 0 and p.coin is not None:
