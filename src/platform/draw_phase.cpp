@@ -31,8 +31,42 @@ void World::draw_effects(bool drawing) {
   if (ended) std::erase(effects_, nullptr);
 }
 
+void World::sort_by_depth(std::vector<Instance*>& list) {
+  // A room holds few depths: the list is dealt into one run per depth, deepest first, each
+  // run keeping the list's order, which is what a stable sort by depth gives.
+  auto& depths = depth_runs_;
+  depths.clear();
+  for (Instance* i : list) {
+    auto run = std::find_if(depths.begin(), depths.end(), [&](const auto& d) { return d.first == i->depth; });
+    if (run == depths.end()) {
+      if (depths.size() == kMaxDepthRuns) {
+        std::stable_sort(list.begin(), list.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+        return;
+      }
+      depths.emplace_back(i->depth, 1);
+    } else {
+      ++run->second;
+    }
+  }
+  if (depths.size() < 2) return;
+  std::sort(depths.begin(), depths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::size_t at = 0;
+  for (auto& d : depths) {
+    std::size_t n = d.second;
+    d.second = at;  // where the run starts
+    at += n;
+  }
+  sorted_scratch_.resize(list.size());
+  for (Instance* i : list) {
+    auto run = std::find_if(depths.begin(), depths.end(), [&](const auto& d) { return d.first == i->depth; });
+    sorted_scratch_[run->second++] = i;
+  }
+  list.swap(sorted_scratch_);
+}
+
 void World::run_draw() {
-  std::vector<Instance*> list;
+  PhaseList phase_list(spare_list_);
+  std::vector<Instance*>& list = phase_list.list;
   for (Instance* i : active_list())
     if (i->visible) list.push_back(i);
 
@@ -56,7 +90,7 @@ void World::run_draw() {
   if (drawing) draw_backgrounds(false);
 
   // Deeper first; creation order breaks ties (the list is already in creation order).
-  std::stable_sort(list.begin(), list.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+  sort_by_depth(list);
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_ || !i->visible) continue;
     if (kinds().events(i->kind) & kEvDraw) {

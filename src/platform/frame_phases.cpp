@@ -9,7 +9,8 @@ void World::phase(std::uint32_t event, void (Instance::*handler)(), bool sync) {
   // Boxes are refreshed after each handler for its own instance; a full pass here also
   // catches instances that one handler moved for another.
   if (sync) sync_footprints();
-  std::vector<Instance*> list;
+  PhaseList phase_list(spare_list_);
+  std::vector<Instance*>& list = phase_list.list;
   for (Instance* i : active_list())
     if (kinds().events(i->kind) & event) list.push_back(i);
   for (Instance* i : list) {
@@ -49,7 +50,10 @@ void World::run_frame() {
 }
 
 void World::run_alarms() {
-  std::vector<Instance*> list = active_list();
+  PhaseList phase_list(spare_list_);
+  std::vector<Instance*>& list = phase_list.list;
+  const std::vector<Instance*>& active = active_list();
+  list.assign(active.begin(), active.end());
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_) continue;
     // Every alarm counts first, then the due ones run in index order: an alarm that one
@@ -72,7 +76,10 @@ void World::run_alarms() {
 }
 
 void World::advance_animation() {
-  std::vector<Instance*> list = active_list();
+  PhaseList phase_list(spare_list_);
+  std::vector<Instance*>& list = phase_list.list;
+  const std::vector<Instance*>& active = active_list();
+  list.assign(active.begin(), active.end());
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_ || i->image_speed == 0) continue;
     const Sprite* s = sprites().get(i->sprite_index);

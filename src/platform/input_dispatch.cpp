@@ -8,7 +8,8 @@ namespace isles {
 void World::dispatch_input() {
   // One list for the whole input stage: an instance made by an input handler does not
   // receive the event that made it.
-  std::vector<Instance*> list;
+  PhaseList phase_list(spare_list_);
+  std::vector<Instance*>& list = phase_list.list;
   for (Instance* i : active_list())
     if (kinds().events(i->kind) & (kEvKeyPress | kEvKeyRelease | kEvPointerAny | kEvGlobalRelease | kEvDialog))
       list.push_back(i);

@@ -9,7 +9,10 @@ namespace isles {
 
 void World::run_motion() {
   sync_footprints();
-  std::vector<Instance*> list = active_list();
+  PhaseList phase_list(spare_list_);
+  std::vector<Instance*>& list = phase_list.list;
+  const std::vector<Instance*>& active = active_list();
+  list.assign(active.begin(), active.end());
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_) continue;
     if (i->gravity != 0) {
@@ -28,21 +31,24 @@ void World::move_with_solid_rule(Instance& inst) {
   refresh(inst);
   if (handled.empty() || !(kinds().events(inst.kind) & kEvContact)) return;
 
-  // Solid partners the mover answers, met at the end of the move.
+  // Solid partners the mover answers, met at the end of the move, in creation order and
+  // then in the order the kinds are listed.
   auto solids_met = [&](double x, double y) {
     std::vector<std::pair<Instance*, int>> met;
     PlacedMask me, other;
     compute_placed(inst, x, y, me);
     if (me.empty) return met;
-    std::vector<Instance*> found;
-    candidates(me.box, found);
+    std::vector<Instance*>& found = query_scratch_;
+    found.clear();
+    grid_.query(me.box, found);
     for (Instance* o : found) {
-      if (o == &inst || !o->active_ || o->destroyed_ || !o->solid) continue;
+      if (o == &inst || !o->solid || !o->active_ || o->destroyed_ || !kinds().answers(inst.kind, o->kind)) continue;
       compute_placed(*o, o->x, o->y, other);
       if (!masks_overlap(me, other)) continue;
       for (int k : handled)
         if (kinds().is_a(o->kind, k)) met.emplace_back(o, k);
     }
+    std::stable_sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return created_before(a.first, b.first); });
     return met;
   };
   auto met = solids_met(inst.x, inst.y);
@@ -67,7 +73,8 @@ void World::move_with_solid_rule(Instance& inst) {
 
 void World::run_contacts() {
   sync_footprints();
-  std::vector<Instance*> list;
+  PhaseList phase_list(spare_list_);
+  std::vector<Instance*>& list = phase_list.list;
   for (Instance* i : active_list())
     if (kinds().events(i->kind) & kEvContact) list.push_back(i);
   PlacedMask me, other;

@@ -10,7 +10,8 @@ bool World::place_free(const Instance& who, double x, double y) const {
   PlacedMask me;
   compute_placed(who, x, y, me);
   if (me.empty) return true;
-  std::vector<Instance*> found;
+  std::vector<Instance*>& found = query_scratch_;
+  found.clear();
   grid_.query(me.box, found);  // any order: the answer is yes or no
   PlacedMask other;
   for (Instance* i : found) {
@@ -25,15 +26,19 @@ Instance* World::instance_place(const Instance& who, double x, double y, int kin
   PlacedMask me;
   compute_placed(who, x, y, me);
   if (me.empty) return nullptr;
-  std::vector<Instance*> found;
-  candidates(me.box, found);
+  std::vector<Instance*>& found = query_scratch_;
+  found.clear();
+  grid_.query(me.box, found);
+  // The answer is the first in creation order of those that meet it.
   PlacedMask other;
+  Instance* best = nullptr;
   for (Instance* i : found) {
     if (i == &who || !i->active_ || i->destroyed_ || !kinds().is_a(i->kind, kind)) continue;
+    if (best && created_before(best, i)) continue;
     compute_placed(*i, i->x, i->y, other);
-    if (masks_overlap(me, other)) return i;
+    if (masks_overlap(me, other)) best = i;
   }
-  return nullptr;
+  return best;
 }
 
 bool World::point_in(const Instance& inst, double x, double y) const {
@@ -43,13 +48,16 @@ bool World::point_in(const Instance& inst, double x, double y) const {
 }
 
 Instance* World::instance_position(double x, double y, int kind) const {
-  std::vector<Instance*> found;
-  candidates({x, y, x, y}, found);
+  std::vector<Instance*>& found = query_scratch_;
+  found.clear();
+  grid_.query({x, y, x, y}, found);
+  Instance* best = nullptr;
   for (Instance* i : found) {
     if (!i->active_ || i->destroyed_ || !kinds().is_a(i->kind, kind)) continue;
-    if (point_in(*i, x, y)) return i;
+    if (best && created_before(best, i)) continue;
+    if (point_in(*i, x, y)) best = i;
   }
-  return nullptr;
+  return best;
 }
 
 double World::distance_to_object(const Instance& who, int kind) const {
@@ -75,15 +83,18 @@ Instance* World::collision_rectangle(double x1, double y1, double x2, double y2,
   rect.empty = false;
   rect.is_box = true;
   rect.box = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-  std::vector<Instance*> found;
-  candidates(rect.box, found);
+  std::vector<Instance*>& found = query_scratch_;
+  found.clear();
+  grid_.query(rect.box, found);
   PlacedMask other;
+  Instance* best = nullptr;
   for (Instance* i : found) {
     if (i == except || !i->active_ || i->destroyed_ || !kinds().is_a(i->kind, kind)) continue;
+    if (best && created_before(best, i)) continue;
     compute_placed(*i, i->x, i->y, other);
-    if (masks_overlap(rect, other)) return i;
+    if (masks_overlap(rect, other)) best = i;
   }
-  return nullptr;
+  return best;
 }
 
 }  // namespace isles

@@ -223,6 +223,22 @@ class World {
   void clear_snapshots();
 
  private:
+  // The instances a phase runs over, in storage kept from one phase to the next (a phase
+  // begun inside another, which none is, would only make storage of its own).
+  class PhaseList {
+   public:
+    explicit PhaseList(std::vector<Instance*>& spare) : spare_(spare), list(std::move(spare)) { list.clear(); }
+    ~PhaseList() { spare_ = std::move(list); }
+    PhaseList(const PhaseList&) = delete;
+    PhaseList& operator=(const PhaseList&) = delete;
+
+   private:
+    std::vector<Instance*>& spare_;
+
+   public:
+    std::vector<Instance*> list;
+  };
+
   // Frame phases (frame_phases.cpp). Each runs the handler over the active instances that
   // handle `event`, as the list stood when it began.
   void phase(std::uint32_t event, void (Instance::*handler)(), bool sync = false);
@@ -234,6 +250,7 @@ class World {
   void run_contacts();
   void update_view();  // view_projection.cpp
   void run_draw();     // draw_phase.cpp
+  void sort_by_depth(std::vector<Instance*>& list);
   void draw_backgrounds(bool foreground);
   void draw_effects(bool drawing);
 
@@ -305,6 +322,13 @@ class World {
 
   InstanceIndex index_;
   mutable SpatialGrid grid_;
+  // The candidates of a query that runs no event while it holds them.
+  mutable std::vector<Instance*> query_scratch_;
+  std::vector<Instance*> spare_list_;  // see PhaseList
+  // The draw phase's depths with their counts, then their runs' starts, and its sorted list.
+  static constexpr std::size_t kMaxDepthRuns = 32;
+  std::vector<std::pair<int, std::size_t>> depth_runs_;
+  std::vector<Instance*> sorted_scratch_;
   std::uint64_t frame_ = 0;
   int room_ = -1;
   bool persistent_ = false;
