@@ -1,5 +1,6 @@
-# Island 1, card 2: cube, spider, leon, ufo, moush and ship, a step harder than card 1; a
-# teleport, the gravity portals, the orange pad and orb, the black orb and the blue pad.
+# Island 1, card 2: cube, spider, leon, ufo, moush (its orbs and holds) and ship, a step harder
+# than card 1; a teleport, the gravity portals, the orange pad and orb, the black orb and the
+# blue pad.
 from levelkit import Level, coin, colour, fly, pattern, run, section, sign, zoom
 
 ICE = (222, 204, 255)
@@ -27,8 +28,8 @@ LEVEL = Level("rm_The_Ice_Pack", song="s_The_Ice_Pack", tinted_ground=True, sect
         colour(140, 120, 230), fly(0), zoom(6, 6), run(2), pattern("ufo.hops", 1, 4), colour(170, 140, 240),
         zoom(7, 3), pattern("ufo.hops", 2, 4), zoom(6, 5), pattern("pillars", 2, 4), colour(120, 100, 210)]),
     section("moush", beats=16, look=0, gap=360, items=[
-        colour(200, 200, 255), zoom(5, 2), run(2), pattern("moush.line", 1, 4), colour(220, 210, 255),
-        zoom(2, 1), pattern("moush.line", 2, 4), zoom(5, 6), pattern("moush.line", 2, 4), sign("Ship")]),
+        colour(200, 200, 255), zoom(5, 2), run(2), pattern("moush.glide", 1, 4), colour(220, 210, 255),
+        zoom(2, 1), pattern("moush.line", 1, 4), zoom(5, 6), pattern("moush.line", 2, 4), sign("Ship")]),
     section("ship", beats=16, look=3, gap=360, items=[
         colour(100, 140, 230), zoom(6, 5), run(2), pattern("pillars", 2, 4, coin=coin(2)), colour(130, 120, 220),
         zoom(7, 2), pattern("pillars", 2, 4), zoom(4, 4), pattern("pillars", 2, 4), colour(160, 150, 240)]),

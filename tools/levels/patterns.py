@@ -451,32 +451,34 @@ def voider_warps(ctx, p, beat):
 
 
 def moush_glide(ctx, p, beat):
-    # The moush keeps its height until a hold draws it back to the pointer's line, where the
-    # moush portal leaves it (the pointer rests low in the view). Beat 0: a yellow orb on the
-    # line throws it up to the roof, over a wall from the ground; beat 1: a hold brings it
-    # back under a wall from the roof; beat 2: a black orb throws it down to the ground, under
-    # a wall that reaches past the line; beat 3: a hold lifts it off the ground over a low
-    # wall. Harder: the walls come closer to the line.
-    line = FLOOR - 142
-    near = {1: 60, 2: 45, 3: 35}[p.difficulty]
+    # A hold draws the moush toward the pointer's line and stops it as soon as its box meets
+    # the pointer's marker: coming from above it rests about 45 px over the line, from below
+    # as far under it, and the moush portal leaves it on the upper of the two. Beat 0: a black
+    # orb there throws it down to the ground, under a wall from the roof; beat 1: a hold lifts
+    # it to the lower rest, over low spikes; beat 2: a yellow orb there throws it up to the
+    # roof, over a wall from the ground; beat 3: a hold brings it back to the upper rest, under
+    # a wall from the roof. Harder: the walls come closer.
+    upper, lower = FLOOR - 150, FLOOR - 59
+    near = {1: 0, 2: 5, 3: 10}[p.difficulty]
     for i, b in enumerate(range(0, p.beats)):
         x = ctx.x(beat + b) + ctx.px_beat * 0.6
         at = ctx.x(beat + b) + 2 * ctx.speed
         step = i % 4
         if step == 0:
-            ctx.add("orb_look_amarillo", at, line)
-            rows = int((FLOOR - line + near) // BLOCK)
-            ctx.blocks(x, FLOOR - rows * BLOCK, 1, rows)
+            ctx.add("orb_look_negro", at, upper)
+            rows = math.ceil((upper + 60 + near - ctx.ceiling) / BLOCK)
+            ctx.blocks(x, upper + 60 + near - rows * BLOCK, 1, rows)
         elif step == 1:
-            rows = int((line - near - ctx.ceiling) // BLOCK)
-            ctx.blocks(x, ctx.ceiling, 1, rows)
+            for k in range(2):
+                ctx.add("obj_enemigo_12", x + BLOCK * k, FLOOR - BLOCK)
         elif step == 2:
-            ctx.add("orb_look_negro", at, line)
-            rows = int((line + near - ctx.ceiling) // BLOCK)
-            ctx.blocks(x, ctx.ceiling, 1, rows)
+            ctx.add("orb_look_amarillo", at, lower)
+            rows = math.ceil((FLOOR - (lower - 50 - near)) / BLOCK)
+            ctx.blocks(x, lower - 50 - near, 1, rows)
         else:
-            ctx.add(ctx.block, x, FLOOR - BLOCK)
-        if p.coin is not None and i == 0:
+            rows = math.ceil((upper - 45 + near - ctx.ceiling) / BLOCK)
+            ctx.blocks(x, upper - 45 + near - rows * BLOCK, 1, rows)
+        if p.coin is not None and i == 2:
             ctx.coin(p.coin, x + ctx.px_beat * 0.3, ctx.ceiling + 40)
 
 
