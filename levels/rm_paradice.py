@@ -6,8 +6,8 @@ from levelkit import Level, coin, colour, fly, pattern, rotation, run, section, 
 
 LEVEL = Level("rm_paradice", song="s_Paradice_On_E", width=40200, sections=[
     section("cube", speed=3, beats=16, look=1, items=[
-        colour(167, 0, 0), fly(1), run(2), pattern("spikes", 3, 4, coin=coin(3)), colour(50, 0, 0), zoom(3, 3),
-        pattern("platform", 3, 4), zoom(4, 1), pattern("spikes", 2, 4, coin=coin(1)), fly(1)]),
+        colour(167, 0, 0), fly(1), run(2), pattern("spikes", 4, 4, coin=coin(3)), colour(50, 0, 0), zoom(3, 3),
+        pattern("spikes", 4, 4), zoom(4, 1), pattern("spikes", 4, 4, coin=coin(1)), fly(1)]),
     section("wave", speed=3, beats=16, look=2, gap=320, items=[
         zoom(6, 2), run(1), pattern("pillars", 3, 4), zoom(5, 10), pattern("pillars", 2, 4), pattern("pillars", 3, 4),
         fly(0)]),
@@ -25,8 +25,8 @@ LEVEL = Level("rm_paradice", song="s_Paradice_On_E", width=40200, sections=[
         colour(42, 32, 52), zoom(6, 15), run(1), pattern("pillars", 3, 4), colour(135, 135, 0), zoom(5, 5),
         pattern("pillars", 3, 4), pattern("pillars", 3, 4)]),
     section("cube", speed=4, beats=16, look=3, items=[
-        colour(0, 135, 0), zoom(3, 30), run(2), pattern("spikes", 4, 4), zoom(5, 1), pattern("platform", 3, 4),
-        colour(128, 0, 0), pattern("spikes", 3, 4, coin=coin(3))]),
+        colour(0, 135, 0), zoom(3, 30), run(2), pattern("spikes", 5, 4), zoom(5, 1), pattern("spikes", 5, 4),
+        colour(128, 0, 0), pattern("spikes", 4, 4, coin=coin(3))]),
     section("wave", speed=3, beats=16, look=0, gap=320, items=[
         colour(128, 0, 255), zoom(6, 10), run(1), pattern("pillars", 3, 4), zoom(4, 20), pattern("pillars", 3, 4),
         zoom(5, 4), pattern("pillars", 3, 4)]),

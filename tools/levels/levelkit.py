@@ -277,7 +277,8 @@ class Layout:
         the lower floor, and a teleport near the section's end brings it back up onto the
         ground, before the next section's portals."""
         if s.mode not in ("cube", "robot"):
-            self.errors.append(f"{self.level.room}: a {s.mode} section cannot run in a pit (the view follows only a cube or robot down)")
+            # The view follows only a cube or robot down.
+            self.errors.append(f"{self.level.room}: a {s.mode} section cannot run in a pit")
         edge = x0 + 60 + 90 * (len(s.portal) + 1) + 100
         self.pits.append((edge, x1 - 400, s.drop))
         # The exit stands straight above the entry (a step ahead), so the run keeps its time.

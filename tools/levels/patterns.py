@@ -99,9 +99,9 @@ def takeoff_spikes(ctx, beat, n):
 
 def g_spikes(ctx, p, beat):
     # d1: one spike a bar; d2: two spikes, twice a bar; d3: three spikes on every other beat;
-    # d4: four, the jump's whole reach at speed x3 and up.
-    every = {1: 4, 2: 2, 3: 2, 4: 2}[p.difficulty]
-    n = {1: 1, 2: 2, 3: 3, 4: 4}[p.difficulty]
+    # d4 and d5: four and five, the jump's whole reach at speed x3 and x4.
+    every = {1: 4, 2: 2, 3: 2, 4: 2, 5: 2}[p.difficulty]
+    n = {1: 1, 2: 2, 3: 3, 4: 4, 5: 5}[p.difficulty]
     for b in range(0, p.beats, every):
         centre = takeoff_spikes(ctx, beat + b, n)
         if b == 0 and p.coin is not None:
