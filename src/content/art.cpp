@@ -7,6 +7,9 @@
 #include <mutex>
 #include <numbers>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace isles::art {
 
@@ -52,6 +55,14 @@ void parallel_for(int n, const std::function<void(int)>& fn) {
   for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
   worker();
   for (std::thread& t : pool) t.join();
+}
+
+void return_free_memory() {
+#ifdef __GLIBC__
+  // The drawing threads leave their float canvases in per-thread heaps several times the
+  // size of the pictures; hand that back to the system.
+  malloc_trim(0);
+#endif
 }
 
 Canvas composite(const Layers& l, Col c1, Col c2, Col c3, Col c4) {

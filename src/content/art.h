@@ -23,6 +23,9 @@ Mask round_mask(double cx, double cy, double r, int sides = 16);
 // Runs fn(0) .. fn(n - 1) on several threads; each index writes only its own slot.
 void parallel_for(int n, const std::function<void(int)>& fn);
 
+// Hands the heap that the making left unused back to the system.
+void return_free_memory();
+
 // Each job makes one or more sprites; jobs run in parallel and are added in list order.
 using Job = std::function<std::vector<Sprite>()>;
 

@@ -2,6 +2,7 @@
 // The game's look and sound, made by our own code: every picture with its frames, origin and
 // collision mask, every song and effect (synthesized on demand), and the text face.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,12 +18,16 @@ namespace isles {
 // frames and sprites are drawn on several threads, in a fixed order, so results never vary).
 void make_sprites(SpriteBank& bank);
 
-// The same pictures, read from a file in `dir` that an earlier launch of this same build
-// wrote; when it is missing, stale or damaged they are made and the file written anew.
-// An empty `dir` only makes them.
+// The same pictures from a file in `dir` that an earlier launch of this same build wrote
+// (made, and the file written anew, when it is missing, stale or damaged). The bank then
+// holds every sprite's size, origin and mask, and reads a frame's pixels from the file when
+// they are asked for (SpriteBank::pixels). An empty `dir` only makes them, all held.
 void make_sprites_cached(SpriteBank& bank, const std::filesystem::path& dir);
-// The file's two halves: load adds nothing unless the whole file is sound and of this build.
-bool load_sprites(SpriteBank& bank, const std::filesystem::path& file);
+// The file's two halves. Load fills an empty bank from the file's index, and adds nothing
+// unless the index is sound and of this build; a frame whose pixels then prove damaged
+// makes the set anew with `remake`, which serves every frame from then on.
+using PictureMaker = std::function<void(SpriteBank&)>;
+bool load_sprites(SpriteBank& bank, const std::filesystem::path& file, PictureMaker remake = make_sprites);
 bool save_sprites(const SpriteBank& bank, const std::filesystem::path& file);
 
 // Every sound, with its length known at once; samples are made only when synthesize() runs.

@@ -1,8 +1,12 @@
 // The pictures kept in a file between launches. Making them is most of a launch, and they
 // only change when the code that draws them does, so the file carries a version made from
-// that code's sources (ISLES_PICTURE_VERSION, set by the build) and a checksum of its
-// contents. Anything unexpected in the file makes it count as missing: the pictures are then
-// made anew and the file written again, so a stale or damaged file never shows.
+// that code's sources (ISLES_PICTURE_VERSION, set by the build). A launch reads only the
+// file's index (names, sizes, origins, masks); a frame's pixels are read when it is first
+// asked for, so a game holds its pictures once, as textures, and only those that show.
+// The index has a checksum of its own and one for every frame. A file whose header or index
+// is unexpected counts as missing: the pictures are made anew and the file written again. A
+// frame whose pixels do not add up makes the whole set anew in memory, which then serves
+// every frame, and writes the file again; so a stale or damaged file never shows.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "content/art.h"
 #include "content/content.h"
 
 #ifndef ISLES_PICTURE_VERSION
@@ -23,12 +28,12 @@ namespace isles {
 namespace {
 
 constexpr char kMagic[8] = {'I', 'S', 'L', 'E', 'S', 'P', 'I', 'C'};
-constexpr std::uint32_t kFormat = 1;
+constexpr std::uint32_t kFormat = 2;
 // Far beyond any picture the content makes: a count past these is damage, not data.
 constexpr std::uint32_t kMaxSide = 1 << 14;
 constexpr std::uint32_t kMaxCount = 1 << 20;
+constexpr std::uint64_t kMaxIndex = 1 << 26;
 
-// A checksum of everything after the header, fed in the same pieces by writer and reader.
 class Checksum {
  public:
   void add(const void* data, std::size_t n) {
@@ -52,12 +57,20 @@ class Checksum {
   std::uint64_t h_ = 0x243F6A8885A308D3ull;
 };
 
+std::uint64_t sum_of(const void* data, std::size_t n) {
+  Checksum c;
+  c.add(data, n);
+  return c.value();
+}
+
+std::uint64_t sum_of(const Image& f) { return sum_of(f.pixels.data(), f.pixels.size() * sizeof(std::uint32_t)); }
+
+// The index is made in memory and written in one piece.
 class Writer {
  public:
-  explicit Writer(std::FILE* f) : f_(f) {}
   void bytes(const void* data, std::size_t n) {
-    sum_.add(data, n);
-    if (ok_ && n > 0 && std::fwrite(data, 1, n, f_) != n) ok_ = false;
+    const auto* p = static_cast<const char*>(data);
+    out_.insert(out_.end(), p, p + n);
   }
   template <class T>
   void value(T v) {
@@ -67,33 +80,29 @@ class Writer {
     value(static_cast<std::uint32_t>(s.size()));
     bytes(s.data(), s.size());
   }
-  bool ok() const { return ok_; }
-  std::uint64_t sum() const { return sum_.value(); }
+  const std::vector<char>& data() const { return out_; }
 
  private:
-  std::FILE* f_;
-  Checksum sum_;
-  bool ok_ = true;
+  std::vector<char> out_;
 };
 
 class Reader {
  public:
-  Reader(std::FILE* f, std::uint64_t left) : f_(f), left_(left) {}
+  explicit Reader(const std::vector<char>& in) : in_(in) {}
   bool bytes(void* data, std::size_t n) {
-    if (!ok_ || n > left_) return ok_ = false;
-    if (n > 0 && std::fread(data, 1, n, f_) != n) return ok_ = false;
-    left_ -= n;
-    sum_.add(data, n);
+    if (!ok_ || n > left()) return ok_ = false;
+    if (n > 0) std::memcpy(data, in_.data() + at_, n);
+    at_ += n;
     return true;
   }
   template <class T>
   bool value(T& v) {
     return bytes(&v, sizeof v);
   }
-  // A count of items of `item_bytes` each that the rest of the file can hold.
+  // A count of items of `item_bytes` each that the rest of the index can hold.
   bool count(std::uint32_t& n, std::uint64_t item_bytes, std::uint32_t most = kMaxCount) {
     if (!value(n)) return false;
-    if (n > most || (item_bytes > 0 && n > left_ / item_bytes)) return ok_ = false;
+    if (n > most || (item_bytes > 0 && n > left() / item_bytes)) return ok_ = false;
     return true;
   }
   bool text(std::string& s) {
@@ -102,13 +111,11 @@ class Reader {
     s.resize(n);
     return bytes(s.data(), n);
   }
-  std::uint64_t left() const { return left_; }
-  std::uint64_t sum() const { return sum_.value(); }
+  std::size_t left() const { return in_.size() - at_; }
 
  private:
-  std::FILE* f_;
-  std::uint64_t left_;
-  Checksum sum_;
+  const std::vector<char>& in_;
+  std::size_t at_ = 0;
   bool ok_ = true;
 };
 
@@ -117,17 +124,18 @@ std::string version_key() {
   return std::string(ISLES_PICTURE_VERSION) + " " + __VERSION__;
 }
 
-void write_sprite(Writer& w, const Sprite& s) {
+// `sums` are the frames' checksums.
+void write_entry(Writer& w, const Sprite& s, const std::vector<std::uint64_t>& sums) {
   w.text(s.name);
   w.value(static_cast<std::int32_t>(s.width));
   w.value(static_cast<std::int32_t>(s.height));
   w.value(s.xorigin);
   w.value(s.yorigin);
   w.value(static_cast<std::uint32_t>(s.frames.size()));
-  for (const Image& f : s.frames) {
-    w.value(static_cast<std::int32_t>(f.width));
-    w.value(static_cast<std::int32_t>(f.height));
-    w.bytes(f.pixels.data(), f.pixels.size() * sizeof(std::uint32_t));
+  for (std::size_t k = 0; k < s.frames.size(); ++k) {
+    w.value(static_cast<std::int32_t>(s.frames[k].width));
+    w.value(static_cast<std::int32_t>(s.frames[k].height));
+    w.value(sums[k]);
   }
   w.value(static_cast<std::uint32_t>(s.mask.shapes.size()));
   for (const ConvexShape& shape : s.mask.shapes) {
@@ -139,7 +147,16 @@ void write_sprite(Writer& w, const Sprite& s) {
   }
 }
 
-bool read_sprite(Reader& r, Sprite& s) {
+// Where one frame's pixels lie in the file, and what they add up to.
+struct FrameAt {
+  std::uint64_t offset = 0;
+  std::uint64_t sum = 0;
+};
+
+// A sprite's entry: its frames get their size but no pixels. `pixels_at` is where the next
+// frame's pixels start in the file, `pixels_left` what the pixel part has left after them.
+bool read_entry(Reader& r, Sprite& s, std::vector<FrameAt>& at, std::uint64_t& pixels_at,
+                std::uint64_t& pixels_left) {
   std::int32_t width = 0, height = 0;
   std::uint32_t frames = 0, shapes = 0;
   if (!r.text(s.name) || !r.value(width) || !r.value(height) || !r.value(s.xorigin) || !r.value(s.yorigin))
@@ -149,17 +166,21 @@ bool read_sprite(Reader& r, Sprite& s) {
     return false;
   s.width = width;
   s.height = height;
-  if (!r.count(frames, 2 * sizeof(std::int32_t))) return false;
+  if (!r.count(frames, 2 * sizeof(std::int32_t) + sizeof(std::uint64_t))) return false;
   s.frames.resize(frames);
-  for (Image& f : s.frames) {
+  at.resize(frames);
+  for (std::uint32_t k = 0; k < frames; ++k) {
     std::int32_t fw = 0, fh = 0;
-    if (!r.value(fw) || !r.value(fh)) return false;
+    if (!r.value(fw) || !r.value(fh) || !r.value(at[k].sum)) return false;
     if (fw < 0 || fh < 0 || static_cast<std::uint32_t>(fw) > kMaxSide || static_cast<std::uint32_t>(fh) > kMaxSide)
       return false;
     std::uint64_t bytes = std::uint64_t{static_cast<std::uint32_t>(fw)} * static_cast<std::uint32_t>(fh) * 4;
-    if (bytes > r.left()) return false;
-    f = Image(fw, fh);
-    if (!r.bytes(f.pixels.data(), bytes)) return false;
+    if (bytes > pixels_left) return false;
+    s.frames[k].width = fw;
+    s.frames[k].height = fh;
+    at[k].offset = pixels_at;
+    pixels_at += bytes;
+    pixels_left -= bytes;
   }
   if (!r.count(shapes, sizeof(std::uint32_t))) return false;
   s.mask.shapes.resize(shapes);
@@ -178,67 +199,158 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+struct Header {
+  std::uint64_t index_size = 0, index_sum = 0, pixels_size = 0;
+};
+
+template <class T>
+bool get(std::FILE* f, T& v) {
+  return std::fread(&v, sizeof v, 1, f) == 1;
+}
+
+// The frames' pixels, read from the open file when asked for. The file stays open, so a newer
+// file renamed over it meanwhile does not change what this run reads.
+class FileStore final : public PixelStore {
+ public:
+  FileStore(File file, std::filesystem::path path, std::vector<std::vector<FrameAt>> at,
+            std::vector<std::vector<std::pair<int, int>>> sizes, PictureMaker remake)
+      : file_(std::move(file)),
+        path_(std::move(path)),
+        at_(std::move(at)),
+        sizes_(std::move(sizes)),
+        remake_(std::move(remake)) {}
+
+  bool read(int sprite, int frame, Image& out) override {
+    if (sprite < 0 || sprite >= static_cast<int>(at_.size())) return false;
+    if (frame < 0 || frame >= static_cast<int>(at_[sprite].size())) return false;
+    const auto [w, h] = sizes_[sprite][frame];
+    if (!remade_ && from_file(at_[sprite][frame], w, h, out)) return true;
+    return from_remade(sprite, frame, w, h, out);
+  }
+
+ private:
+  bool from_file(const FrameAt& at, int w, int h, Image& out) {
+    out = Image(w, h);
+    std::size_t bytes = out.pixels.size() * sizeof(std::uint32_t);
+    if (std::fseek(file_.get(), static_cast<long>(at.offset), SEEK_SET) != 0) return false;
+    if (bytes > 0 && std::fread(out.pixels.data(), 1, bytes, file_.get()) != bytes) return false;
+    return sum_of(out) == at.sum;
+  }
+
+  // Damage the index could not show: the set is made anew, once, and serves from then on.
+  bool from_remade(int sprite, int frame, int w, int h, Image& out) {
+    if (!remade_) {
+      remade_ = std::make_unique<SpriteBank>();
+      if (remake_) remake_(*remade_);
+      file_.reset();
+      save_sprites(*remade_, path_);  // a launch that cannot write it only misses the speed-up
+    }
+    const Sprite* s = remade_->get(sprite);
+    if (!s || frame >= s->frame_count() || s->frames[frame].width != w || s->frames[frame].height != h) return false;
+    out = s->frames[frame];
+    return true;
+  }
+
+  File file_;
+  std::filesystem::path path_;
+  std::vector<std::vector<FrameAt>> at_;
+  std::vector<std::vector<std::pair<int, int>>> sizes_;
+  PictureMaker remake_;
+  std::unique_ptr<SpriteBank> remade_;
+};
+
 }  // namespace
 
-bool load_sprites(SpriteBank& bank, const std::filesystem::path& file) {
+bool load_sprites(SpriteBank& bank, const std::filesystem::path& file, PictureMaker remake) {
+  if (bank.size() != 0) return false;  // the file's sprite numbers are the bank's
   File f(std::fopen(file.c_str(), "rb"));
   if (!f) return false;
   char magic[sizeof kMagic];
   std::uint32_t format = 0, key_size = 0;
-  std::uint64_t payload = 0, sum = 0;
+  Header h;
   if (std::fread(magic, 1, sizeof magic, f.get()) != sizeof magic || std::memcmp(magic, kMagic, sizeof magic) != 0)
     return false;
-  if (std::fread(&format, sizeof format, 1, f.get()) != 1 || format != kFormat) return false;
+  if (!get(f.get(), format) || format != kFormat) return false;
   const std::string want = version_key();
-  if (std::fread(&key_size, sizeof key_size, 1, f.get()) != 1 || key_size != want.size()) return false;
+  if (!get(f.get(), key_size) || key_size != want.size()) return false;
   std::string key(key_size, '\0');
   if (std::fread(key.data(), 1, key_size, f.get()) != key_size || key != want) return false;
-  if (std::fread(&payload, sizeof payload, 1, f.get()) != 1 || std::fread(&sum, sizeof sum, 1, f.get()) != 1)
-    return false;
+  if (!get(f.get(), h.index_size) || !get(f.get(), h.index_sum) || !get(f.get(), h.pixels_size)) return false;
   std::error_code ec;
   std::uintmax_t size = std::filesystem::file_size(file, ec);
-  std::uint64_t header = sizeof magic + sizeof format + sizeof key_size + key_size + sizeof payload + sizeof sum;
-  if (ec || size != header + payload) return false;
+  std::uint64_t header = sizeof magic + sizeof format + sizeof key_size + key_size + sizeof h;
+  if (ec || h.index_size > kMaxIndex || h.pixels_size > size || size != header + h.index_size + h.pixels_size)
+    return false;
+
+  std::vector<char> index(h.index_size);
+  if (!index.empty() && std::fread(index.data(), 1, index.size(), f.get()) != index.size()) return false;
+  if (sum_of(index.data(), index.size()) != h.index_sum) return false;
 
   // Everything is read and checked before the bank sees any of it.
-  Reader r(f.get(), payload);
+  Reader r(index);
   std::uint32_t count = 0;
   if (!r.count(count, 1)) return false;
   std::vector<Sprite> sprites(count);
-  for (Sprite& s : sprites)
-    if (!read_sprite(r, s)) return false;
-  if (r.left() != 0 || r.sum() != sum) return false;
+  std::vector<std::vector<FrameAt>> at(count);
+  std::uint64_t pixels_at = header + h.index_size, pixels_left = h.pixels_size;
+  for (std::uint32_t i = 0; i < count; ++i)
+    if (!read_entry(r, sprites[i], at[i], pixels_at, pixels_left)) return false;
+  if (r.left() != 0 || pixels_left != 0) return false;
+
+  std::vector<std::vector<std::pair<int, int>>> sizes(count);
+  for (std::uint32_t i = 0; i < count; ++i)
+    for (const Image& frame : sprites[i].frames) sizes[i].emplace_back(frame.width, frame.height);
   for (Sprite& s : sprites) bank.add(std::move(s));
+  if (bank.size() != static_cast<int>(count)) {  // two sprites of one name: not a file this build wrote
+    bank = SpriteBank();
+    return false;
+  }
+  bank.set_store(std::make_unique<FileStore>(std::move(f), file, std::move(at), std::move(sizes), std::move(remake)));
   return true;
 }
 
 bool save_sprites(const SpriteBank& bank, const std::filesystem::path& file) {
+  // The pixels go through the bank, so a bank that reads them from a file saves too.
+  Writer index;
+  index.value(static_cast<std::uint32_t>(bank.size()));
+  Header h;
+  Image scratch;
+  std::vector<std::uint64_t> sums;
+  for (int i = 0; i < bank.size(); ++i) {
+    const Sprite& s = *bank.get(i);
+    sums.clear();
+    for (int k = 0; k < s.frame_count(); ++k) {
+      const Image* frame = bank.pixels(i, k, scratch);
+      if (!frame) return false;
+      sums.push_back(sum_of(*frame));
+      h.pixels_size += frame->pixels.size() * sizeof(std::uint32_t);
+    }
+    write_entry(index, s, sums);
+  }
+  h.index_size = index.data().size();
+  h.index_sum = sum_of(index.data().data(), index.data().size());
+
   // Written beside the file and renamed over it, so a reader never sees half a file.
   std::filesystem::path temp = file;
   temp += ".part";
-  std::error_code ec;
   File f(std::fopen(temp.c_str(), "wb"));
   if (!f) return false;
   const std::string key = version_key();
-  std::fwrite(kMagic, 1, sizeof kMagic, f.get());
-  std::fwrite(&kFormat, sizeof kFormat, 1, f.get());
   auto key_size = static_cast<std::uint32_t>(key.size());
-  std::fwrite(&key_size, sizeof key_size, 1, f.get());
-  std::fwrite(key.data(), 1, key.size(), f.get());
-  long sizes_at = std::ftell(f.get());
-  std::uint64_t zero = 0;
-  std::fwrite(&zero, sizeof zero, 1, f.get());  // the payload's size and checksum, filled in below
-  std::fwrite(&zero, sizeof zero, 1, f.get());
-
-  Writer w(f.get());
-  w.value(static_cast<std::uint32_t>(bank.size()));
-  for (const auto& s : bank.all()) write_sprite(w, *s);
-  long end = std::ftell(f.get());
-  std::uint64_t payload = static_cast<std::uint64_t>(end - sizes_at) - 2 * sizeof zero;
-  std::uint64_t sum = w.sum();
-  bool ok = w.ok() && sizes_at > 0 && end > sizes_at && std::fseek(f.get(), sizes_at, SEEK_SET) == 0 &&
-            std::fwrite(&payload, sizeof payload, 1, f.get()) == 1 && std::fwrite(&sum, sizeof sum, 1, f.get()) == 1;
+  bool ok = std::fwrite(kMagic, 1, sizeof kMagic, f.get()) == sizeof kMagic &&
+            std::fwrite(&kFormat, sizeof kFormat, 1, f.get()) == 1 &&
+            std::fwrite(&key_size, sizeof key_size, 1, f.get()) == 1 &&
+            std::fwrite(key.data(), 1, key.size(), f.get()) == key.size() &&
+            std::fwrite(&h, sizeof h, 1, f.get()) == 1 &&
+            std::fwrite(index.data().data(), 1, index.data().size(), f.get()) == index.data().size();
+  for (int i = 0; ok && i < bank.size(); ++i)
+    for (int k = 0; ok && k < bank.get(i)->frame_count(); ++k) {
+      const Image* frame = bank.pixels(i, k, scratch);
+      std::size_t bytes = frame ? frame->pixels.size() * sizeof(std::uint32_t) : 0;
+      if (!frame || (bytes > 0 && std::fwrite(frame->pixels.data(), 1, bytes, f.get()) != bytes)) ok = false;
+    }
   ok = std::fclose(f.release()) == 0 && ok;
+  std::error_code ec;
   if (ok) std::filesystem::rename(temp, file, ec);
   if (!ok || ec) {
     std::filesystem::remove(temp, ec);
@@ -251,10 +363,17 @@ void make_sprites_cached(SpriteBank& bank, const std::filesystem::path& dir) {
   if (dir.empty()) return make_sprites(bank);
   std::filesystem::path file = dir / "pictures.bin";
   if (load_sprites(bank, file)) return;
-  make_sprites(bank);
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  save_sprites(bank, file);  // a launch that cannot write the file only misses the speed-up
+  {
+    SpriteBank made;
+    make_sprites(made);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    // Read back from the file just written, so this launch too holds no second copy. A
+    // folder that cannot be written only misses the speed-up and the saving.
+    if (!(save_sprites(made, file) && load_sprites(bank, file)))
+      for (const auto& s : made.all()) bank.add(std::move(*s));
+  }
+  art::return_free_memory();
 }
 
 }  // namespace isles

@@ -1,9 +1,6 @@
 // The picture list, the making of the whole set, and the contact sheet.
 #include <algorithm>
 #include <array>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "content/art.h"
 #include "content/content.h"
@@ -134,11 +131,7 @@ void make_sprites(SpriteBank& bank) {
   for (auto& group : results)
     for (Sprite& s : group) bank.add(std::move(s));
   art::release_cube_layers();  // ~90 MB of float layers, not needed once the pictures exist
-#ifdef __GLIBC__
-  // The drawing threads leave their float canvases in per-thread heaps several times the
-  // size of the pictures; hand that back to the system.
-  malloc_trim(0);
-#endif
+  art::return_free_memory();
 }
 
 Image contact_sheet(const SpriteBank& bank, int columns) {

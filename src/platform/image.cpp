@@ -39,4 +39,16 @@ Sprite* SpriteBank::get_mutable(int index) {
   return sprites_[index].get();
 }
 
+const Image* SpriteBank::pixels(int sprite, int frame, Image& scratch) const {
+  const Sprite* s = get(sprite);
+  if (!s || frame < 0 || frame >= s->frame_count()) return nullptr;
+  const Image& own = s->frames[frame];
+  if (own.pixels.size() == static_cast<std::size_t>(own.width) * own.height) return &own;
+  if (!store_ || !store_->read(sprite, frame, scratch)) return nullptr;
+  if (scratch.width != own.width || scratch.height != own.height ||
+      scratch.pixels.size() != static_cast<std::size_t>(own.width) * own.height)
+    return nullptr;
+  return &scratch;
+}
+
 }  // namespace isles

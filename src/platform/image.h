@@ -55,6 +55,16 @@ struct Sprite {
   int frame_count() const { return static_cast<int>(frames.size()); }
 };
 
+// Pixels a bank does not hold itself. The game keeps its pictures in a file and reads a frame
+// when it is first drawn, so the pictures are not held twice (once here, once as textures);
+// such a frame keeps its size and an empty pixel list.
+class PixelStore {
+ public:
+  virtual ~PixelStore() = default;
+  // Frame `frame` of the bank's sprite `sprite` into `out`; false when they cannot be had.
+  virtual bool read(int sprite, int frame, Image& out) = 0;
+};
+
 // Every picture of the game, by name and by index. Indices are stable for a run.
 class SpriteBank {
  public:
@@ -69,10 +79,17 @@ class SpriteBank {
   // count still holds while the count stands.
   std::uint64_t generation() const { return generation_; }
 
+  // A frame's pixels: its own when it holds them, else read from the store into `scratch`.
+  // Null when there is no such frame or its pixels cannot be had.
+  const Image* pixels(int sprite, int frame, Image& scratch) const;
+  // Where the frames without pixels of their own find them.
+  void set_store(std::unique_ptr<PixelStore> store) { store_ = std::move(store); }
+
  private:
   std::vector<std::unique_ptr<Sprite>> sprites_;
   std::uint64_t generation_ = 0;
   std::unordered_map<std::string, int> by_name_;
+  std::unique_ptr<PixelStore> store_;
 };
 
 }  // namespace isles

@@ -251,10 +251,12 @@ RoomParseResult load_room_file(const std::filesystem::path& path) {
     result.warnings.push_back(path.string() + ": cannot open room file");
     return result;
   }
+  // Read a piece at a time up to one byte past the limit: a room is a few hundred kilobytes,
+  // and a buffer of the limit's size would be zeroed, and held, at every room entry.
   std::string text;
-  text.resize(kMaxRoomFileBytes + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  char piece[1 << 16];
+  while (text.size() <= kMaxRoomFileBytes && in.read(piece, sizeof piece).gcount() > 0)
+    text.append(piece, static_cast<std::size_t>(in.gcount()));
   if (text.size() > kMaxRoomFileBytes) {
     result.warnings.push_back(path.string() + ": room file too large");
     return result;

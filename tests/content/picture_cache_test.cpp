@@ -1,6 +1,8 @@
-// The pictures' file between launches: what is read back is the made set exactly, and a
-// missing, cut, altered or foreign file is never taken for it.
+// The pictures' file between launches: what is read back is the made set exactly, the bank
+// read from it holds no pixels of its own, and a missing, cut, altered or foreign file is
+// never taken for it.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +27,14 @@ const SpriteBank& made() {
   return b;
 }
 
+// Makes the set by copying the one made above, and counts how often it was asked to.
+int remakes = 0;
+void copy_made(SpriteBank& bank) {
+  ++remakes;
+  for (const auto& s : made().all()) bank.add(*s);
+}
+
+// Every frame of `b`, read through the bank, is `a`'s.
 void expect_same(const SpriteBank& a, const SpriteBank& b) {
   ASSERT_EQ(a.size(), b.size());
   for (int i = 0; i < a.size(); ++i) {
@@ -39,7 +49,10 @@ void expect_same(const SpriteBank& a, const SpriteBank& b) {
     for (int f = 0; f < x.frame_count(); ++f) {
       EXPECT_EQ(x.frames[f].width, y.frames[f].width) << x.name;
       EXPECT_EQ(x.frames[f].height, y.frames[f].height) << x.name;
-      EXPECT_TRUE(x.frames[f].pixels == y.frames[f].pixels) << x.name << " frame " << f;
+      Image scratch;
+      const Image* pixels = b.pixels(i, f, scratch);
+      ASSERT_NE(pixels, nullptr) << x.name << " frame " << f;
+      EXPECT_TRUE(x.frames[f].pixels == pixels->pixels) << x.name << " frame " << f;
     }
     ASSERT_EQ(x.mask.shapes.size(), y.mask.shapes.size()) << x.name;
     for (std::size_t k = 0; k < x.mask.shapes.size(); ++k) {
@@ -77,22 +90,44 @@ class PictureCache : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(PictureCache, ReadsBackTheMadePicturesExactly) {
+bool holds_no_pixels(const SpriteBank& bank) {
+  for (const auto& s : bank.all())
+    for (const Image& f : s->frames)
+      if (!f.pixels.empty()) return false;
+  return true;
+}
+
+TEST_F(PictureCache, ReadsBackTheMadePicturesExactlyAndHoldsNone) {
   ASSERT_TRUE(save_sprites(made(), file()));
   SpriteBank loaded;
-  ASSERT_TRUE(load_sprites(loaded, file()));
+  ASSERT_TRUE(load_sprites(loaded, file(), copy_made));
+  EXPECT_TRUE(holds_no_pixels(loaded));
+  remakes = 0;
   expect_same(made(), loaded);
+  EXPECT_EQ(remakes, 0);
+  // A bank that reads its pixels from a file saves the same file.
+  const std::vector<char> first = bytes();
+  ASSERT_TRUE(save_sprites(loaded, dir_ / "again.bin"));
+  std::ifstream in(dir_ / "again.bin", std::ios::binary);
+  EXPECT_TRUE(std::vector<char>(std::istreambuf_iterator<char>(in), {}) == first);
+  SpriteBank full;
+  Sprite held;
+  held.name = "held";
+  full.add(held);
+  EXPECT_FALSE(load_sprites(full, file())) << "only into an empty bank";
 }
 
 TEST_F(PictureCache, FirstLaunchWritesTheFileAndTheNextReadsIt) {
   SpriteBank first;
   make_sprites_cached(first, dir_);
   expect_same(made(), first);
+  EXPECT_TRUE(holds_no_pixels(first)) << "the first launch too reads them back from the file";
   ASSERT_TRUE(fs::exists(file()));
   EXPECT_FALSE(fs::exists(dir_ / "pictures.bin.part"));
   SpriteBank second;
   make_sprites_cached(second, dir_);
   expect_same(made(), second);
+  EXPECT_TRUE(holds_no_pixels(second));
 }
 
 TEST_F(PictureCache, EmptyFolderOnlyMakes) {
@@ -101,12 +136,20 @@ TEST_F(PictureCache, EmptyFolderOnlyMakes) {
   expect_same(made(), bank);
 }
 
-// Each damage must make the file count as missing: nothing is loaded, and a launch makes the
-// pictures anew and writes a sound file again.
+// Where the index begins: after the magic word, the format, the version and three sizes.
+std::size_t index_start(const std::vector<char>& b) {
+  std::uint32_t key_size = 0;
+  std::memcpy(&key_size, b.data() + 12, sizeof key_size);
+  return 16 + key_size + 24;
+}
+
+// Each damage to the header or the index must make the file count as missing: nothing is
+// loaded, and a launch makes the pictures anew and writes a sound file again.
 TEST_F(PictureCache, DamagedOrForeignFilesAreMadeAnew) {
   ASSERT_TRUE(save_sprites(made(), file()));
   const std::vector<char> good = bytes();
   ASSERT_GT(good.size(), 100000u);
+  const std::size_t index = index_start(good);
   struct Damage {
     const char* what;
     std::function<std::vector<char>(std::vector<char>)> apply;
@@ -141,14 +184,19 @@ TEST_F(PictureCache, DamagedOrForeignFilesAreMadeAnew) {
          b[16] ^= 1;
          return b;
        }},
-      {"a pixel changed",
-       [](std::vector<char> b) {
-         b[b.size() / 2] ^= 0x10;
+      {"the index's size changed",
+       [index](std::vector<char> b) {
+         b[index - 20] ^= 1;
+         return b;
+       }},
+      {"a name changed",
+       [index](std::vector<char> b) {
+         b[index + 8] ^= 1;
          return b;
        }},
       {"a count changed",
-       [](std::vector<char> b) {
-         b[b.size() - 24] ^= 0x7f;
+       [index](std::vector<char> b) {
+         b[index] ^= 0x7f;
          return b;
        }},
       {"all ones after the header",
@@ -160,7 +208,7 @@ TEST_F(PictureCache, DamagedOrForeignFilesAreMadeAnew) {
   for (const Damage& d : damages) {
     write(d.apply(good));
     SpriteBank bank;
-    EXPECT_FALSE(load_sprites(bank, file())) << d.what;
+    EXPECT_FALSE(load_sprites(bank, file(), copy_made)) << d.what;
     EXPECT_EQ(bank.size(), 0) << d.what;
   }
   write(damages[3].apply(good));
@@ -168,6 +216,22 @@ TEST_F(PictureCache, DamagedOrForeignFilesAreMadeAnew) {
   make_sprites_cached(remade, dir_);
   expect_same(made(), remade);
   EXPECT_TRUE(bytes() == good) << "the file is written anew";
+}
+
+// Damage among the pixels shows only when a frame is read: the set is then made anew, once,
+// every frame comes from it, and the file is written sound again for the next launch.
+TEST_F(PictureCache, DamagedPixelsAreMadeAnewWhenRead) {
+  ASSERT_TRUE(save_sprites(made(), file()));
+  const std::vector<char> good = bytes();
+  std::vector<char> damaged = good;
+  damaged[damaged.size() / 2] ^= 0x10;
+  write(damaged);
+  SpriteBank bank;
+  ASSERT_TRUE(load_sprites(bank, file(), copy_made));
+  remakes = 0;
+  expect_same(made(), bank);
+  EXPECT_EQ(remakes, 1);
+  EXPECT_TRUE(bytes() == good);
 }
 
 TEST_F(PictureCache, MissingOrUnreadableFolderStillMakesThePictures) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -473,6 +475,50 @@ TEST_F(CanvasTest, UploadReplacesTexturesAndSkipsBadPictures) {
   Image image = picture();
   EXPECT_TRUE(pixel_is(image, 5, 5, kGreen));
   EXPECT_TRUE(pixel_is(image, 25, 5, kBlack));
+}
+
+// Pixels the bank keeps in a store (the game's pictures' file): the canvas reads a frame when
+// it is first drawn, once, and draws it as it draws held pixels; frames never drawn are never
+// read, and a frame the store cannot give draws nothing.
+TEST_F(CanvasTest, FramesInAStoreAreReadWhenFirstDrawnOnly) {
+  struct Store final : PixelStore {
+    std::vector<Image> frames;
+    std::vector<int> reads;
+    bool read(int, int frame, Image& out) override {
+      reads.push_back(frame);
+      if (frame >= static_cast<int>(frames.size())) return false;
+      out = frames[frame];
+      return true;
+    }
+  };
+  auto store = std::make_unique<Store>();
+  store->frames = {red_then_blue(20, 10), solid(20, 10, rgba(0, 255, 0))};
+  Store& seen = *store;
+  Sprite stored;
+  stored.name = "stored";
+  stored.width = 20;
+  stored.height = 10;
+  for (int k = 0; k < 3; ++k) {  // sizes only, as the file's index gives them
+    Image frame;
+    frame.width = 20;
+    frame.height = 10;
+    stored.frames.push_back(frame);
+  }
+  int in_store = bank_.add(stored);
+  bank_.set_store(std::move(store));
+  int held = add_sprite("held", {red_then_blue(20, 10)});
+  EXPECT_TRUE(seen.reads.empty()) << "nothing is read before it is drawn";
+
+  for (int frame = 0; frame < 2; ++frame) {
+    canvas_->begin_frame(setup_);
+    canvas_->sprite(sprite(in_store), 0, 10, 10, 2, 1, 30, kWhite, 1);
+    canvas_->sprite(sprite(in_store), 2, 100, 10, 1, 1, 0, kWhite, 1);
+    Image from_store = picture();
+    canvas_->begin_frame(setup_);
+    canvas_->sprite(sprite(held), 0, 10, 10, 2, 1, 30, kWhite, 1);
+    EXPECT_TRUE(from_store.pixels == picture().pixels);
+  }
+  EXPECT_EQ(seen.reads, (std::vector<int>{0, 2})) << "frame 1 never drawn; each read once";
 }
 
 // A picture with soft edges and every alpha, so scaling and blending rounding would show.

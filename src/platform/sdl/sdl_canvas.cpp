@@ -123,6 +123,7 @@ void SdlCanvas::destroy_textures() {
     if (f.texture) SDL_DestroyTexture(f.texture);
   frames_.clear();
   sprites_.clear();
+  bank_ = nullptr;
 }
 
 void SdlCanvas::read_surface_size() {
@@ -163,28 +164,36 @@ bool fully_transparent(const Image& image) {
 
 void SdlCanvas::upload(SpriteBank& bank) {
   destroy_textures();
-  for (const auto& sprite : bank.all()) {
-    SpriteTextures entry{static_cast<int>(frames_.size()), sprite->frame_count()};
-    for (const Image& image : sprite->frames)
-      frames_.push_back(
-          FrameTexture{make_texture(renderer_, image), image.width, image.height, fully_transparent(image)});
-    sprite->texture_id = static_cast<int>(sprites_.size());
+  bank_ = &bank;
+  for (int i = 0; i < bank.size(); ++i) {
+    Sprite& sprite = *bank.get_mutable(i);
+    SpriteTextures entry{static_cast<int>(frames_.size()), sprite.frame_count(), i};
+    for (const Image& image : sprite.frames) frames_.push_back(FrameTexture{nullptr, image.width, image.height});
+    sprite.texture_id = static_cast<int>(sprites_.size());
     sprites_.push_back(entry);
   }
   if (upload_listener_) upload_listener_(bank);
 }
 
-const SdlCanvas::FrameTexture* SdlCanvas::frame_texture(const Sprite& s, int frame) const {
+const SdlCanvas::FrameTexture* SdlCanvas::frame_texture(const Sprite& s, int frame) {
   if (s.texture_id < 0 || s.texture_id >= static_cast<int>(sprites_.size())) return nullptr;
   const SpriteTextures& entry = sprites_[s.texture_id];
   if (entry.count <= 0 || entry.count != s.frame_count()) return nullptr;
   int k = frame % entry.count;  // frame numbers past the end wrap around
   if (k < 0) k += entry.count;
-  const FrameTexture& ft = frames_[entry.first + k];
+  FrameTexture& ft = frames_[entry.first + k];
   // A sprite changed since the upload must not show another picture's texture.
   const Image& image = s.frames[k];
-  if (!ft.texture || ft.width != image.width || ft.height != image.height) return nullptr;
-  return &ft;
+  if (ft.width != image.width || ft.height != image.height) return nullptr;
+  if (!ft.made) {
+    ft.made = true;
+    if (const Image* pixels = bank_ ? bank_->pixels(entry.sprite, k, scratch_) : nullptr) {
+      ft.texture = make_texture(renderer_, *pixels);
+      ft.blank = fully_transparent(*pixels);
+    }
+    scratch_ = Image();
+  }
+  return ft.texture ? &ft : nullptr;
 }
 
 // --- Frames and spaces -------------------------------------------------------------------

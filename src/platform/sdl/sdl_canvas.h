@@ -32,6 +32,8 @@ class SdlCanvas final : public Canvas {
 
   bool draws() const override { return true; }
   // Replaces every texture this canvas made before: sprite texture ids are this canvas's.
+  // A frame's texture is made when the frame is first drawn, from the bank's pixels, so
+  // only pictures that show take memory; the bank must outlive the canvas's drawing.
   void upload(SpriteBank& sprites) override;
   void begin_frame(const FrameSetup& setup) override;
   void set_space(Space space) override;
@@ -74,6 +76,7 @@ class SdlCanvas final : public Canvas {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    bool made = false;   // asked for once: the texture (or its lack) is final
     bool blank = false;  // every pixel fully transparent: drawing it changes nothing
   };
   // A frame scaled once to a size it is drawn at.
@@ -101,6 +104,7 @@ class SdlCanvas final : public Canvas {
   struct SpriteTextures {
     int first = 0;
     int count = 0;
+    int sprite = 0;  // its index in the bank
   };
   // One coordinate space: its map to surface pixels and the part of it the surface shows.
   struct SpaceMap {
@@ -113,7 +117,7 @@ class SdlCanvas final : public Canvas {
   void destroy_textures();
   void read_surface_size();
   SpaceMap make_space(const Affine& to_surface) const;
-  const FrameTexture* frame_texture(const Sprite& s, int frame) const;
+  const FrameTexture* frame_texture(const Sprite& s, int frame);
   SDL_FRect surface_rect(double left, double top, double right, double bottom) const;
   bool clip_to_surface(int w, int h, int flip, SDL_Rect& src, SDL_FRect& dst) const;
   // `source` names the picture for the scaled copies (0: none are kept).
@@ -137,6 +141,8 @@ class SdlCanvas final : public Canvas {
   TextCache text_cache_;
   std::function<void(const SpriteBank&)> upload_listener_;
 
+  const SpriteBank* bank_ = nullptr;
+  Image scratch_;  // a frame's pixels read from the bank's store for its upload
   std::vector<FrameTexture> frames_;
   std::vector<SpriteTextures> sprites_;
   std::unordered_map<ScaledKey, SDL_Texture*, ScaledKeyHash> scaled_;

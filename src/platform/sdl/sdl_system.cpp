@@ -86,10 +86,11 @@ SDL_Cursor* SdlSystem::sprite_cursor(int sprite) {
 
   SDL_Cursor* cursor = nullptr;
   const Sprite* s = sprites_ ? sprites_->get(sprite) : nullptr;
-  if (s && !s->frames.empty()) {
-    const Image& image = s->frames.front();
-    bool valid = image.width > 0 && image.height > 0 &&
-                 image.pixels.size() == static_cast<std::size_t>(image.width) * image.height;
+  Image scratch;
+  const Image* pixels = s ? sprites_->pixels(sprite, 0, scratch) : nullptr;
+  if (pixels) {
+    const Image& image = *pixels;
+    bool valid = image.width > 0 && image.height > 0;
     // SDL copies the pixels into the cursor, so the surface can borrow them.
     SDL_Surface* surface =
         valid ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
