@@ -562,6 +562,59 @@ TEST_F(CanvasTest, KeptCopiesLayersAndCutBlitsDrawTheSamePixels) {
   }
 }
 
+// Large tinted pictures blend from copies with the tint in them, by SDL's plain blend, which
+// rounds differently from its tinted one: by a step or two of 255, never more.
+TEST(CanvasTintedCopies, LargeTintedPicturesStayWithinTwoStepsOfSdlsTintedBlend) {
+  FontBank fonts{open_ttf_face};
+  std::string error;
+  auto canvas = SdlCanvas::offscreen(400, 300, fonts, &error);
+  ASSERT_NE(canvas, nullptr) << error;
+  SpriteBank bank;
+  Sprite big;
+  big.name = "big";
+  big.width = 260;
+  big.height = 180;
+  big.xorigin = 130;
+  big.yorigin = 90;
+  big.frames = {gradient(260, 180)};
+  const Sprite& s = *bank.get(bank.add(std::move(big)));
+  canvas->upload(bank);
+  FrameSetup setup;
+  setup.view_w = setup.overlay_w = 400;
+  setup.view_h = setup.overlay_h = 300;
+  setup.clear_colour = make_colour(20, 40, 60);
+  struct Case {
+    const char* what;
+    double scale, angle;
+  };
+  const Case cases[] = {{"unscaled", 1, 0}, {"scaled", 1.3, 0}, {"turned", 1, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Image> pictures[2];
+    for (bool keep : {false, true}) {
+      canvas->set_scaled_cache(keep);
+      for (int frame = 0; frame < 3; ++frame) {
+        canvas->begin_frame(setup);
+        canvas->rect(0, 0, 400, 150, make_colour(200, 90, 10), 1, false);
+        canvas->sprite(s, 0, 200, 150, c.scale, c.scale, c.angle, make_colour(90, 200, 250), 0.7);
+        canvas->end_frame();
+        Image image;
+        ASSERT_TRUE(canvas->read_pixels(&image));
+        pictures[keep].push_back(std::move(image));
+      }
+    }
+    int most = 0;
+    for (int frame = 0; frame < 3; ++frame)
+      for (std::size_t i = 0; i < pictures[0][frame].pixels.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8) {
+          int a = (pictures[0][frame].pixels[i] >> shift) & 255, b = (pictures[1][frame].pixels[i] >> shift) & 255;
+          most = std::max(most, std::abs(a - b));
+        }
+    EXPECT_LE(most, 2);
+    EXPECT_GT(canvas->scaled_cache_size(), 0u);
+  }
+}
+
 TEST_F(CanvasTest, FullyTransparentFramesDrawNothing) {
   int clear = add_sprite("clear", {solid(8, 8, 0x00FFFFFFu)});
   canvas_->begin_frame(setup_);

@@ -26,6 +26,8 @@ constexpr int kMaxTextureSide = 16384;
 constexpr long kMaxTiles = 20000;
 // The kept copies together stay under this many pixels (24 MiB).
 constexpr long kMaxCopyPixels = 6L << 20;
+// Tinted pictures that cover at least this many surface pixels are blended from tinted copies.
+constexpr long kTintedCopyArea = 1L << 15;
 // Blitting one more rectangle costs about as much as blending this many pixels.
 constexpr long kPixelsPerBlit = 600;
 
@@ -374,7 +376,8 @@ const SdlCanvas::Copy* SdlCanvas::keep_copy(const CopyKey& key, Copy copy) {
 }
 
 // The part `src` of `texture` scaled to w × h exactly as SDL's software blit scales it before
-// blending (linear, no tint, no blending), or a backdrop layer, made on the second ask.
+// blending (linear, no blending, tinted for a tinted copy), or a backdrop layer, made on the
+// second ask.
 const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src) {
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.last_used = frame_number_;
@@ -399,9 +402,11 @@ const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKe
     SDL_SetTextureAlphaMod(texture, key.tint >> 24);
     ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
   } else if (ok) {
+    // Unblended, SDL scales and tints the picture as it would before blending it.
+    Uint32 tint = key.kind == CopyKind::Tinted ? key.tint : 0xffffffffu;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(texture, tint & 0xff, (tint >> 8) & 0xff, (tint >> 16) & 0xff);
+    SDL_SetTextureAlphaMod(texture, tint >> 24);
     ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
@@ -496,6 +501,45 @@ const SdlCanvas::Copy* SdlCanvas::turned_copy(SDL_Texture* texture, const CopyKe
   return keep_copy(key, std::move(copy));
 }
 
+// A turned copy with the tint in it, made on the second ask.
+const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(const Copy& turned, const CopyKey& key) {
+  if (auto it = copies_.find(key); it != copies_.end()) {
+    it->second.last_used = frame_number_;
+    return &it->second;
+  }
+  Uint32 format = kDrawFormat;
+  if (!asked_before(key) || SDL_QueryTexture(turned.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  SDL_Texture* tinted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, turned.w, turned.h);
+  if (!tinted) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  bool ok = SDL_SetRenderTarget(renderer_, tinted) == 0;
+  Copy copy;
+  if (ok) {
+    // Unblended, SDL tints the pixels as it would before blending them.
+    SDL_SetTextureBlendMode(turned.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(turned.texture, key.tint & 0xff, (key.tint >> 8) & 0xff, (key.tint >> 16) & 0xff);
+    SDL_SetTextureAlphaMod(turned.texture, key.tint >> 24);
+    ok = SDL_RenderCopy(renderer_, turned.texture, nullptr, nullptr) == 0;
+    SDL_SetTextureBlendMode(turned.texture, SDL_BLENDMODE_BLEND);
+    read_back_.resize(static_cast<std::size_t>(turned.w) * turned.h);
+    ok = ok && SDL_RenderReadPixels(renderer_, nullptr, format, read_back_.data(), turned.w * 4) == 0;
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!ok) {
+    SDL_DestroyTexture(tinted);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
+  copy.coverage = {true, opaque_parts(read_back_.data(), turned.w, turned.h, turned.w)};
+  copy.texture = tinted;
+  copy.pixels = static_cast<long>(turned.w) * turned.h;
+  copy.w = turned.w;
+  copy.h = turned.h;
+  copy.x = turned.x;
+  copy.y = turned.y;
+  return keep_copy(key, std::move(copy));
+}
+
 void SdlCanvas::blit_covered(SDL_Texture* texture, const Coverage* coverage, const SDL_Rect& src,
                              const SDL_FRect& dst) {
   if (!coverage || !coverage->known) {
@@ -568,6 +612,7 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
     // SDL cuts the rectangle to whole pixels this way.
     int shown_w = static_cast<int>(dst.w), shown_h = static_cast<int>(dst.h);
     bool copies = source && exact_copies_ && shown_w > 0 && shown_h > 0;
+    bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
     if (copies && (turn != 0 || flip != SDL_FLIP_NONE)) {
       // It turns and mirrors into a fresh surface too: a copy turned once serves every blit
       // at that size and turn, landing where SDL puts the turned picture.
@@ -578,8 +623,18 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
       if (const Copy* turned = turned_copy(texture, key, src)) {
         untouched_ = false;
         if (!turned->texture) return;  // nothing of it shows
-        SDL_SetTextureColorMod(turned->texture, mod.r, mod.g, mod.b);
-        SDL_SetTextureAlphaMod(turned->texture, mod.a);
+        SDL_Color shown_mod = mod;
+        if (tinted && static_cast<long>(turned->w) * turned->h >= kTintedCopyArea) {
+          // As for unturned pictures below.
+          key.kind = CopyKind::TurnedTinted;
+          key.tint = Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24;
+          if (const Copy* with_tint = tinted_copy_of(*turned, key)) {
+            turned = with_tint;
+            shown_mod = SDL_Color{255, 255, 255, 255};
+          }
+        }
+        SDL_SetTextureColorMod(turned->texture, shown_mod.r, shown_mod.g, shown_mod.b);
+        SDL_SetTextureAlphaMod(turned->texture, shown_mod.a);
         SDL_FRect at{static_cast<float>(static_cast<int>(dst.x) + turned->x),
                      static_cast<float>(static_cast<int>(dst.y) + turned->y), static_cast<float>(turned->w),
                      static_cast<float>(turned->h)};
@@ -604,6 +659,22 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
       }
     }
     untouched_ = still_untouched;
+    // A large tinted or faded picture is blended from a copy with the tint in it by SDL's
+    // plain blend, several times faster than its tinted one; the two round the blend
+    // differently, by a step or two of 255 in a channel at most.
+    if (keep && tinted && static_cast<long>(shown_w) * shown_h >= kTintedCopyArea) {
+      // Unscaled, one copy of the whole picture serves every part of it the view shows.
+      SDL_Rect part = scales ? src : SDL_Rect{0, 0, w, h};
+      CopyKey key{source,          part.x, part.y, part.w, part.h, scales ? shown_w : w, scales ? shown_h : h,
+                  CopyKind::Tinted};
+      key.tint = Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24;
+      if (const Copy* copy = scaled_copy(texture, key, part)) {
+        SDL_SetTextureColorMod(copy->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(copy->texture, 255);
+        blit_covered(copy->texture, &copy->coverage, scales ? SDL_Rect{0, 0, shown_w, shown_h} : src, dst);
+        return;
+      }
+    }
     if (keep && scales) {
       CopyKey key{source, src.x, src.y, src.w, src.h, shown_w, shown_h, CopyKind::Scaled};
       if (const Copy* scaled = scaled_copy(texture, key, src)) {

@@ -86,15 +86,15 @@ class SdlCanvas final : public Canvas {
     Coverage coverage;
   };
   // A picture made once from a part of a texture and kept: scaled to a size it is drawn at, a
-  // layer of the backdrop, or turned and mirrored. Sources are named by frame number or text
+  // layer of the backdrop, tinted and faded, or turned and mirrored. Sources are named by frame number or text
   // line serial, which stay unique while the copy lives.
-  enum class CopyKind : std::uint8_t { Scaled, Layer, Turned };
+  enum class CopyKind : std::uint8_t { Scaled, Layer, Tinted, Turned, TurnedTinted };
   struct CopyKey {
     std::uint64_t source;
     int src_x, src_y, src_w, src_h;
     int w, h;
     CopyKind kind = CopyKind::Scaled;
-    // Layers also keep the tint and the colour they were blended onto.
+    // Layers and tinted copies also keep the tint; layers the colour they were blended onto.
     Uint32 tint = 0, ground = 0;
     // Turned copies keep the turn (degrees clockwise, as bits), the mirroring and the filter.
     std::uint64_t turn = 0;
@@ -147,6 +147,7 @@ class SdlCanvas final : public Canvas {
                     std::uint64_t source = 0, const Coverage* coverage = nullptr);
   const Copy* scaled_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src);
   const Copy* turned_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src);
+  const Copy* tinted_copy_of(const Copy& turned, const CopyKey& key);
   const Copy* keep_copy(const CopyKey& key, Copy copy);
   bool asked_before(const CopyKey& key);
   // An unscaled blit of `src` to `dst` that skips what `coverage` says is transparent.
