@@ -451,9 +451,9 @@ const SdlCanvas::Copy* SdlCanvas::turned_copy(SDL_Texture* texture, const CopyKe
   int cw = key.w + 2 * pad_x, ch = key.h + 2 * pad_y;
   if (static_cast<long>(cw) * ch > kMaxCopyPixels / 2) return nullptr;
   // SDL turns a picture in its own format, but one that it must first scale or cut in
-  // ARGB8888, which it then blends onto an ABGR8888 surface with arithmetic of its own (the
-  // two channel orders round a blend differently). Such a copy is kept in ABGR8888, so its
-  // blend onto the ARGB8888 surface is that same one: turned pictures look as they always did.
+  // ARGB8888. Such a copy is kept in ABGR8888 instead: blended across channel orders, it gets
+  // the rounding SDL's own path gave it on an ABGR8888 surface (the two orders round a blend
+  // differently), so turned pictures keep that look on the ARGB8888 surface.
   bool recut = src.x != 0 || src.y != 0 || src.w != tw || src.h != th || src.w != key.w || src.h != key.h;
   Uint32 kept_format = recut ? kPixelFormat : format;
   SDL_Texture* canvas = SDL_CreateTexture(renderer_, kept_format, SDL_TEXTUREACCESS_TARGET, cw, ch);

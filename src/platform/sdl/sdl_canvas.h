@@ -65,9 +65,10 @@ class SdlCanvas final : public Canvas {
 
   // Software renderers keep each sprite frame scaled to the sizes it is shown at, and turned
   // and mirrored as it is shown, so a scaled or turned blit becomes a plain one (the same
-  // pixels: SDL scales and turns the same way either way), and blit only the parts of a
-  // picture that are not fully transparent. Off, every blit scales and turns again; tests
-  // compare the two.
+  // pixels: SDL scales and turns the same way either way), blit only the parts of a picture
+  // that are not fully transparent, and blend large tinted pictures from copies with the
+  // tint in them (within two steps of 255 of SDL's tinted blend). Off, every blit scales,
+  // turns and tints again; tests compare the two.
   void set_scaled_cache(bool on);
   std::size_t scaled_cache_size() const { return copies_.size(); }
 
@@ -86,8 +87,8 @@ class SdlCanvas final : public Canvas {
     Coverage coverage;
   };
   // A picture made once from a part of a texture and kept: scaled to a size it is drawn at, a
-  // layer of the backdrop, tinted and faded, or turned and mirrored. Sources are named by frame number or text
-  // line serial, which stay unique while the copy lives.
+  // layer of the backdrop, tinted and faded, or turned and mirrored. Sources are named by
+  // frame number or text line serial, which stay unique while the copy lives.
   enum class CopyKind : std::uint8_t { Scaled, Layer, Tinted, Turned, TurnedTinted };
   struct CopyKey {
     std::uint64_t source;

@@ -9,8 +9,9 @@ namespace {
 SDL_Texture* render_white_line(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int* w, int* h) {
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!glyphs) return nullptr;
-  // Lines stay in the channel order opposite to the pictures' and the surface's, so SDL
-  // blends them onto the surface with the same arithmetic whatever order the surface has.
+  // Lines are kept in ABGR8888, the channel order opposite to the software surface's, so SDL
+  // blends them across orders and their edges keep the rounding of that blend (a same-order
+  // blend rounds differently).
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(glyphs);
   if (!surface) return nullptr;
