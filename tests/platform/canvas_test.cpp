@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -530,14 +531,31 @@ Image gradient(int w, int h) {
   return image;
 }
 
-// Scaled copies and backdrop layers must give the very pixels SDL's own scaled, blended blits
-// give, in every frame (the first frames make the copies, later ones use them).
-TEST_F(CanvasTest, KeptScaledCopiesAndLayersDrawTheSamePixels) {
+// The gradient inside a ring, fully transparent around it and in the middle.
+Image ring(int size) {
+  Image image = gradient(size, size);
+  double c = (size - 1) / 2.0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      double r = std::hypot(x - c, y - c);
+      if (r < size * 0.3 || r > size * 0.48) image.at(x, y) = 0;
+    }
+  return image;
+}
+
+// Scaled and turned copies, backdrop layers and blits cut to what is not transparent must
+// give the very pixels SDL's own scaled, turned, blended blits give, in every frame (the
+// first frames make the copies, later ones use them). Turned pictures that SDL scales first
+// are tinted or faded here: the copy of such a picture keeps the channel order SDL once
+// blended it in, which rounds an untinted blend differently from SDL's path today.
+TEST_F(CanvasTest, KeptCopiesLayersAndCutBlitsDrawTheSamePixels) {
   int pic = add_sprite("pic", {gradient(37, 23)}, 5, 3);
   int tile = add_sprite("tile", {gradient(64, 40)});
+  int hoop = add_sprite("hoop", {ring(41)}, 20, 20);
   struct Case {
     const char* what;
-    double x, y, xscale, yscale;
+    bool hoop;
+    double x, y, xscale, yscale, angle;
     Colour tint;
     double alpha;
     bool tiled_first;  // a backdrop of tiles before the sprite
@@ -545,12 +563,19 @@ TEST_F(CanvasTest, KeptScaledCopiesAndLayersDrawTheSamePixels) {
   };
   // clang-format off
   const Case cases[] = {
-      {"scaled up",                   30, 20, 2.5, 1.7, kWhite, 1, false, nullptr},
-      {"scaled down, tinted, faded",  30, 20, 0.6, 0.4, kRed, 0.5, false, nullptr},
-      {"cut by the surface's edge",  -20, 70, 3.3, 2.1, kWhite, 0.8, false, nullptr},
-      {"over a tinted backdrop",      60, 30, 1.5, 1.5, kGreen, 1, true, nullptr},
-      {"unscaled over the backdrop",  60, 30, 1, 1, kWhite, 0.7, true, nullptr},
-      {"scaled text",                 10, 10, 0.45, 0.6, kBlue, 0.9, false, "Ab#cd"},
+      {"scaled up",                   false, 30, 20, 2.5, 1.7, 0, kWhite, 1, false, nullptr},
+      {"scaled down, tinted, faded",  false, 30, 20, 0.6, 0.4, 0, kRed, 0.5, false, nullptr},
+      {"cut by the surface's edge",   false, -20, 70, 3.3, 2.1, 0, kWhite, 0.8, false, nullptr},
+      {"over a tinted backdrop",      false, 60, 30, 1.5, 1.5, 0, kGreen, 1, true, nullptr},
+      {"unscaled over the backdrop",  false, 60, 30, 1, 1, 0, kWhite, 0.7, true, nullptr},
+      {"scaled text",                 false, 10, 10, 0.45, 0.6, 0, kBlue, 0.9, false, "Ab#cd"},
+      {"ring, unscaled",              true, 50, 40, 1, 1, 0, kWhite, 1, false, nullptr},
+      {"ring, scaled, cut by the edge", true, 10, 50, 1.6, 1.3, 0, kWhite, 1, false, nullptr},
+      {"ring, turned",                true, 90, 50, 1, 1, 33, kWhite, 1, false, nullptr},
+      {"turned, mirrored, tinted",    false, 90, 50, -1, 1, 200, kRed, 1, false, nullptr},
+      {"scaled, turned, faded",       true, 90, 50, 1.7, 0.8, 71, kWhite, 0.6, false, nullptr},
+      {"mirrored, cut by the edge",   false, 5, 50, -2.2, 1.5, 0, kGreen, 0.9, false, nullptr},
+      {"turned text",                 false, 60, 40, 1, 1, 25, kWhite, 1, false, "Ab#cd"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -563,11 +588,13 @@ TEST_F(CanvasTest, KeptScaledCopiesAndLayersDrawTheSamePixels) {
         setup.clear_colour = make_colour(20, 40, 60);
         canvas_->begin_frame(setup);
         if (c.tiled_first) canvas_->sprite_tiled(sprite(tile), 0, frame * 3.4, 1.2, 1.3, 1.1, kRed, 0.6);
-        canvas_->sprite(sprite(pic), 0, c.x + frame * 0.7, c.y, c.xscale, c.yscale, 0, c.tint, c.alpha);
+        canvas_->sprite(sprite(c.hoop ? hoop : pic), 0, c.x + frame * 0.7, c.y, c.xscale, c.yscale, c.angle, c.tint,
+                        c.alpha);
         if (c.text) {
           TextStyle style;
           style.xscale = c.xscale;
           style.yscale = c.yscale;
+          style.angle = c.angle;
           style.colour = c.tint;
           style.alpha = c.alpha;
           canvas_->text(c.x, c.y, c.text, style);
@@ -578,6 +605,59 @@ TEST_F(CanvasTest, KeptScaledCopiesAndLayersDrawTheSamePixels) {
     EXPECT_GT(canvas_->scaled_cache_size(), 0u);
     for (int frame = 0; frame < 4; ++frame)
       EXPECT_TRUE(pictures[0][frame].pixels == pictures[1][frame].pixels) << "frame " << frame;
+  }
+}
+
+// Large tinted pictures blend from copies with the tint in them, by SDL's plain blend, which
+// rounds differently from its tinted one: by a step or two of 255, never more.
+TEST(CanvasTintedCopies, LargeTintedPicturesStayWithinTwoStepsOfSdlsTintedBlend) {
+  FontBank fonts{open_ttf_face};
+  std::string error;
+  auto canvas = SdlCanvas::offscreen(400, 300, fonts, &error);
+  ASSERT_NE(canvas, nullptr) << error;
+  SpriteBank bank;
+  Sprite big;
+  big.name = "big";
+  big.width = 260;
+  big.height = 180;
+  big.xorigin = 130;
+  big.yorigin = 90;
+  big.frames = {gradient(260, 180)};
+  const Sprite& s = *bank.get(bank.add(std::move(big)));
+  canvas->upload(bank);
+  FrameSetup setup;
+  setup.view_w = setup.overlay_w = 400;
+  setup.view_h = setup.overlay_h = 300;
+  setup.clear_colour = make_colour(20, 40, 60);
+  struct Case {
+    const char* what;
+    double scale, angle;
+  };
+  const Case cases[] = {{"unscaled", 1, 0}, {"scaled", 1.3, 0}, {"turned", 1, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Image> pictures[2];
+    for (bool keep : {false, true}) {
+      canvas->set_scaled_cache(keep);
+      for (int frame = 0; frame < 3; ++frame) {
+        canvas->begin_frame(setup);
+        canvas->rect(0, 0, 400, 150, make_colour(200, 90, 10), 1, false);
+        canvas->sprite(s, 0, 200, 150, c.scale, c.scale, c.angle, make_colour(90, 200, 250), 0.7);
+        canvas->end_frame();
+        Image image;
+        ASSERT_TRUE(canvas->read_pixels(&image));
+        pictures[keep].push_back(std::move(image));
+      }
+    }
+    int most = 0;
+    for (int frame = 0; frame < 3; ++frame)
+      for (std::size_t i = 0; i < pictures[0][frame].pixels.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8) {
+          int a = (pictures[0][frame].pixels[i] >> shift) & 255, b = (pictures[1][frame].pixels[i] >> shift) & 255;
+          most = std::max(most, std::abs(a - b));
+        }
+    EXPECT_LE(most, 2);
+    EXPECT_GT(canvas->scaled_cache_size(), 0u);
   }
 }
 

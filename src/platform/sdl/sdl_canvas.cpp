@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/font.h"
@@ -13,14 +14,22 @@ namespace {
 
 // Image keeps 0xAABBGGRR words; SDL's packed ABGR8888 is that same word on any byte order.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
+// Pictures and the offscreen surface are kept in ARGB8888 instead: SDL's software blitter
+// has compiled loops for tinted and faded blits onto it (onto ABGR8888 it falls back to a
+// generic loop about twice as slow), and both give the same pixels.
+constexpr Uint32 kDrawFormat = SDL_PIXELFORMAT_ARGB8888;
 // Beyond this many surface pixels from the origin a coordinate is a data mistake, and SDL's
 // software rasteriser would overflow its fixed-point arithmetic.
 constexpr double kMaxCoordinate = 1 << 20;
 constexpr int kMaxTextureSide = 16384;
 // A background layer never needs more tiles than this; tinier tiles are skipped whole.
 constexpr long kMaxTiles = 20000;
-// The scaled copies together stay under this many pixels (16 MiB); past it they start over.
-constexpr long kMaxScaledPixels = 1L << 22;
+// The kept copies together stay under this many pixels (24 MiB).
+constexpr long kMaxCopyPixels = 6L << 20;
+// Tinted pictures that cover at least this many surface pixels are blended from tinted copies.
+constexpr long kTintedCopyArea = 1L << 15;
+// Blitting one more rectangle costs about as much as blending this many pixels.
+constexpr long kPixelsPerBlit = 600;
 
 Uint8 alpha_byte(double alpha) {
   if (!(alpha > 0)) return 0;  // also NaN
@@ -90,7 +99,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::offscreen(int w, int h, const FontBank& fo
                std::to_string(kMaxTextureSide);
     return nullptr;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kDrawFormat);
   if (!surface) return fail("cannot make the offscreen surface");
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   if (!renderer) {
@@ -140,24 +149,59 @@ void SdlCanvas::read_surface_size() {
 
 namespace {
 
-SDL_Texture* make_texture(SDL_Renderer* renderer, const Image& image) {
+SDL_Texture* make_texture(SDL_Renderer* renderer, const Image& image, std::vector<std::uint32_t>& scratch) {
   bool valid = image.width > 0 && image.height > 0 && image.width <= kMaxTextureSide &&
                image.height <= kMaxTextureSide &&
                image.pixels.size() == static_cast<std::size_t>(image.width) * image.height;
   if (!valid) return nullptr;
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+      SDL_CreateTexture(renderer, kDrawFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (!texture) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+  scratch.resize(image.pixels.size());
+  SDL_ConvertPixels(image.width, image.height, kPixelFormat, image.pixels.data(), image.width * 4, kDrawFormat,
+                    scratch.data(), image.width * 4);
+  SDL_UpdateTexture(texture, nullptr, scratch.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }
 
-bool fully_transparent(const Image& image) {
-  for (std::uint32_t p : image.pixels)
-    if (p >> 24) return false;
-  return true;
+// Rows grouped into bands, each cut to the columns between its first and last pixel that is not
+// fully transparent (alpha is the top byte in every format used here); a band grows while the
+// transparent pixels it takes in cost less than another blit.
+std::vector<SDL_Rect> opaque_parts(const std::uint32_t* pixels, int w, int h, int pitch) {
+  std::vector<SDL_Rect> parts;
+  SDL_Rect band{0, 0, 0, 0};
+  long filled = 0;
+  auto close = [&] {
+    if (band.h > 0) parts.push_back(band);
+    band.h = 0;
+  };
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * pitch;
+    int first = 0;
+    while (first < w && (row[first] >> 24) == 0) ++first;
+    if (first == w) {
+      close();
+      continue;
+    }
+    int last = w;
+    while ((row[last - 1] >> 24) == 0) --last;
+    if (band.h > 0) {
+      int left = std::min(band.x, first), right = std::max(band.x + band.w, last);
+      long area = static_cast<long>(right - left) * (band.h + 1);
+      if (area - (filled + last - first) <= kPixelsPerBlit) {
+        band = {left, band.y, right - left, band.h + 1};
+        filled += last - first;
+        continue;
+      }
+      close();
+    }
+    band = {first, y, last - first, 1};
+    filled = last - first;
+  }
+  close();
+  return parts;
 }
 
 }  // namespace
@@ -188,8 +232,12 @@ const SdlCanvas::FrameTexture* SdlCanvas::frame_texture(const Sprite& s, int fra
   if (!ft.made) {
     ft.made = true;
     if (const Image* pixels = bank_ ? bank_->pixels(entry.sprite, k, scratch_) : nullptr) {
-      ft.texture = make_texture(renderer_, *pixels);
-      ft.blank = fully_transparent(*pixels);
+      std::vector<std::uint32_t> converted;
+      ft.texture = make_texture(renderer_, *pixels, converted);
+      if (ft.texture) {
+        ft.coverage = {true, opaque_parts(pixels->pixels.data(), pixels->width, pixels->height, pixels->width)};
+        ft.blank = ft.coverage.parts.empty();
+      }
     }
     scratch_ = Image();
   }
@@ -228,6 +276,12 @@ void SdlCanvas::begin_frame(const FrameSetup& setup) {
   SDL_RenderClear(renderer_);
   ground_ = clear;
   untouched_ = true;
+  ++frame_number_;
+  float scale_x = 0, scale_y = 0;
+  SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+  int logical_w = 0, logical_h = 0;
+  SDL_RenderGetLogicalSize(renderer_, &logical_w, &logical_h);
+  exact_copies_ = software_ && scaled_cache_ && scale_x == 1 && scale_y == 1 && logical_w == 0;
   backdrop_.clear();
 
   room_ = make_space(view_map(setup, surface_w_, surface_h_));
@@ -285,36 +339,69 @@ bool SdlCanvas::clip_to_surface(int w, int h, int flip, SDL_Rect& src, SDL_FRect
 
 void SdlCanvas::set_scaled_cache(bool on) {
   scaled_cache_ = on;
-  if (!on) clear_scaled();
+  if (!on) {
+    exact_copies_ = false;
+    clear_scaled();
+  }
 }
 
 void SdlCanvas::clear_scaled() {
-  for (auto& [key, texture] : scaled_) SDL_DestroyTexture(texture);
-  scaled_.clear();
+  for (auto& [key, copy] : copies_)
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+  copies_.clear();
   asked_.clear();
-  scaled_pixels_ = 0;
+  copy_pixels_ = 0;
 }
 
-// The whole of `texture` scaled to w × h exactly as SDL's software blit scales it before
-// blending (linear, no tint, no blending), made on first use.
-SDL_Texture* SdlCanvas::scaled_texture(SDL_Texture* texture, const ScaledKey& key, const SDL_Rect& src) {
-  if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
-  long pixels = static_cast<long>(key.w) * key.h;
-  if (pixels > kMaxScaledPixels) return nullptr;
+bool SdlCanvas::asked_before(const CopyKey& key) {
   if (asked_.insert(key).second) {
     if (asked_.size() > 4096) asked_.clear();
-    return nullptr;
+    return false;
   }
-  if (scaled_pixels_ + pixels > kMaxScaledPixels) clear_scaled();
-  // In the source's own format, as SDL's scaling step keeps it (text comes as ARGB).
-  Uint32 format = kPixelFormat;
+  return true;
+}
+
+// Keeps a new copy, first letting go of the copies drawn least lately when the budget is full
+// (down to half of it, so the sorting is rare).
+const SdlCanvas::Copy* SdlCanvas::keep_copy(const CopyKey& key, Copy copy) {
+  if (copy_pixels_ + copy.pixels > kMaxCopyPixels) {
+    std::vector<std::pair<std::uint64_t, CopyKey>> by_age;
+    by_age.reserve(copies_.size());
+    for (const auto& [k, c] : copies_) by_age.emplace_back(c.last_used, k);
+    std::sort(by_age.begin(), by_age.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [age, k] : by_age) {
+      if (copy_pixels_ + copy.pixels <= kMaxCopyPixels / 2) break;
+      auto it = copies_.find(k);
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      copy_pixels_ -= it->second.pixels;
+      copies_.erase(it);
+    }
+  }
+  copy.last_used = frame_number_;
+  copy_pixels_ += copy.pixels;
+  return &copies_.insert_or_assign(key, std::move(copy)).first->second;
+}
+
+// The part `src` of `texture` scaled to w × h exactly as SDL's software blit scales it before
+// blending (linear, no blending, tinted for a tinted copy), or a backdrop layer, made on the
+// second ask.
+const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src) {
+  if (auto it = copies_.find(key); it != copies_.end()) {
+    it->second.last_used = frame_number_;
+    return &it->second;
+  }
+  long pixels = static_cast<long>(key.w) * key.h;
+  if (pixels > kMaxCopyPixels / 4 || !asked_before(key)) return nullptr;
+  // In the source's own format, as SDL's scaling step keeps it.
+  Uint32 format = kDrawFormat;
   if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
   SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
   if (!scaled) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   bool ok = SDL_SetRenderTarget(renderer_, scaled) == 0;
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  if (ok && key.layer) {
+  bool layer = key.kind == CopyKind::Layer;
+  if (ok && layer) {
     // Exactly the blit the surface would have had, onto the clear colour alone.
     SDL_SetRenderDrawColor(renderer_, ground_.r, ground_.g, ground_.b, ground_.a);
     SDL_RenderClear(renderer_);
@@ -322,21 +409,158 @@ SDL_Texture* SdlCanvas::scaled_texture(SDL_Texture* texture, const ScaledKey& ke
     SDL_SetTextureAlphaMod(texture, key.tint >> 24);
     ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
   } else if (ok) {
+    // Unblended, SDL scales and tints the picture as it would before blending it.
+    Uint32 tint = key.kind == CopyKind::Tinted ? key.tint : 0xffffffffu;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(texture, tint & 0xff, (tint >> 8) & 0xff, (tint >> 16) & 0xff);
+    SDL_SetTextureAlphaMod(texture, tint >> 24);
     ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  Copy copy;
+  if (ok && !layer) {
+    // A layer is copied whole (it replaces what lies under it); a blended copy need not be.
+    read_back_.resize(static_cast<std::size_t>(pixels));
+    if (SDL_RenderReadPixels(renderer_, nullptr, format, read_back_.data(), key.w * 4) == 0)
+      copy.coverage = {true, opaque_parts(read_back_.data(), key.w, key.h, key.w)};
   }
   SDL_SetRenderTarget(renderer_, previous);
   if (!ok) {
     SDL_DestroyTexture(scaled);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(scaled, key.layer ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  scaled_.emplace(key, scaled);
-  scaled_pixels_ += pixels;
-  return scaled;
+  SDL_SetTextureBlendMode(scaled, layer ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  copy.texture = scaled;
+  copy.pixels = pixels;
+  copy.w = key.w;
+  copy.h = key.h;
+  return keep_copy(key, std::move(copy));
+}
+
+// `src` of `texture` scaled to w × h, then turned and mirrored, exactly as SDL's software
+// renderer turns a picture before blending it; cut to the box of what is not transparent.
+const SdlCanvas::Copy* SdlCanvas::turned_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src) {
+  if (auto it = copies_.find(key); it != copies_.end()) {
+    it->second.last_used = frame_number_;
+    return &it->second;
+  }
+  Uint32 format = kDrawFormat;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, &format, nullptr, &tw, &th) != 0) return nullptr;
+  double turn = std::bit_cast<double>(key.turn);
+  // Room for the turned picture around the rectangle it is turned in, whatever the turn.
+  int pad_x = 1, pad_y = 1;
+  if (turn != 0) {
+    double reach = std::hypot(key.w, key.h);
+    pad_x = static_cast<int>(std::ceil((reach - key.w) / 2)) + 2;
+    pad_y = static_cast<int>(std::ceil((reach - key.h) / 2)) + 2;
+  }
+  int cw = key.w + 2 * pad_x, ch = key.h + 2 * pad_y;
+  if (static_cast<long>(cw) * ch > kMaxCopyPixels / 2) return nullptr;
+  // SDL turns a picture in its own format, but one that it must first scale or cut in
+  // ARGB8888. Such a copy is kept in ABGR8888 instead: blended across channel orders, it gets
+  // the rounding SDL's own path gave it on an ABGR8888 surface (the two orders round a blend
+  // differently), so turned pictures keep that look on the ARGB8888 surface.
+  bool recut = src.x != 0 || src.y != 0 || src.w != tw || src.h != th || src.w != key.w || src.h != key.h;
+  Uint32 kept_format = recut ? kPixelFormat : format;
+  SDL_Texture* canvas = SDL_CreateTexture(renderer_, kept_format, SDL_TEXTUREACCESS_TARGET, cw, ch);
+  if (!canvas) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  bool ok = SDL_SetRenderTarget(renderer_, canvas) == 0;
+  if (ok) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Unblended, SDL copies the turned pixels onto the cleared target as they are.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_FRect at{static_cast<float>(pad_x), static_cast<float>(pad_y), static_cast<float>(key.w),
+                 static_cast<float>(key.h)};
+    ok =
+        SDL_RenderCopyExF(renderer_, texture, &src, &at, turn, nullptr, static_cast<SDL_RendererFlip>(key.flip)) == 0;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    read_back_.resize(static_cast<std::size_t>(cw) * ch);
+    ok = ok && SDL_RenderReadPixels(renderer_, nullptr, kept_format, read_back_.data(), cw * 4) == 0;
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_DestroyTexture(canvas);
+  if (!ok) return nullptr;
+
+  Copy copy;
+  copy.coverage = {true, opaque_parts(read_back_.data(), cw, ch, cw)};
+  if (copy.coverage.parts.empty()) return keep_copy(key, std::move(copy));  // nothing shows
+  SDL_Rect box = copy.coverage.parts.front();
+  for (const SDL_Rect& part : copy.coverage.parts) SDL_UnionRect(&box, &part, &box);
+  SDL_Texture* kept = SDL_CreateTexture(renderer_, kept_format, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+  if (!kept) return nullptr;
+  SDL_UpdateTexture(kept, nullptr, read_back_.data() + static_cast<std::size_t>(box.y) * cw + box.x, cw * 4);
+  SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
+  for (SDL_Rect& part : copy.coverage.parts) {
+    part.x -= box.x;
+    part.y -= box.y;
+  }
+  copy.texture = kept;
+  copy.pixels = static_cast<long>(box.w) * box.h;
+  copy.w = box.w;
+  copy.h = box.h;
+  copy.x = box.x - pad_x;
+  copy.y = box.y - pad_y;
+  return keep_copy(key, std::move(copy));
+}
+
+// A turned copy with the tint in it, made on the second ask.
+const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(const Copy& turned, const CopyKey& key) {
+  if (auto it = copies_.find(key); it != copies_.end()) {
+    it->second.last_used = frame_number_;
+    return &it->second;
+  }
+  Uint32 format = kDrawFormat;
+  if (!asked_before(key) || SDL_QueryTexture(turned.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  SDL_Texture* tinted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, turned.w, turned.h);
+  if (!tinted) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  bool ok = SDL_SetRenderTarget(renderer_, tinted) == 0;
+  Copy copy;
+  if (ok) {
+    // Unblended, SDL tints the pixels as it would before blending them.
+    SDL_SetTextureBlendMode(turned.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(turned.texture, key.tint & 0xff, (key.tint >> 8) & 0xff, (key.tint >> 16) & 0xff);
+    SDL_SetTextureAlphaMod(turned.texture, key.tint >> 24);
+    ok = SDL_RenderCopy(renderer_, turned.texture, nullptr, nullptr) == 0;
+    SDL_SetTextureBlendMode(turned.texture, SDL_BLENDMODE_BLEND);
+    read_back_.resize(static_cast<std::size_t>(turned.w) * turned.h);
+    ok = ok && SDL_RenderReadPixels(renderer_, nullptr, format, read_back_.data(), turned.w * 4) == 0;
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!ok) {
+    SDL_DestroyTexture(tinted);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
+  copy.coverage = {true, opaque_parts(read_back_.data(), turned.w, turned.h, turned.w)};
+  copy.texture = tinted;
+  copy.pixels = static_cast<long>(turned.w) * turned.h;
+  copy.w = turned.w;
+  copy.h = turned.h;
+  copy.x = turned.x;
+  copy.y = turned.y;
+  return keep_copy(key, std::move(copy));
+}
+
+void SdlCanvas::blit_covered(SDL_Texture* texture, const Coverage* coverage, const SDL_Rect& src,
+                             const SDL_FRect& dst) {
+  if (!coverage || !coverage->known) {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    return;
+  }
+  // SDL cuts the rectangle to whole pixels so; the parts keep their places within it.
+  int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  for (const SDL_Rect& part : coverage->parts) {
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&part, &src, &cut)) continue;
+    SDL_Rect to{x + cut.x - src.x, y + cut.y - src.y, cut.w, cut.h};
+    SDL_RenderCopy(renderer_, texture, &cut, &to);
+  }
 }
 
 // Whether a blit covering `covers` lands only on pixels nothing has touched since the clear;
@@ -352,7 +576,7 @@ bool SdlCanvas::onto_untouched(const SDL_Rect& covers) {
 }
 
 void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint,
-                             double alpha, std::uint64_t source) {
+                             double alpha, std::uint64_t source, const Coverage* coverage) {
   if (!space_->visible) return;
   Uint8 a = alpha_byte(alpha);
   if (a == 0) return;
@@ -394,41 +618,81 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
     // a copy scaled once to the size SDL cuts the rectangle to gives the same pixels.
     // SDL cuts the rectangle to whole pixels this way.
     int shown_w = static_cast<int>(dst.w), shown_h = static_cast<int>(dst.h);
-    bool keep = source && software_ && scaled_cache_ && m.axis_aligned() && flip == SDL_FLIP_NONE && shown_w > 0 &&
-                shown_h > 0;
+    bool copies = source && exact_copies_ && shown_w > 0 && shown_h > 0;
+    bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+    if (copies && (turn != 0 || flip != SDL_FLIP_NONE)) {
+      // It turns and mirrors into a fresh surface too: a copy turned once serves every blit
+      // at that size and turn, landing where SDL puts the turned picture.
+      CopyKey key{source, src.x, src.y, src.w, src.h, shown_w, shown_h, CopyKind::Turned};
+      key.turn = std::bit_cast<std::uint64_t>(turn);
+      key.flip = flip;
+      key.smooth = m.axis_aligned();
+      if (const Copy* turned = turned_copy(texture, key, src)) {
+        untouched_ = false;
+        if (!turned->texture) return;  // nothing of it shows
+        SDL_Color shown_mod = mod;
+        if (tinted && static_cast<long>(turned->w) * turned->h >= kTintedCopyArea) {
+          // As for unturned pictures below.
+          key.kind = CopyKind::TurnedTinted;
+          key.tint = Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24;
+          if (const Copy* with_tint = tinted_copy_of(*turned, key)) {
+            turned = with_tint;
+            shown_mod = SDL_Color{255, 255, 255, 255};
+          }
+        }
+        SDL_SetTextureColorMod(turned->texture, shown_mod.r, shown_mod.g, shown_mod.b);
+        SDL_SetTextureAlphaMod(turned->texture, shown_mod.a);
+        SDL_FRect at{static_cast<float>(static_cast<int>(dst.x) + turned->x),
+                     static_cast<float>(static_cast<int>(dst.y) + turned->y), static_cast<float>(turned->w),
+                     static_cast<float>(turned->h)};
+        blit_covered(turned->texture, &turned->coverage, SDL_Rect{0, 0, turned->w, turned->h}, at);
+        return;
+      }
+    }
+    bool keep = copies && m.axis_aligned() && flip == SDL_FLIP_NONE;
     bool scales = shown_w != src.w || shown_h != src.h;
     bool still_untouched = false;
     if (keep && untouched_ && onto_untouched({static_cast<int>(dst.x), static_cast<int>(dst.y), shown_w, shown_h})) {
       still_untouched = true;
       // Unscaled, one layer of the whole picture serves every part of it the view shows.
       SDL_Rect part = scales ? src : SDL_Rect{0, 0, w, h};
-      ScaledKey key{source,
-                    part.x,
-                    part.y,
-                    part.w,
-                    part.h,
-                    scales ? shown_w : w,
-                    scales ? shown_h : h,
-                    true,
-                    Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24,
-                    Uint32(ground_.r) | Uint32(ground_.g) << 8 | Uint32(ground_.b) << 16};
-      if (SDL_Texture* layer = scaled_texture(texture, key, part)) {
-        SDL_RenderCopyF(renderer_, layer, scales ? nullptr : &src, &dst);
+      CopyKey key{source,         part.x, part.y, part.w, part.h, scales ? shown_w : w, scales ? shown_h : h,
+                  CopyKind::Layer};
+      key.tint = Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24;
+      key.ground = Uint32(ground_.r) | Uint32(ground_.g) << 8 | Uint32(ground_.b) << 16;
+      if (const Copy* layer = scaled_copy(texture, key, part)) {
+        SDL_RenderCopyF(renderer_, layer->texture, scales ? nullptr : &src, &dst);
         return;
       }
     }
     untouched_ = still_untouched;
+    // A large tinted or faded picture is blended from a copy with the tint in it by SDL's
+    // plain blend, several times faster than its tinted one; the two round the blend
+    // differently, by a step or two of 255 in a channel at most.
+    if (keep && tinted && static_cast<long>(shown_w) * shown_h >= kTintedCopyArea) {
+      // Unscaled, one copy of the whole picture serves every part of it the view shows.
+      SDL_Rect part = scales ? src : SDL_Rect{0, 0, w, h};
+      CopyKey key{source,          part.x, part.y, part.w, part.h, scales ? shown_w : w, scales ? shown_h : h,
+                  CopyKind::Tinted};
+      key.tint = Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24;
+      if (const Copy* copy = scaled_copy(texture, key, part)) {
+        SDL_SetTextureColorMod(copy->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(copy->texture, 255);
+        blit_covered(copy->texture, &copy->coverage, scales ? SDL_Rect{0, 0, shown_w, shown_h} : src, dst);
+        return;
+      }
+    }
     if (keep && scales) {
-      ScaledKey key{source, src.x, src.y, src.w, src.h, shown_w, shown_h};
-      if (SDL_Texture* scaled = scaled_texture(texture, key, src)) {
-        SDL_SetTextureColorMod(scaled, mod.r, mod.g, mod.b);
-        SDL_SetTextureAlphaMod(scaled, mod.a);
-        SDL_RenderCopyF(renderer_, scaled, nullptr, &dst);
+      CopyKey key{source, src.x, src.y, src.w, src.h, shown_w, shown_h, CopyKind::Scaled};
+      if (const Copy* scaled = scaled_copy(texture, key, src)) {
+        SDL_SetTextureColorMod(scaled->texture, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(scaled->texture, mod.a);
+        blit_covered(scaled->texture, &scaled->coverage, SDL_Rect{0, 0, shown_w, shown_h}, dst);
         return;
       }
     }
     if (flip == SDL_FLIP_NONE && turn == 0)
-      SDL_RenderCopyF(renderer_, texture, &src, &dst);
+      blit_covered(texture, exact_copies_ && !scales ? coverage : nullptr, src, dst);
     else
       SDL_RenderCopyExF(renderer_, texture, &src, &dst, turn, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
@@ -460,7 +724,7 @@ void SdlCanvas::sprite(const Sprite& s, int frame, double x, double y, double xs
                      .after(Affine::scale(xscale, yscale))
                      .after(Affine::translate(-s.xorigin, -s.yorigin));
   draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha,
-               frame_source(static_cast<int>(ft - frames_.data())));
+               frame_source(static_cast<int>(ft - frames_.data())), &ft->coverage);
 }
 
 void SdlCanvas::sprite_stretched(const Sprite& s, int frame, double x, double y, double w, double h, Colour tint,
@@ -469,7 +733,7 @@ void SdlCanvas::sprite_stretched(const Sprite& s, int frame, double x, double y,
   if (!ft || ft->blank || !all_finite(x, y, w, h)) return;
   Affine local = Affine::translate(x, y).after(Affine::scale(w / ft->width, h / ft->height));
   draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha,
-               frame_source(static_cast<int>(ft - frames_.data())));
+               frame_source(static_cast<int>(ft - frames_.data())), &ft->coverage);
 }
 
 void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, double xscale, double yscale,
@@ -496,7 +760,7 @@ void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, dou
       double cell_y = y_start + r * tile_h;
       Affine local = Affine::translate(cell_x + flip_dx, cell_y + flip_dy).after(Affine::scale(xscale, yscale));
       draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha,
-                   frame_source(static_cast<int>(ft - frames_.data())));
+                   frame_source(static_cast<int>(ft - frames_.data())), &ft->coverage);
     }
   }
 }

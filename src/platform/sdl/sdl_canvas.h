@@ -65,41 +65,67 @@ class SdlCanvas final : public Canvas {
   int surface_height() const { return surface_h_; }
   SDL_Renderer* renderer() const { return renderer_; }
 
-  // Software renderers keep each sprite frame scaled to the sizes it is shown at, so a
-  // scaled blit becomes a plain one (the same pixels: SDL scales the same way either way).
-  // Off, every scaled blit scales again; tests compare the two.
+  // Software renderers keep each sprite frame scaled to the sizes it is shown at, and turned
+  // and mirrored as it is shown, so a scaled or turned blit becomes a plain one (the same
+  // pixels: SDL scales and turns the same way either way), blit only the parts of a picture
+  // that are not fully transparent, and blend large tinted pictures from copies with the
+  // tint in them (within two steps of 255 of SDL's tinted blend). Off, every blit scales,
+  // turns and tints again; tests compare the two.
   void set_scaled_cache(bool on);
-  std::size_t scaled_cache_size() const { return scaled_.size(); }
+  std::size_t scaled_cache_size() const { return copies_.size(); }
 
  private:
+  // Rectangles that hold every pixel of a picture that is not fully transparent; blending a
+  // fully transparent pixel leaves the surface as it was, so only these need blitting.
+  struct Coverage {
+    bool known = false;  // false: blit the whole picture
+    std::vector<SDL_Rect> parts;
+  };
   struct FrameTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
     bool made = false;   // asked for once: the texture (or its lack) is final
     bool blank = false;  // every pixel fully transparent: drawing it changes nothing
+    Coverage coverage;
   };
-  // A frame scaled once to a size it is drawn at.
-  // A part of a picture scaled once to a size it is drawn at. Sources are named by frame
-  // number or text line serial, which stay unique while the copy lives.
-  struct ScaledKey {
+  // A picture made once from a part of a texture and kept: scaled to a size it is drawn at, a
+  // layer of the backdrop, tinted and faded, or turned and mirrored. Sources are named by
+  // frame number or text line serial, which stay unique while the copy lives.
+  enum class CopyKind : std::uint8_t { Scaled, Layer, Tinted, Turned, TurnedTinted };
+  struct CopyKey {
     std::uint64_t source;
     int src_x, src_y, src_w, src_h;
     int w, h;
-    // Layers of the backdrop also keep the tint and the colour they were blended onto.
-    bool layer = false;
+    CopyKind kind = CopyKind::Scaled;
+    // Layers and tinted copies also keep the tint; layers the colour they were blended onto.
     Uint32 tint = 0, ground = 0;
-    bool operator==(const ScaledKey&) const = default;
+    // Turned copies keep the turn (degrees clockwise, as bits), the mirroring and the filter.
+    std::uint64_t turn = 0;
+    int flip = 0;
+    bool smooth = false;
+    bool operator==(const CopyKey&) const = default;
   };
-  struct ScaledKeyHash {
-    std::size_t operator()(const ScaledKey& k) const {
-      std::uint64_t v = k.source;
+  struct CopyKeyHash {
+    std::size_t operator()(const CopyKey& k) const {
+      std::uint64_t v = k.source ^ (k.turn * 0x9e3779b97f4a7c15ull);
       for (std::uint32_t part :
            {std::uint32_t(k.src_x), std::uint32_t(k.src_y), std::uint32_t(k.src_w), std::uint32_t(k.src_h),
-            std::uint32_t(k.w), std::uint32_t(k.h), std::uint32_t(k.layer), k.tint, k.ground})
+            std::uint32_t(k.w), std::uint32_t(k.h), std::uint32_t(k.kind), k.tint, k.ground, std::uint32_t(k.flip),
+            std::uint32_t(k.smooth)})
         v = (v ^ part) * 0x100000001b3ull;
       return static_cast<std::size_t>(v);
     }
+  };
+  struct Copy {
+    SDL_Texture* texture = nullptr;
+    long pixels = 0;
+    std::uint64_t last_used = 0;  // the frame it was last drawn in
+    int w = 0, h = 0;
+    // Turned copies: where the turned picture's box starts, from the corner of the rectangle
+    // SDL would have turned it in.
+    int x = 0, y = 0;
+    Coverage coverage;
   };
   struct SpriteTextures {
     int first = 0;
@@ -121,9 +147,16 @@ class SdlCanvas final : public Canvas {
   SDL_FRect surface_rect(double left, double top, double right, double bottom) const;
   bool clip_to_surface(int w, int h, int flip, SDL_Rect& src, SDL_FRect& dst) const;
   // `source` names the picture for the scaled copies (0: none are kept).
+  // `coverage` is the texture's own, when known.
   void draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint, double alpha,
-                    std::uint64_t source = 0);
-  SDL_Texture* scaled_texture(SDL_Texture* texture, const ScaledKey& key, const SDL_Rect& src);
+                    std::uint64_t source = 0, const Coverage* coverage = nullptr);
+  const Copy* scaled_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src);
+  const Copy* turned_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src);
+  const Copy* tinted_copy_of(const Copy& turned, const CopyKey& key);
+  const Copy* keep_copy(const CopyKey& key, Copy copy);
+  bool asked_before(const CopyKey& key);
+  // An unscaled blit of `src` to `dst` that skips what `coverage` says is transparent.
+  void blit_covered(SDL_Texture* texture, const Coverage* coverage, const SDL_Rect& src, const SDL_FRect& dst);
   bool onto_untouched(const SDL_Rect& covers);
   static std::uint64_t frame_source(int frame_index) { return static_cast<std::uint64_t>(frame_index) + 1; }
   static std::uint64_t line_source(std::uint64_t serial) { return serial | (1ull << 62); }
@@ -145,11 +178,15 @@ class SdlCanvas final : public Canvas {
   Image scratch_;  // a frame's pixels read from the bank's store for its upload
   std::vector<FrameTexture> frames_;
   std::vector<SpriteTextures> sprites_;
-  std::unordered_map<ScaledKey, SDL_Texture*, ScaledKeyHash> scaled_;
-  // Asked for once: a copy is made on the second ask, so sizes that change every frame (a
-  // growing flash) do not fill the cache.
-  std::unordered_set<ScaledKey, ScaledKeyHash> asked_;
-  long scaled_pixels_ = 0;
+  std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;
+  // Asked for once: a scaled copy is made on the second ask, so sizes that change every frame
+  // (a growing flash) do not fill the cache.
+  std::unordered_set<CopyKey, CopyKeyHash> asked_;
+  long copy_pixels_ = 0;
+  std::uint64_t frame_number_ = 0;
+  // Copies stand in for SDL's own scaling only while the renderer draws in surface pixels.
+  bool exact_copies_ = false;
+  std::vector<Uint32> read_back_;
   // Until something else is drawn, straight blits that do not overlap land on the cleared
   // surface alone, so each can be copied from a layer blended onto the clear colour once
   // (a backdrop of tiles costs a copy, not a blend).

@@ -7,9 +7,17 @@ namespace isles {
 namespace {
 
 SDL_Texture* render_white_line(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int* w, int* h) {
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!glyphs) return nullptr;
+  // Lines are kept in ABGR8888, the channel order opposite to the software surface's, so SDL
+  // blends them across orders and their edges keep the rounding of that blend (a same-order
+  // blend rounds differently).
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(glyphs);
   if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+  if (texture) SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
   *w = surface->w;
   *h = surface->h;
   SDL_FreeSurface(surface);
