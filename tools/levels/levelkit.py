@@ -341,7 +341,8 @@ class Layout:
             w = toward(w, target_w, 1.9 * rate * frames)
             h = toward(h, target_h, rate * frames)
             if is_zoom:
-                target_w, target_h, rate, last = what["distancia1"], what["distancia2"], what["velocidad"], (beat, x, what)
+                target_w, target_h, rate = what["distancia1"], what["distancia2"], what["velocidad"]
+                last = (beat, x, what)
                 continue
             left = max(abs(target_w - w) / (1.9 * rate), abs(target_h - h) / rate)
             if last is not None and left > 2 and (stretch is None or last[0] > stretch + 1):
