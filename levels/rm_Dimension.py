@@ -33,13 +33,13 @@ LEVEL = Level("rm_Dimension", song="s_Dimension", sections=[
     section("cube", beats=16, look=3, items=[
         colour(230, 115, 0, s=10), run(1), zoom(5, 5), run(1), pattern("spikes", 3, 4), paint(),
         pattern("platform", 3, 4),
-        zoom(4, 20), paint(), pattern("spikes", 3, 4), zoom(6, 3), paint(), run(2)]),
+        zoom(4, 20), paint(), pattern("spikes", 3, 4), zoom(6, 3, later=-2), paint(), run(2)]),
     section("wave", speed=2, beats=16, look=1, gap=320, items=[
         paint(), fly(1), run(1), zoom(7, 4), pattern("pillars", 3, 4), paint(), zoom(6, 20),
         pattern("pillars", 3, 4), paint(), pattern("pillars", 3, 4), zoom(5, 2), paint(), run(1), paint(), run(2)]),
     section("cube", speed=2, beats=16, look=0, items=[
         colour(40, 90, 0, s=2), run(1), zoom(4, 6), run(1), pattern("spikes", 3, 4, coin=coin(1)), paint(),
-        pattern("orb.amarillo", 3, 4), zoom(3, 8), paint(), pattern("spikes", 3, 4), zoom(5, 1), paint(), run(2)]),
+        pattern("orb.amarillo", 3, 4), zoom(3, 8), paint(), pattern("spikes", 3, 4), zoom(5, 1, later=3), paint(), run(2)]),
     section("ball", speed=2, beats=16, look=2, gap=300, items=[
         paint(), pattern("flips", 3, 6), zoom(6, 7), paint(), pattern("orb.verde", 3, 4), zoom(7, 20), paint(),
         pattern("flips", 3, 4), zoom(6, 5), paint(), run(2)]),
@@ -56,7 +56,7 @@ LEVEL = Level("rm_Dimension", song="s_Dimension", sections=[
         pattern("pad.naranja", 3, 4), zoom(3, 3), paint(), pattern("spikes", 3, 4), zoom(5, 7), paint(), run(2)]),
     section("spider", speed=2, beats=16, look=1, gap=320, items=[
         paint(), fly(1), pattern("flips", 3, 6), zoom(6, 9), paint(), pattern("pad.azul", 3, 4), zoom(5, 4),
-        paint(), pattern("flips", 3, 4, coin=coin(2)), zoom(7, 1), paint(), run(2)]),
+        paint(), pattern("flips", 3, 4, coin=coin(2)), zoom(7, 1, later=4), paint(), run(2)]),
     section("ufo", speed=2, beats=16, look=3, gap=320, items=[
         paint(), run(1), zoom(6, 10), pattern("pillars", 3, 4), paint(), pattern("pillars", 3, 4), zoom(7, 6),
         paint(), pattern("pillars", 3, 4), zoom(8, 2), paint(), run(1), paint(), run(2)]),

@@ -37,8 +37,8 @@ LEVEL = Level("rm_Holy", song="s_Holy_War", placement=[
         pattern("pillars", 1, 4), paint(), run(1), paint(), pattern("pillars", 1, 4), paint(), run(1)]),
     # The first turn: a slow drift to the left over half a phrase, then upright.
     section("ball", beats=16, look=2, gap=360, items=[
-        rotation(1000, 0.1), paint(), pattern("flips", 1, 8), rotation(0, 0.1), paint(),
-        pattern("flips", 1, 4), paint(), run(2), paint(), zoom(5, 1), run(1), paint(), run(1)]),
+        rotation(1000, 0.1), paint(), zoom(5, 1, later=1), pattern("flips", 1, 8), rotation(0, 0.1), paint(),
+        pattern("flips", 1, 4), paint(), run(2), paint(), run(1), paint(), run(1)]),
     section("cube", beats=16, look=3, items=[
         shake(10, 15), paint(), run(1), zoom(3, 4), paint(), run(1), pattern("spikes", 1, 4), paint(),
         pattern("platform", 1, 4), paint(), zoom(6, 10), pattern("spikes", 1, 4), paint(), run(1), paint(),

@@ -67,7 +67,7 @@ LEVEL = Level("rm_Sphere", song="s_Sphere", sections=[
         pattern("pillars", 2, 4), paint(), zoom(9, 4), pattern("pillars", 2, 4), paint(), run(2)]),
     section("wave", speed=2, beats=16, look=3, gap=320, items=[
         paint(), fly(1), run(1), zoom(6, 6), pattern("pillars", 2, 4), paint(), pattern("pillars", 3, 4),
-        zoom(5, 10), paint(), pattern("pillars", 2, 4), paint(), run(1), zoom(4, 2), paint(), run(2)]),
+        zoom(5, 10), paint(), pattern("pillars", 2, 4), paint(), run(1), zoom(4, 2, later=-1), paint(), run(2)]),
     section("spider", speed=2, beats=16, look=0, gap=320, items=[
         paint(), pattern("flips", 3, 6), zoom(7, 7), paint(), pattern("pad.azul", 2, 4), zoom(6, 20), paint(),
         pattern("flips", 2, 4, coin=coin(1)), paint(), run(1), paint(), run(1)]),

@@ -4,7 +4,7 @@ from levelkit import Level, colour, pattern, rotation, run, section, zoom
 
 LEVEL = Level("rm_challenge_01_9", song="Sweet_Dreams", end="obj_meta_challenge", sections=[
     section("ship", beats=16, look=0, gap=320, items=[
-        zoom(6, 10), colour(202, 53, 90), run(1), pattern("pillars", 3, 6), colour(0, 200, 200),
+        zoom(6, 10, later=1), colour(202, 53, 90), run(1), pattern("pillars", 3, 6), colour(0, 200, 200),
         pattern("pillars", 3, 6)]),
     section("ball", speed=2, beats=16, look=2, gap=280, items=[
         colour(0, 0, 0), pattern("flips", 3, 6), colour(200, 0, 0), pattern("flips", 3, 8)]),

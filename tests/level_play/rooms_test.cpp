@@ -282,6 +282,31 @@ TEST(Rooms, TheGeneratorIsInStepWithTheCheckedInRooms) {
   EXPECT_EQ(std::system(cmd.c_str()), 0) << "run tools/make_rooms.py";
 }
 
+// A mode change stops a zoom where it stands: the compiler refuses a zoom laid before its own
+// section's portal, or too late in a section to finish before the next one's, and takes both
+// once they stand where they run their course.
+TEST(Rooms, TheCompilerRefusesAZoomThatAModePortalCutsOff) {
+  if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+  const std::string kit = (fs::path(ISLES_SOURCE_DIR) / "tools/levels").string();
+  const std::string script = "import sys; sys.path.insert(0, '" + kit + "')\n" + R"(
+from levelkit import Layout, Level, run, section, zoom
+def cut(*sections):
+    layout = Layout(Level('rm_t', song='', end='obj_meta_challenge', sections=list(sections)), 120, 8)
+    layout.lay()
+    return any('is cut off by the obj_portal_nave' in e for e in layout.errors)
+ship = section('ship', gap=320)
+checks = [cut(section('ship', gap=320, items=[zoom(8, 2)])),
+          not cut(section('ship', gap=320, items=[zoom(8, 2, later=1)])),
+          cut(section('cube', items=[run(14), zoom(8, 1)]), ship),
+          not cut(section('cube', items=[run(14), zoom(8, 1, later=-13)]), ship)]
+sys.exit(0 if all(checks) else 1)
+)";
+  FILE* python = popen("python3 -", "w");
+  ASSERT_NE(python, nullptr);
+  std::fputs(script.c_str(), python);
+  EXPECT_EQ(pclose(python), 0);
+}
+
 // ---------------------------------------------------------------- loading screen and test room
 
 TEST(LoadingScreen, EntersTheRoomOfTheIslandAndPlace) {

@@ -12,6 +12,15 @@ import subprocess
 from geometry import BLOCK, CUBE_Y, CULL_TOP, END_MARGIN, FLOOR, FLYERS, FPS, MODE_PORTAL, PHRASE, SPEED_LOOK, START_X, STEP_SPEED, TALL, TELEPORT_REACH, TRACKS  # noqa: E501
 import patterns
 
+# The body meets a mode portal this many pixels before the portal's x, a tall trigger at its x
+# (measured in play).
+PORTAL_LEAD = 35
+
+# Rooms whose zooms are still being moved past their portals: a zoom cut off there is warned
+# about, not refused, until they are.
+ZOOM_CUTS_WARNED = {"rm_promise", "rm_silence", "rm_halloween", "rm_back", "rm_paradice"}
+
+
 def song_info(autoplay, song):
     out = subprocess.run([autoplay, "--song", song], check=True, capture_output=True, text=True).stdout.split()
     return float(out[1]), float(out[3])
@@ -29,14 +38,16 @@ def fmt(v):
 # ---------------------------------------------------------------- parameterised instances
 
 class Param:
-    """A parameterised instance: stands at the current beat; `y` None means a tall trigger."""
+    """A parameterised instance: stands at the current beat, or `later` beats past it (leaving
+    the run as it is); `y` None means a tall trigger."""
 
-    def __init__(self, kind, values, y=None, dx=0):
-        self.kind, self.values, self.y, self.dx = kind, values, y, dx
+    def __init__(self, kind, values, y=None, dx=0, later=0):
+        self.kind, self.values, self.y, self.dx, self.later = kind, values, y, dx, later
 
 
-def zoom(valor, rate):
-    return Param("tri_zoom", {"valor": valor, "velocidad": rate, "distancia1": valor * 192, "distancia2": valor * 108})
+def zoom(valor, rate, later=0):
+    return Param("tri_zoom", {"valor": valor, "velocidad": rate, "distancia1": valor * 192, "distancia2": valor * 108},
+                 later=later)
 
 
 def colour(r, g, b, s=1):
@@ -151,7 +162,7 @@ class Layout:
     def __init__(self, level, bpm, seconds):
         self.level, self.bpm = level, bpm
         self.frames_per_beat = FPS * 60 / bpm
-        self.geometry, self.params, self.errors = [], [], []
+        self.geometry, self.params, self.errors, self.warnings = [], [], [], []
         self.x = START_X
         self.top = FLOOR
         self.beat = 0
@@ -159,6 +170,8 @@ class Layout:
         self.pits = []  # (from x, to x, drop): where the ground opens onto a lower floor
         self.grounds = []  # (x from, x to, tint) of each section, for a tinted ground
         self.background = (0, 0, 0)  # the colour the last colour trigger placed blends to
+        self.zooms = []  # (beat the body meets it, x, values) of each zoom trigger
+        self.mode_portals = []  # (beat the body meets it, x, kind)
         total = sum(s.beats for s in level.sections)
         self.total_beats = total
         self.song_seconds = seconds
@@ -201,6 +214,7 @@ class Layout:
         self.add(self.level.end, end_x, -1000, image_yscale=TALL)
         self.width = int(end_x + END_MARGIN)
         self.check()
+        self.check_zooms()
         self.order_params()
 
     def order_params(self):
@@ -236,7 +250,9 @@ class Layout:
         for i, kind in enumerate(s.portal):
             self.add(kind, x0 + 60 + 90 * i, FLOOR - 150, image_yscale=3.3)
         if s.mode != self.mode:
-            self.add(MODE_PORTAL[s.mode], x0 + 60 + 90 * len(s.portal), FLOOR - 150, image_yscale=3.3)
+            px = x0 + 60 + 90 * len(s.portal)
+            self.add(MODE_PORTAL[s.mode], px, FLOOR - 150, image_yscale=3.3)
+            self.mode_portals.append((self.beat + (px - PORTAL_LEAD - x0) / px_beat, px, MODE_PORTAL[s.mode]))
         if s.mode == "moush" and not any(g[0] == "obj_fail_moush" for g in self.geometry):
             # The moush steers by the pointer's marker, which a room holds; it follows the body
             # from the moment the view first wakes it.
@@ -251,7 +267,11 @@ class Layout:
                 if isinstance(item, Coin):
                     self.errors.append(f"{self.level.room}: a coin stands in a pattern (coin=...), not alone")
                     continue
+                at += item.later * px_beat
                 self.param(item, at + item.dx, (item.y if item.y is not None else -1000) + s.drop)
+                if item.kind == "tri_zoom":
+                    # A teleport before it puts the body there sooner.
+                    self.zooms.append((self.beat + (at - x0 - ctx.shift) / px_beat, at, item.values))
                 if item.y is None:
                     self.params[-1][3]["image_yscale"] = TALL
             elif isinstance(item, Run):
@@ -305,6 +325,35 @@ class Layout:
             if not 0 < b[1] - a[1] <= TELEPORT_REACH:
                 self.errors.append(f"{self.level.room}: the teleport at x {a[1]:.0f} lands {b[1] - a[1]:.0f} px ahead")
 
+    def check_zooms(self):
+        """A mode change stops a zoom in progress where it stands (the new body takes the view's
+        size as its targets), so a zoom must have run its course (to within two frames) when the
+        body meets the next mode portal. The view is eased as the bodies ease it, from the start
+        size, each zoom from wherever the one before left it. A zoom met within a beat after a
+        mode portal has its whole stretch: one too slow even for that drifts through the
+        section by design."""
+        w, h, target_w, target_h, rate, last = 889, 500, 889, 500, 1, None
+        now, stretch = 0, None  # the beat of the last mode portal
+        events = sorted([(b, 1, x, v) for b, x, v in self.zooms] + [(b, 0, x, k) for b, x, k in self.mode_portals],
+                        key=lambda e: (e[0], e[1]))
+        for beat, is_zoom, x, what in events:
+            frames = (beat - now) * self.frames_per_beat
+            now = beat
+            w = toward(w, target_w, 1.9 * rate * frames)
+            h = toward(h, target_h, rate * frames)
+            if is_zoom:
+                target_w, target_h, rate = what["distancia1"], what["distancia2"], what["velocidad"]
+                last = (beat, x, what)
+                continue
+            left = max(abs(target_w - w) / (1.9 * rate), abs(target_h - h) / rate)
+            if last is not None and left > 2 and (stretch is None or last[0] > stretch + 1):
+                zbeat, zx, values = last
+                cuts = self.warnings if self.level.room in ZOOM_CUTS_WARNED else self.errors
+                cuts.append(f"{self.level.room}: the zoom {values['valor']} (rate {values['velocidad']}) at beat "
+                            f"{zbeat:.2f} (x {zx:.0f}) is cut off by the {what} at beat {beat:.2f} (x {x:.0f}) "
+                            f"with {left:.0f} frames to go: stand it past the portal (zoom(..., later=N))")
+            target_w, target_h, rate, last, stretch = w, h, 1, None, beat
+
     def text(self):
         height = max([1000] + [FLOOR + drop + 550 for _, _, drop in self.pits])
         lines = [f"# {self.level.room}: compiled from levels/{self.level.room}.py by tools/make_rooms.py;"
@@ -335,6 +384,10 @@ class Layout:
             parts = [f"inst {kind} {fmt(float(x))} {fmt(float(y))}"] + [f"{k}={fmt(v)}" for k, v in values.items()]
             lines.append(" ".join(parts))
         return "\n".join(lines) + "\n"
+
+
+def toward(value, target, step):
+    return min(value + step, target) if value < target else max(value - step, target)
 
 
 def compile_level(level, autoplay):
