@@ -118,8 +118,8 @@ bool mask_box(const Sprite& sprite, const Mask& mask, const Placement& at, Aabb&
 }
 
 bool mask_is_box(const Mask& mask, double angle) {
-  bool right_angle = angle == 0.0 || std::fmod(std::fabs(angle), 90.0) == 0.0;
-  return mask.shapes.size() == 1 && shape_is_rect(mask.shapes[0]) && right_angle;
+  if (mask.shapes.size() != 1 || !shape_is_rect(mask.shapes[0])) return false;
+  return angle == 0.0 || std::fmod(std::fabs(angle), 90.0) == 0.0;
 }
 
 void place_polygons(const Sprite& sprite, const Mask& mask, const Placement& at, PlacedMask& out) {

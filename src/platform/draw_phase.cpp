@@ -36,8 +36,16 @@ void World::sort_by_depth(std::vector<Instance*>& list) {
   // run keeping the list's order, which is what a stable sort by depth gives.
   auto& depths = depth_runs_;
   depths.clear();
+  // Neighbours in creation order often share a depth, so the last run is tried first.
+  std::size_t last = 0;
+  auto run_of = [&](int depth) {
+    if (last < depths.size() && depths[last].first == depth) return depths.begin() + last;
+    auto run = std::find_if(depths.begin(), depths.end(), [&](const auto& d) { return d.first == depth; });
+    last = run - depths.begin();
+    return run;
+  };
   for (Instance* i : list) {
-    auto run = std::find_if(depths.begin(), depths.end(), [&](const auto& d) { return d.first == i->depth; });
+    auto run = run_of(i->depth);
     if (run == depths.end()) {
       if (depths.size() == kMaxDepthRuns) {
         std::stable_sort(list.begin(), list.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
@@ -57,10 +65,8 @@ void World::sort_by_depth(std::vector<Instance*>& list) {
     at += n;
   }
   sorted_scratch_.resize(list.size());
-  for (Instance* i : list) {
-    auto run = std::find_if(depths.begin(), depths.end(), [&](const auto& d) { return d.first == i->depth; });
-    sorted_scratch_[run->second++] = i;
-  }
+  last = 0;
+  for (Instance* i : list) sorted_scratch_[run_of(i->depth)->second++] = i;
   list.swap(sorted_scratch_);
 }
 

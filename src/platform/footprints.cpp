@@ -27,10 +27,7 @@ void World::compute_placed(const Instance& inst, double x, double y, PlacedMask&
   // The box worked out when the footprint was refreshed is the same bits as working it out
   // again, while every input is the same bits (not merely equal: zeros keep their signs).
   const auto& f = inst.footprint_;
-  auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
-  if (f.in_grid && same(f.x, x) && same(f.y, y) && same(f.xs, inst.image_xscale) && same(f.ys, inst.image_yscale) &&
-      same(f.angle, inst.image_angle) && f.sprite == inst.sprite_index && f.mask == inst.mask_index &&
-      f.pictures == sprites().generation()) {
+  if (f.in_grid && footprint_current(inst, x, y) && f.pictures == sprites().generation()) {
     out.polygons.clear();
     if (!f.has_mask) {
       out.empty = true;

@@ -37,8 +37,7 @@ void World::run_frame() {
   run_alarms();
   dispatch_input();
   phase(kEvStep, &Instance::on_step, true);
-  run_motion();
-  run_contacts();
+  run_contacts(run_motion());
   phase(kEvEndStep, &Instance::on_end_step, true);
   advance_animation();
   update_view();

@@ -18,6 +18,7 @@ void SpatialGrid::reset(double left, double top, double right, double bottom) {
 }
 
 void SpatialGrid::clear() {
+  ++version_;
   for (auto& c : cells_) c.clear();
   overflow_.clear();
   for (Instance* owner : slot_owner_)
@@ -31,9 +32,13 @@ void SpatialGrid::clear() {
 void SpatialGrid::cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const {
   // Far-off positions saturate, which still lands them outside the grid.
   auto cell = [](double v) {
-    double f = std::floor(v);
-    // A whole number well inside int converts as is; the rest (far off, NaN) saturates.
-    return f > -1e9 && f < 1e9 ? static_cast<int>(f) : saturating_int<int>(f);
+    // Well inside int the floor is the truncation, one less for a negative fraction; the
+    // rest (far off, NaN) saturates.
+    if (v > -1e9 && v < 1e9) {
+      int t = static_cast<int>(v);
+      return v < t ? t - 1 : t;
+    }
+    return saturating_int<int>(std::floor(v));
   };
   auto col = [&](double x) { return cell((x - left_) / kCell); };
   auto row = [&](double y) { return cell((y - top_) / kCell); };
@@ -69,6 +74,7 @@ void SpatialGrid::erase_from(std::vector<Instance*>& v, Instance* inst) {
 }
 
 void SpatialGrid::insert(Instance* inst, const Aabb& box) {
+  ++version_;
   Slot& s = slot(inst);
   if (s.present) remove(inst);
   int c0, r0, c1, r1;
@@ -97,6 +103,7 @@ void SpatialGrid::remove(Instance* inst) {
     return;
   Slot& s = slots_[inst->grid_slot_];
   if (!s.present) return;
+  ++version_;
   if (s.c1 < s.c0) {
     erase_from(overflow_, inst);
   } else {
@@ -132,11 +139,23 @@ void SpatialGrid::update(Instance* inst, const Aabb& box) {
   insert(inst, box);
 }
 
-void SpatialGrid::query(const Aabb& box, std::vector<Instance*>& out) {
+void SpatialGrid::next_stamp() {
   if (++stamp_ == 0) {
     std::fill(seen_.begin(), seen_.end(), 0);
     stamp_ = 1;
   }
+}
+
+void SpatialGrid::query_cells(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const {
+  cells_of(box, c0, r0, c1, r1);
+  c0 = std::max(c0, 0);
+  r0 = std::max(r0, 0);
+  c1 = std::min(c1, cols_ - 1);
+  r1 = std::min(r1, rows_ - 1);
+}
+
+void SpatialGrid::query(const Aabb& box, std::vector<Instance*>& out) {
+  next_stamp();
   auto take = [&](Instance* inst) {
     std::uint32_t& mark = seen_[inst->grid_slot_];
     if (mark == stamp_) return;
@@ -145,11 +164,7 @@ void SpatialGrid::query(const Aabb& box, std::vector<Instance*>& out) {
   };
   for (Instance* inst : overflow_) take(inst);
   int c0, r0, c1, r1;
-  cells_of(box, c0, r0, c1, r1);
-  c0 = std::max(c0, 0);
-  r0 = std::max(r0, 0);
-  c1 = std::min(c1, cols_ - 1);
-  r1 = std::min(r1, rows_ - 1);
+  query_cells(box, c0, r0, c1, r1);
   for (int r = r0; r <= r1; ++r)
     for (int c = c0; c <= c1; ++c)
       for (Instance* inst : cells_[static_cast<std::size_t>(r) * cols_ + c]) take(inst);

@@ -2,6 +2,7 @@
 // Uniform grid over the room for the broad phase and for region activation. Entries are
 // instances by their box; boxes outside the grid or spanning too many cells go to one
 // overflow list that every query scans.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,19 @@ class SpatialGrid {
   void release(Instance* inst);
   // Every entry whose box overlaps or touches `box`, each once, in no particular order.
   void query(const Aabb& box, std::vector<Instance*>& out);
+  // Changes whenever an entry comes, goes or moves to other cells: two queries over the same
+  // cells under one version find the same entries.
+  std::uint64_t version() const { return version_; }
+  // The cells a query over the box reads, clamped to the grid, as one value to compare.
+  std::array<int, 4> query_span(const Aabb& box) const {
+    std::array<int, 4> s;
+    query_cells(box, s[0], s[1], s[2], s[3]);
+    return s;
+  }
+  // Whether `test` answers true for one of those entries; each is asked at most once, in no
+  // particular order, and the asking stops at the first true.
+  template <class Test>
+  bool any(const Aabb& box, Test&& test);
 
  private:
   struct Slot {
@@ -43,7 +57,34 @@ class SpatialGrid {
   std::vector<Instance*> slot_owner_;
   std::vector<int> free_slots_;
   std::uint32_t stamp_ = 0;
+  std::uint64_t version_ = 0;
   std::vector<std::uint32_t> seen_;  // by slot index, dedupes a query
+
+  // Starts a query: a stamp no entry carries yet.
+  void next_stamp();
+  // The cells a query over the box reads, clamped to the grid.
+  void query_cells(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const;
 };
+
+template <class Test>
+bool SpatialGrid::any(const Aabb& box, Test&& test) {
+  next_stamp();
+  // `auto`, so the instance's slot is read where Instance is complete.
+  auto ask = [&](auto* inst) {
+    std::uint32_t& mark = seen_[inst->grid_slot_];
+    if (mark == stamp_) return false;
+    mark = stamp_;
+    return test(inst);
+  };
+  for (Instance* inst : overflow_)
+    if (ask(inst)) return true;
+  int c0, r0, c1, r1;
+  query_cells(box, c0, r0, c1, r1);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c)
+      for (Instance* inst : cells_[static_cast<std::size_t>(r) * cols_ + c])
+        if (ask(inst)) return true;
+  return false;
+}
 
 }  // namespace isles

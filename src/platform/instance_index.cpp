@@ -84,20 +84,21 @@ const std::vector<Instance*>& InstanceIndex::active_list() const {
     active_dirty_ = false;
   }
   if (!activated_.empty()) {
-    std::vector<Instance*> woken;
-    woken.reserve(activated_.size());
+    std::vector<Instance*>& woken = woken_scratch_;
+    woken.clear();
     for (Instance* i : activated_)
       if (live(i) && !i->listed_) {
         i->listed_ = true;
         woken.push_back(i);
       }
     activated_.clear();
-    std::sort(woken.begin(), woken.end(), created_before);
-    std::vector<Instance*> merged;
-    merged.reserve(active_.size() + woken.size());
-    std::merge(active_.begin(), active_.end(), woken.begin(), woken.end(), std::back_inserter(merged),
-               created_before);
-    active_.swap(merged);
+    if (!woken.empty()) {
+      std::sort(woken.begin(), woken.end(), created_before);
+      std::vector<Instance*>& merged = merge_scratch_;
+      merged.resize(active_.size() + woken.size());
+      std::merge(active_.begin(), active_.end(), woken.begin(), woken.end(), merged.begin(), created_before);
+      active_.swap(merged);
+    }
   }
   return active_;
 }

@@ -7,29 +7,32 @@
 
 namespace isles {
 
-void World::run_motion() {
+bool World::run_motion() {
   sync_footprints();
   PhaseList phase_list(spare_list_);
   std::vector<Instance*>& list = phase_list.list;
   const std::vector<Instance*>& active = active_list();
   list.assign(active.begin(), active.end());
+  // Every box is up to date now, and each move below refreshes the mover's own.
+  bool synced = true;
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_) continue;
     if (i->gravity != 0) {
       i->hspeed += lengthdir_x(i->gravity, i->gravity_direction);
       i->vspeed += lengthdir_y(i->gravity, i->gravity_direction);
     }
-    if (i->hspeed != 0 || i->vspeed != 0) move_with_solid_rule(*i);
+    if ((i->hspeed != 0 || i->vspeed != 0) && move_with_solid_rule(*i)) synced = false;
   }
+  return synced;
 }
 
-void World::move_with_solid_rule(Instance& inst) {
+bool World::move_with_solid_rule(Instance& inst) {
   const auto& handled = kinds().get(inst.kind)->contact_kinds;
   double ox = inst.x, oy = inst.y;
   inst.x += inst.hspeed;
   inst.y += inst.vspeed;
   refresh(inst);
-  if (handled.empty() || !(kinds().events(inst.kind) & kEvContact)) return;
+  if (handled.empty() || !(kinds().events(inst.kind) & kEvContact)) return false;
 
   // Solid partners the mover answers, met at the end of the move, in creation order and
   // then in the order the kinds are listed.
@@ -52,27 +55,36 @@ void World::move_with_solid_rule(Instance& inst) {
     return met;
   };
   auto met = solids_met(inst.x, inst.y);
-  if (met.empty()) return;
+  if (met.empty()) return false;
   inst.x = ox;
   inst.y = oy;
   refresh(inst);
   for (auto& [other, k] : met) {
-    if (inst.destroyed_ || !inst.active_) return;
+    if (inst.destroyed_ || !inst.active_) return true;
     if (other->destroyed_ || !other->active_) continue;
     inst.on_contact(k, *other);
     refresh(inst);
   }
-  if (inst.destroyed_ || !inst.active_) return;
+  if (inst.destroyed_ || !inst.active_) return true;
   double nx = inst.x + inst.hspeed, ny = inst.y + inst.vspeed;
   if (solids_met(nx, ny).empty()) {
     inst.x = nx;
     inst.y = ny;
     refresh(inst);
   }
+  return true;
 }
 
-void World::run_contacts() {
-  sync_footprints();
+void World::contact_candidates(const Instance& inst, const Aabb& box, std::vector<Instance*>& out) const {
+  out.clear();
+  grid_.query(box, out);
+  std::erase_if(out, [&](Instance* o) { return o == &inst || !kinds().answers(inst.kind, o->kind); });
+  std::sort(out.begin(), out.end(), created_before);
+}
+
+void World::run_contacts(bool synced) {
+  // Unless every box is known to be up to date already (see run_motion).
+  if (!synced) sync_footprints();
   PhaseList phase_list(spare_list_);
   std::vector<Instance*>& list = phase_list.list;
   for (Instance* i : active_list())
@@ -87,20 +99,16 @@ void World::run_contacts() {
     if (me.empty) continue;
     // Only partners of a listed kind can take part, and until a handler runs nothing moves:
     // when no partner overlaps now, no handler runs for this instance at all.
-    found.clear();
-    grid_.query(me.box, found);
-    std::erase_if(found, [&](Instance* o) { return o == i || !kinds().answers(i->kind, o->kind); });
-    bool any = false;
-    for (Instance* o : found) {
-      if (!o->active_ || o->destroyed_) continue;
+    bool any = grid_.any(me.box, [&](Instance* o) {
+      if (o == i || !kinds().answers(i->kind, o->kind) || !o->active_ || o->destroyed_) return false;
       compute_placed(*o, o->x, o->y, other);
-      if (masks_overlap(me, other)) {
-        any = true;
-        break;
-      }
-    }
+      return masks_overlap(me, other);
+    });
     if (!any) continue;
-    std::sort(found.begin(), found.end(), created_before);
+    // The partner candidates, in creation order, and the grid and cells they were read from.
+    contact_candidates(*i, me.box, found);
+    std::uint64_t found_version = grid_.version();
+    std::array<int, 4> found_span = grid_.query_span(me.box);
     // The mask, the candidates and their overlaps depend only on where things stand, which
     // only a contact handler changes; so one query serves every listed kind until one runs.
     bool current = true;
@@ -110,8 +118,13 @@ void World::run_contacts() {
       if (!current) {
         compute_placed(*i, i->x, i->y, me);
         if (me.empty) break;
-        candidates(me.box, found);
-        std::erase_if(found, [&](Instance* o) { return o == i || !kinds().answers(i->kind, o->kind); });
+        // The same cells of an unchanged grid give the same candidates again.
+        std::array<int, 4> span = grid_.query_span(me.box);
+        if (grid_.version() != found_version || span != found_span) {
+          contact_candidates(*i, me.box, found);
+          found_version = grid_.version();
+          found_span = span;
+        }
         overlaps.assign(found.size(), 0);
         current = true;
       }

@@ -4,6 +4,7 @@
 // the services (audio, system, canvas, input) through World. Its work is cut into files of
 // one job each (docs/engine.md, "How World is cut"); the file of each part is named below.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -245,9 +246,13 @@ class World {
   void run_alarms();
   void advance_animation();
   void dispatch_input();  // input_dispatch.cpp
-  void run_motion();      // motion.cpp: motion with the solid rule, and contacts
-  void move_with_solid_rule(Instance& inst);
-  void run_contacts();
+  // Motion with the solid rule, and contacts (motion.cpp). Motion answers whether every box
+  // is still up to date at its end (no contact handler ran), which spares contacts a pass.
+  bool run_motion();
+  bool move_with_solid_rule(Instance& inst);  // true when a contact handler ran
+  void run_contacts(bool synced);
+  // The partners `inst` may answer among the grid's entries over the box, in creation order.
+  void contact_candidates(const Instance& inst, const Aabb& box, std::vector<Instance*>& out) const;
   void update_view();  // view_projection.cpp
   void run_draw();     // draw_phase.cpp
   void sort_by_depth(std::vector<Instance*>& list);
@@ -294,14 +299,20 @@ class World {
   // Where instances stand (footprints.cpp): placed masks, boxes and the grid's cells.
   void reset_grid(double right, double bottom);
   // Brings the instance's box and grid entry up to date when its place, scale, angle,
-  // picture or mask changed since they were worked out.
+  // picture or mask changed since they were worked out. The reals are compared by their
+  // bits: a zero that changed sign gives the same cells, and a NaN the same box again.
   void refresh(Instance& inst) {
     if (inst.destroyed_) return;
+    if (!inst.footprint_.in_grid || !footprint_current(inst, inst.x, inst.y)) refresh_changed(inst);
+  }
+  // True when the footprint was worked out from these inputs, bit for bit (so its box is
+  // the same bits as working it out again).
+  static bool footprint_current(const Instance& inst, double x, double y) {
     const auto& f = inst.footprint_;
-    if (f.in_grid && f.x == inst.x && f.y == inst.y && f.xs == inst.image_xscale && f.ys == inst.image_yscale &&
-        f.angle == inst.image_angle && f.sprite == inst.sprite_index && f.mask == inst.mask_index)
-      return;
-    refresh_changed(inst);
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    std::uint64_t d = (bits(f.x) ^ bits(x)) | (bits(f.y) ^ bits(y)) | (bits(f.xs) ^ bits(inst.image_xscale)) |
+                      (bits(f.ys) ^ bits(inst.image_yscale)) | (bits(f.angle) ^ bits(inst.image_angle));
+    return d == 0 && f.sprite == inst.sprite_index && f.mask == inst.mask_index;
   }
   void refresh_changed(Instance& inst);
   void sync_footprints();
