@@ -30,9 +30,10 @@ void World::activate_region(double left, double top, double width, double height
     index_.wake(*i);
   };
   if (inside) {
-    std::vector<Instance*> found;
-    grid_.query({left, top, right, bottom}, found);
-    for (Instance* i : found) wake(i);
+    grid_.any({left, top, right, bottom}, [&](Instance* i) {
+      wake(i);
+      return false;
+    });
   } else {
     for (const auto& p : index_.owned()) wake(p.get());
   }

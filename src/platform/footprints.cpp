@@ -66,6 +66,10 @@ Aabb World::footprint_box(const Instance& i) const {
 
 void World::refresh_changed(Instance& inst) {
   auto& f = inst.footprint_;
+  // Whether the mask is tested as its box depends on the mask and the angle alone.
+  const bool same_shape = f.in_grid && f.sprite == inst.sprite_index && f.mask == inst.mask_index &&
+                          std::bit_cast<std::uint64_t>(f.angle) == std::bit_cast<std::uint64_t>(inst.image_angle) &&
+                          f.pictures == sprites().generation();
   f.x = inst.x;
   f.y = inst.y;
   f.xs = inst.image_xscale;
@@ -80,7 +84,7 @@ void World::refresh_changed(Instance& inst) {
   f.has_mask =
       mask && mask_box(*sprite, *mask, {inst.x, inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle}, box);
   if (!f.has_mask) box = {inst.x, inst.y, inst.x, inst.y};
-  f.is_box = f.has_mask && mask_is_box(*mask, inst.image_angle);
+  if (!same_shape) f.is_box = f.has_mask && mask_is_box(*mask, inst.image_angle);
   f.left = box.left;
   f.top = box.top;
   f.right = box.right;

@@ -91,7 +91,12 @@ class KindRegistry {
   // True when a partner of kind `partner` is some kind that `number` lists in its contacts.
   bool answers(int number, int partner) const {
     if (number < 0 || number >= kMaxKinds || partner < 0 || partner >= kMaxKinds) return false;
-    return partners_[number].test(partner);
+    return partners_[number][partner];
+  }
+  // Those partner kinds as a set, for asking about many partners of one kind.
+  const std::bitset<kMaxKinds>& partners(int number) const {
+    static const std::bitset<kMaxKinds> none;
+    return number < 0 || number >= kMaxKinds ? none : partners_[number];
   }
   // The kind itself and every kind below it.
   const std::vector<int>& family(int number) const;

@@ -99,8 +99,10 @@ void World::run_contacts(bool synced) {
     if (me.empty) continue;
     // Only partners of a listed kind can take part, and until a handler runs nothing moves:
     // when no partner overlaps now, no handler runs for this instance at all.
+    const auto& partners = kinds().partners(i->kind);
     bool any = grid_.any(me.box, [&](Instance* o) {
-      if (o == i || !kinds().answers(i->kind, o->kind) || !o->active_ || o->destroyed_) return false;
+      // An instance's kind is always one of the registry's, so the set can be read directly.
+      if (o == i || !partners[o->kind] || !o->active_ || o->destroyed_) return false;
       compute_placed(*o, o->x, o->y, other);
       return masks_overlap(me, other);
     });
