@@ -110,8 +110,8 @@ class Instance {
     double left = 0, top = 0, right = 0, bottom = 0;
     bool has_mask = false;
     bool in_grid = false;
-    bool is_box = false;          // the mask is tested as its box (collision.h)
-    std::uint64_t pictures = 0;   // the sprite bank's generation the box was worked out under
+    bool is_box = false;         // the mask is tested as its box (collision.h)
+    std::uint64_t pictures = 0;  // the sprite bank's generation the box was worked out under
   } footprint_;
   int grid_slot_ = -1;
   bool pointer_over_ = false;

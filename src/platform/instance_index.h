@@ -69,9 +69,9 @@ class InstanceIndex {
   std::vector<Instance*> dead_;                   // destroyed this frame, still owned
   mutable std::vector<Instance*> active_;         // creation order
   mutable bool active_dirty_ = false;
-  mutable std::vector<Instance*> activated_;     // woken since the last tidy
+  mutable std::vector<Instance*> activated_;                      // woken since the last tidy
   mutable std::vector<Instance*> woken_scratch_, merge_scratch_;  // storage for the tidy
-  std::vector<std::vector<Instance*>> by_kind_;  // exact kind, creation order, live only
+  std::vector<std::vector<Instance*>> by_kind_;                   // exact kind, creation order, live only
   std::unordered_map<int, Instance*> by_id_;
   std::vector<std::unique_ptr<Instance>> graveyard_;  // destroyed, freed after the frame
   int next_id_ = 100001;

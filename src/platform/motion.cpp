@@ -51,7 +51,8 @@ bool World::move_with_solid_rule(Instance& inst) {
       for (int k : handled)
         if (kinds().is_a(o->kind, k)) met.emplace_back(o, k);
     }
-    std::stable_sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return created_before(a.first, b.first); });
+    std::stable_sort(met.begin(), met.end(),
+                     [](const auto& a, const auto& b) { return created_before(a.first, b.first); });
     return met;
   };
   auto met = solids_met(inst.x, inst.y);
