@@ -18,7 +18,7 @@ PORTAL_LEAD = 35
 
 # Rooms whose zooms are still being moved past their portals: a zoom cut off there is warned
 # about, not refused, until they are.
-ZOOM_CUTS_WARNED = {"rm_halloween", "rm_paradice"}
+ZOOM_CUTS_WARNED = {"rm_paradice"}
 
 
 def song_info(autoplay, song):
