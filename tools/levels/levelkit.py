@@ -16,10 +16,6 @@ import patterns
 # (measured in play).
 PORTAL_LEAD = 35
 
-# Rooms whose zooms are still being moved past their portals: a zoom cut off there is warned
-# about, not refused, until they are.
-ZOOM_CUTS_WARNED = {"rm_paradice"}
-
 
 def song_info(autoplay, song):
     out = subprocess.run([autoplay, "--song", song], check=True, capture_output=True, text=True).stdout.split()
@@ -348,10 +344,10 @@ class Layout:
             left = max(abs(target_w - w) / (1.9 * rate), abs(target_h - h) / rate)
             if last is not None and left > 2 and (stretch is None or last[0] > stretch + 1):
                 zbeat, zx, values = last
-                cuts = self.warnings if self.level.room in ZOOM_CUTS_WARNED else self.errors
-                cuts.append(f"{self.level.room}: the zoom {values['valor']} (rate {values['velocidad']}) at beat "
-                            f"{zbeat:.2f} (x {zx:.0f}) is cut off by the {what} at beat {beat:.2f} (x {x:.0f}) "
-                            f"with {left:.0f} frames to go: stand it past the portal (zoom(..., later=N))")
+                self.errors.append(f"{self.level.room}: the zoom {values['valor']} (rate {values['velocidad']}) "
+                                   f"at beat {zbeat:.2f} (x {zx:.0f}) is cut off by the {what} at beat "
+                                   f"{beat:.2f} (x {x:.0f}) with {left:.0f} frames to go: stand it past the portal "
+                                   "(zoom(..., later=N))")
             target_w, target_h, rate, last, stretch = w, h, 1, None, beat
 
     def text(self):
