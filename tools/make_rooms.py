@@ -238,12 +238,11 @@ def main():
     ap.add_argument("--autoplay", default=str(ROOT / "build" / "isles-autoplay"))
     args = ap.parse_args()
     INPUTS.mkdir(parents=True, exist_ok=True)
-    stale, errors, warnings = [], [], []
+    stale, errors = [], []
     built = set()
     for source in sorted(SOURCES.glob("rm_*.py")):
         layout = levelkit.compile_level(load_source(source), args.autoplay)
         errors += layout.errors
-        warnings += layout.warnings
         built.add(layout.level.room)
         path = ROOMS / f"{layout.level.room}.room"
         if args.check:
@@ -251,8 +250,6 @@ def main():
                 stale.append(str(path.relative_to(ROOT)))
         else:
             path.write_text(layout.text())
-    if warnings:
-        print("level warnings:", *warnings, sep="\n  ", file=sys.stderr)
     if errors:
         print("level errors:", *errors, sep="\n  ")
         return 1

@@ -158,7 +158,7 @@ class Layout:
     def __init__(self, level, bpm, seconds):
         self.level, self.bpm = level, bpm
         self.frames_per_beat = FPS * 60 / bpm
-        self.geometry, self.params, self.errors, self.warnings = [], [], [], []
+        self.geometry, self.params, self.errors = [], [], []
         self.x = START_X
         self.top = FLOOR
         self.beat = 0
