@@ -20,6 +20,7 @@
 #include "sim/bench.h"
 #include "sim/fixture_kinds.h"
 #include "sim/input_script.h"
+#include "sim/state_hash.h"
 #include "sim/trace.h"
 
 using namespace isles;
@@ -37,6 +38,8 @@ struct Options {
   std::vector<std::pair<std::string, std::string>> sets;
   std::string input;
   std::string trace;
+  std::string state_hash;
+  double dense = 0;
   std::multimap<std::uint64_t, std::string> screenshots;
   bool bench = false;
   int width = 1280, height = 720;
@@ -48,7 +51,7 @@ int usage(const char* msg) {
                "usage: isles-sim [--room NAME | --room-file PATH] [--frames N] [--seed S]\n"
                "                 [--os windows|android] [--save-dir DIR] [--set NAME=VALUE]...\n"
                "                 [--input FILE] [--trace FILE] [--screenshot FRAME:PATH]...\n"
-               "                 [--size WxH] [--bench]\n",
+               "                 [--size WxH] [--state-hash FILE] [--dense LENGTH] [--bench]\n",
                msg);
   return 2;
 }
@@ -150,6 +153,31 @@ int run_bench() {
   return 0;
 }
 
+// The benchmark's dense level, played as the benchmark plays it, with the state digest of
+// every frame: what a change to the engine's speed must leave as it was.
+int run_dense(const Options& o) {
+  std::string error;
+  auto game = BenchGame::create(o.dense, false, &error);
+  if (!game) {
+    std::fprintf(stderr, "isles-sim: %s\n", error.c_str());
+    return 1;
+  }
+  std::ofstream out;
+  if (!o.state_hash.empty()) {
+    out.open(o.state_hash, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      std::fprintf(stderr, "isles-sim: cannot write %s\n", o.state_hash.c_str());
+      return 1;
+    }
+  }
+  std::uint64_t frames = o.frames_given ? o.frames : 600;
+  for (std::uint64_t f = 1; f <= frames; ++f) {
+    game->frame();
+    if (out) out << f << ' ' << std::hex << state_hash(game->world()) << std::dec << '\n';
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,6 +219,13 @@ int main(int argc, char** argv) {
       o.input = *v;
     } else if (a == "--trace" && (v = next())) {
       o.trace = *v;
+    } else if (a == "--state-hash" && (v = next())) {
+      o.state_hash = *v;
+    } else if (a == "--dense" && (v = next())) {
+      std::uint64_t length;
+      if (!parse_u64(*v, length) || length < 1000 || length > 1000000)
+        return usage("--dense takes a length of 1000 to 1000000 px");
+      o.dense = static_cast<double>(length);
     } else if (a == "--screenshot" && (v = next())) {
       auto colon = v->find(':');
       std::uint64_t f;
@@ -206,6 +241,7 @@ int main(int argc, char** argv) {
     }
   }
   if (o.bench) return run_bench();
+  if (o.dense > 0) return run_dense(o);
 
   AppOptions ao;
   ao.headless = true;
@@ -281,6 +317,14 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::ofstream hashes;
+  if (!o.state_hash.empty()) {
+    hashes.open(o.state_hash, std::ios::binary | std::ios::trunc);
+    if (!hashes) {
+      std::fprintf(stderr, "isles-sim: cannot write %s\n", o.state_hash.c_str());
+      return 1;
+    }
+  }
   auto* headless = dynamic_cast<HeadlessSystem*>(&app->system());
   world.start(start_room);
   int status = 0;
@@ -291,6 +335,7 @@ int main(int argc, char** argv) {
   };
   loop.after_frame = [&](std::uint64_t f) {
     if (trace) trace << trace_frame(world, kinds::obj_player, app->audio().take_events()) << '\n';
+    if (hashes) hashes << f << ' ' << std::hex << state_hash(world) << std::dec << '\n';
     auto [lo, hi] = o.screenshots.equal_range(f);
     for (auto it = lo; it != hi; ++it)
       if (!app->canvas().save_png(it->second)) {
