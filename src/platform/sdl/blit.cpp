@@ -1,0 +1,285 @@
+#include "platform/sdl/blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace isles::blit {
+
+namespace {
+
+// The lowest and the third byte swapped: the other channel order.
+inline std::uint32_t swap_order(std::uint32_t p) {
+  return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+}
+
+// SDL's per-pixel alpha loop between pictures of the same order (its MMX one): each channel
+// weighed by alpha and by 255 − alpha, each product cut by >> 8; alpha weighs 255 there, so
+// opaque and clear pixels are taken and left whole.
+inline std::uint32_t blend_same(std::uint32_t s, std::uint32_t d) {
+  std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  std::uint32_t na = 255 - a, out = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    std::uint32_t sc = (s >> shift) & 0xffu, dc = (d >> shift) & 0xffu;
+    out |= (((sc * a) >> 8) + ((dc * na) >> 8)) << shift;
+  }
+  return out | ((((a * 255) >> 8) + (((d >> 24) * na) >> 8)) << 24);
+}
+
+// SDL's RGB-to-BGR per-pixel alpha loop: two channels at once in one word, which lets a
+// borrow from one reach the other, exactly as there.
+inline std::uint32_t blend_swapped(std::uint32_t s, std::uint32_t d) {
+  std::uint32_t alpha = s >> 24;
+  if (alpha == 0) return d;
+  std::uint32_t s1 = s & 0xff00ffu;
+  s1 = (s1 >> 16) | (s1 << 16);
+  s &= 0xff00u;
+  if (alpha == 255) return 0xff000000u | s | s1;
+  std::uint32_t d1 = d & 0xff00ffu;
+  d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ffu;
+  std::uint32_t dg = d & 0xff00u;
+  dg = (dg + ((s - dg) * alpha >> 8)) & 0xff00u;
+  std::uint32_t dalpha = alpha + ((d >> 24) * (alpha ^ 0xffu) >> 8);
+  return d1 | dg | (dalpha << 24);
+}
+
+// SDL's compiled modulate-and-blend loop: tint and fade by / 255, premultiply by / 255,
+// then d = s + (255 − a) · d / 255 in every channel, alpha too. (A tint of 255 and an alpha
+// of 255 change nothing in it, so one formula serves every flag SDL sets.)
+inline std::uint32_t blend_modulated(std::uint32_t s, std::uint32_t d, Mod m) {
+  std::uint32_t sr = (s >> 16) & 0xffu, sg = (s >> 8) & 0xffu, sb = s & 0xffu, sa = s >> 24;
+  std::uint32_t dr = (d >> 16) & 0xffu, dg = (d >> 8) & 0xffu, db = d & 0xffu, da = d >> 24;
+  sr = sr * m.r / 255;
+  sg = sg * m.g / 255;
+  sb = sb * m.b / 255;
+  sa = sa * m.a / 255;
+  sr = sr * sa / 255;
+  sg = sg * sa / 255;
+  sb = sb * sa / 255;
+  std::uint32_t na = 255 - sa;
+  dr = sr + na * dr / 255;
+  dg = sg + na * dg / 255;
+  db = sb + na * db / 255;
+  da = sa + na * da / 255;
+  return (da << 24) | (dr << 16) | (dg << 8) | db;
+}
+
+template <typename Pixel>
+void rows(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h, Pixel pixel) {
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* d = dst + static_cast<std::ptrdiff_t>(y) * dst_pitch;
+    const std::uint32_t* s = src + static_cast<std::ptrdiff_t>(y) * src_pitch;
+    for (int x = 0; x < w; ++x) d[x] = pixel(s[x], d[x]);
+  }
+}
+
+#if defined(__SSE2__)
+
+// x / 255 for 0 <= x <= 255 · 255 in 16-bit lanes, exactly: (x + 1 + (x >> 8)) >> 8.
+inline __m128i div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha lane (the fourth of its four 16-bit lanes) in all four.
+inline __m128i spread_alpha(__m128i v) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Two pixels in 16-bit lanes, blended as blend_same does (the caller takes clear and opaque
+// pixels whole).
+inline __m128i same_lanes(__m128i s, __m128i d) {
+  const __m128i alpha_lane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i ff = _mm_set1_epi16(255);
+  __m128i a = spread_alpha(s);
+  __m128i sw = _mm_or_si128(a, alpha_lane);  // alpha weighs 255 in its own lane
+  __m128i dw = _mm_xor_si128(a, ff);
+  return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sw), 8), _mm_srli_epi16(_mm_mullo_epi16(d, dw), 8));
+}
+
+void rows_same(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h) {
+  const __m128i zero = _mm_setzero_si128();
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* d = dst + static_cast<std::ptrdiff_t>(y) * dst_pitch;
+    const std::uint32_t* s = src + static_cast<std::ptrdiff_t>(y) * src_pitch;
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+      __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+      __m128i alpha = _mm_srli_epi32(sv, 24);
+      __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+      if (_mm_movemask_epi8(clear) == 0xffff) continue;
+      __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
+      if (_mm_movemask_epi8(opaque) == 0xffff) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), sv);
+        continue;
+      }
+      __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+      __m128i lo = same_lanes(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+      __m128i hi = same_lanes(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+      __m128i mixed = _mm_packus_epi16(lo, hi);
+      // Opaque pixels are the source's, clear ones stay.
+      mixed = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_andnot_si128(opaque, mixed));
+      mixed = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, mixed));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), mixed);
+    }
+    for (; x < w; ++x) d[x] = blend_same(s[x], d[x]);
+  }
+}
+
+// Two pixels in 16-bit lanes, blended as blend_modulated does; `mod` holds the tint and the
+// alpha in each pixel's lanes.
+inline __m128i modulated_lanes(__m128i s, __m128i d, __m128i mod) {
+  const __m128i alpha_lane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i ff = _mm_set1_epi16(255);
+  s = div255(_mm_mullo_epi16(s, mod));
+  __m128i a = spread_alpha(s);
+  s = div255(_mm_mullo_epi16(s, _mm_or_si128(a, alpha_lane)));  // premultiplied; alpha kept
+  return _mm_add_epi16(s, div255(_mm_mullo_epi16(_mm_xor_si128(a, ff), d)));
+}
+
+void rows_modulated(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h,
+                    bool swapped, Mod m) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* d = dst + static_cast<std::ptrdiff_t>(y) * dst_pitch;
+    const std::uint32_t* s = src + static_cast<std::ptrdiff_t>(y) * src_pitch;
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+      __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+      // A clear pixel leaves the surface as it was (0 + 255 · d / 255 = d).
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), zero)) == 0xffff) continue;
+      if (swapped) {
+        const __m128i rb = _mm_set1_epi32(0x00ff00ff);
+        __m128i ga = _mm_andnot_si128(rb, sv);
+        __m128i both = _mm_and_si128(sv, rb);
+        sv = _mm_or_si128(ga, _mm_or_si128(_mm_srli_epi32(both, 16), _mm_and_si128(_mm_slli_epi32(both, 16), rb)));
+      }
+      __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+      __m128i lo = modulated_lanes(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero), mod);
+      __m128i hi = modulated_lanes(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), mod);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+    }
+    for (; x < w; ++x) d[x] = blend_modulated(swapped ? swap_order(s[x]) : s[x], d[x], m);
+  }
+}
+
+#endif
+
+}  // namespace
+
+void blend_reference(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h,
+                     bool swapped, Mod mod) {
+  if (!mod.none()) {
+    rows(dst, dst_pitch, src, src_pitch, w, h, [&](std::uint32_t s, std::uint32_t d) {
+      return blend_modulated(swapped ? swap_order(s) : s, d, mod);
+    });
+  } else if (swapped) {
+    rows(dst, dst_pitch, src, src_pitch, w, h, blend_swapped);
+  } else {
+    rows(dst, dst_pitch, src, src_pitch, w, h, blend_same);
+  }
+}
+
+void blend(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h, bool swapped,
+           Mod mod) {
+#if defined(__SSE2__)
+  if (!mod.none()) return rows_modulated(dst, dst_pitch, src, src_pitch, w, h, swapped, mod);
+  if (!swapped) return rows_same(dst, dst_pitch, src, src_pitch, w, h);
+#endif
+  blend_reference(dst, dst_pitch, src, src_pitch, w, h, swapped, mod);
+}
+
+void copy(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h) {
+  for (int y = 0; y < h; ++y)
+    std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * dst_pitch, src + static_cast<std::ptrdiff_t>(y) * src_pitch,
+                static_cast<std::size_t>(w) * 4);
+}
+
+TurnBox turn(const std::uint32_t* src, int w, int h, int pitch, double angle, bool flip_x, bool flip_y,
+             std::vector<std::uint32_t>& out) {
+  // The box: the picture's corner pixels' centres turned about its centre (a float point,
+  // as SDL keeps it), floored and ceiled.
+  const double cx = static_cast<float>(w / 2.0f), cy = static_cast<float>(h / 2.0f);
+  double radians = angle * (M_PI / 180.0);
+  double sine = std::sin(radians), cosine = std::cos(radians);
+  double xs[4], ys[4];
+  const double corners[4][2] = {{0.5, 0.5}, {w - 0.5, 0.5}, {0.5, h - 0.5}, {w - 0.5, h - 0.5}};
+  for (int i = 0; i < 4; ++i) {
+    double sx = corners[i][0] - cx, sy = corners[i][1] - cy;
+    xs[i] = cosine * sx - sine * sy + cx;
+    ys[i] = sine * sx + cosine * sy + cy;
+  }
+  TurnBox box;
+  box.x = static_cast<int>(std::floor(std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]))));
+  int max_x = static_cast<int>(std::ceil(std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]))));
+  box.y = static_cast<int>(std::floor(std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]))));
+  int max_y = static_cast<int>(std::ceil(std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]))));
+  box.w = max_x - box.x;
+  box.h = max_y - box.y;
+  double sangle = -sine, cangle = cosine;  // the turn is clockwise
+  int quarter = static_cast<int>(angle / 90);
+  bool right = quarter == angle / 90;
+  if (right) {
+    quarter %= 4;
+    if (quarter < 0) quarter += 4;
+    if (quarter & 1) {
+      box.w = h;
+      box.h = w;
+    } else {
+      box.w = w;
+      box.h = h;
+    }
+  }
+  out.assign(static_cast<std::size_t>(std::max(box.w, 0)) * std::max(box.h, 0), 0u);
+  if (box.w <= 0 || box.h <= 0) return box;
+  std::uint32_t* dp = out.data();
+
+  if (right) {
+    // Whole quarter turns: every pixel moved, none sampled.
+    int step = flip_x ? -1 : 1, row = flip_y ? -pitch : pitch;
+    std::ptrdiff_t incx = 0, incy = 0;
+    int signx = 1, signy = 1;
+    switch (quarter) {
+      case 0: incx = step; incy = row - static_cast<std::ptrdiff_t>(w) * incx; break;
+      case 1: incx = -row; incy = step - incx * h; signy = -1; break;
+      case 2: incx = -step; incy = -static_cast<std::ptrdiff_t>(w) * incx - row; signx = signy = -1; break;
+      default: incx = row; incy = -incx * h - step; signx = -1; break;
+    }
+    if (flip_x) signx = -signx;
+    if (flip_y) signy = -signy;
+    const std::uint32_t* sp = src;
+    if (signx < 0) sp += w - 1;
+    if (signy < 0) sp += static_cast<std::ptrdiff_t>(h - 1) * pitch;
+    for (int y = 0; y < box.h; ++y, sp += incy)
+      for (int x = 0; x < box.w; ++x, sp += incx) *dp++ = *sp;
+    return box;
+  }
+
+  // SDL's rotozoomer, unfiltered: 16.16 fixed-point steps from each row's start.
+  int isin = static_cast<int>(sangle * 65536.0), icos = static_cast<int>(cangle * 65536.0);
+  int fx = static_cast<int>(cx * 65536.0), fy = static_cast<int>(cy * 65536.0);
+  const int half = 1 << 15;
+  for (int y = 0; y < box.h; ++y) {
+    double src_x = box.x + 0 + 0.5 - cx;
+    double src_y = box.y + y + 0.5 - cy;
+    int sdx = static_cast<int>((icos * src_x - isin * src_y) + fx - half);
+    int sdy = static_cast<int>((isin * src_x + icos * src_y) + fy - half);
+    for (int x = 0; x < box.w; ++x, sdx += icos, sdy += isin, ++dp) {
+      int dx = sdx >> 16, dy = sdy >> 16;
+      if (static_cast<unsigned>(dx) < static_cast<unsigned>(w) && static_cast<unsigned>(dy) < static_cast<unsigned>(h)) {
+        if (flip_x) dx = w - 1 - dx;
+        if (flip_y) dy = h - 1 - dy;
+        *dp = src[static_cast<std::ptrdiff_t>(dy) * pitch + dx];
+      }
+    }
+  }
+  return box;
+}
+
+}  // namespace isles::blit

@@ -1,0 +1,41 @@
+#pragma once
+// Blits of 32-bit pictures onto a 32-bit surface, and the nearest-neighbour turn, with the
+// very arithmetic of SDL's software blitter and its turning (SDL 2.26), so that the canvas
+// can do the work that dominates a software frame itself and still give SDL's pixels.
+// Every pixel is one word with alpha in the top byte; the other three bytes are the
+// surface's channel order or that order with the lowest and the third byte swapped
+// (ARGB8888 pictures on an ARGB8888 surface, ABGR8888 ones across).
+#include <cstdint>
+#include <vector>
+
+namespace isles::blit {
+
+struct Mod {
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  bool none() const { return (r & g & b & a) == 255; }
+};
+
+// A straight-alpha blend of a w × h block, as SDL_BlitSurface blends it: without a tint or
+// fade, its per-pixel alpha loops (same order: the MMX one, across: its RGB-to-BGR one);
+// with one, its compiled modulate-and-blend loop. Pitches are in pixels.
+void blend(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h, bool swapped,
+           Mod mod);
+// The same block copied without blending (SDL's blend mode none, same order).
+void copy(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h);
+
+// Where SDL's software renderer puts a w × h picture turned by `angle` degrees clockwise
+// about its centre: the box relative to the destination rectangle's corner.
+struct TurnBox {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+// The picture (w × h, pitch in pixels) turned and mirrored as SDL's software renderer turns
+// it unfiltered (its rotozoomer, or its exact path for multiples of 90°), into a zeroed
+// box.w × box.h buffer; returns the box.
+TurnBox turn(const std::uint32_t* src, int w, int h, int pitch, double angle, bool flip_x, bool flip_y,
+             std::vector<std::uint32_t>& out);
+
+// Plain per-pixel versions, the reference the fast loops are checked against.
+void blend_reference(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h,
+                     bool swapped, Mod mod);
+
+}  // namespace isles::blit
