@@ -81,6 +81,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* owned_surface, const F
   indices_.reserve(768);
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  keep_pixels_ = owned_surface_ && software_ && owned_surface_->format->format == kDrawFormat;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   read_surface_size();
   FrameSetup defaults;
@@ -212,7 +213,11 @@ void SdlCanvas::upload(SpriteBank& bank) {
   for (int i = 0; i < bank.size(); ++i) {
     Sprite& sprite = *bank.get_mutable(i);
     SpriteTextures entry{static_cast<int>(frames_.size()), sprite.frame_count(), i};
-    for (const Image& image : sprite.frames) frames_.push_back(FrameTexture{nullptr, image.width, image.height});
+    for (const Image& image : sprite.frames) {
+      FrameTexture& ft = frames_.emplace_back();
+      ft.width = image.width;
+      ft.height = image.height;
+    }
     sprite.texture_id = static_cast<int>(sprites_.size());
     sprites_.push_back(entry);
   }
@@ -234,6 +239,7 @@ const SdlCanvas::FrameTexture* SdlCanvas::frame_texture(const Sprite& s, int fra
     if (const Image* pixels = bank_ ? bank_->pixels(entry.sprite, k, scratch_) : nullptr) {
       std::vector<std::uint32_t> converted;
       ft.texture = make_texture(renderer_, *pixels, converted);
+      if (ft.texture && keep_pixels_) ft.words = std::move(converted);
       if (ft.texture) {
         ft.coverage = {true, opaque_parts(pixels->pixels.data(), pixels->width, pixels->height, pixels->width)};
         ft.blank = ft.coverage.parts.empty();
@@ -282,6 +288,7 @@ void SdlCanvas::begin_frame(const FrameSetup& setup) {
   int logical_w = 0, logical_h = 0;
   SDL_RenderGetLogicalSize(renderer_, &logical_w, &logical_h);
   exact_copies_ = software_ && scaled_cache_ && scale_x == 1 && scale_y == 1 && logical_w == 0;
+  own_blits_ = keep_pixels_ && exact_copies_;
   backdrop_.clear();
 
   room_ = make_space(view_map(setup, surface_w_, surface_h_));
@@ -363,7 +370,7 @@ bool SdlCanvas::asked_before(const CopyKey& key) {
 
 // Keeps a new copy, first letting go of the copies drawn least lately when the budget is full
 // (down to half of it, so the sorting is rare).
-const SdlCanvas::Copy* SdlCanvas::keep_copy(const CopyKey& key, Copy copy) {
+SdlCanvas::Copy* SdlCanvas::keep_copy(const CopyKey& key, Copy copy) {
   if (copy_pixels_ + copy.pixels > kMaxCopyPixels) {
     std::vector<std::pair<std::uint64_t, CopyKey>> by_age;
     by_age.reserve(copies_.size());
@@ -418,11 +425,16 @@ const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKe
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   Copy copy;
-  if (ok && !layer) {
-    // A layer is copied whole (it replaces what lies under it); a blended copy need not be.
+  if (ok && (!layer || keep_pixels_)) {
     read_back_.resize(static_cast<std::size_t>(pixels));
-    if (SDL_RenderReadPixels(renderer_, nullptr, format, read_back_.data(), key.w * 4) == 0)
-      copy.coverage = {true, opaque_parts(read_back_.data(), key.w, key.h, key.w)};
+    if (SDL_RenderReadPixels(renderer_, nullptr, format, read_back_.data(), key.w * 4) == 0) {
+      // A layer is copied whole (it replaces what lies under it); a blended copy need not be.
+      if (!layer) copy.coverage = {true, opaque_parts(read_back_.data(), key.w, key.h, key.w)};
+      if (keep_pixels_) {
+        copy.words = read_back_;
+        copy.format = format;
+      }
+    }
   }
   SDL_SetRenderTarget(renderer_, previous);
   if (!ok) {
@@ -439,7 +451,8 @@ const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKe
 
 // `src` of `texture` scaled to w × h, then turned and mirrored, exactly as SDL's software
 // renderer turns a picture before blending it; cut to the box of what is not transparent.
-const SdlCanvas::Copy* SdlCanvas::turned_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src) {
+SdlCanvas::Copy* SdlCanvas::turned_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src,
+                                        const Pixels* pixels) {
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.last_used = frame_number_;
     return &it->second;
@@ -463,27 +476,62 @@ const SdlCanvas::Copy* SdlCanvas::turned_copy(SDL_Texture* texture, const CopyKe
   // differently), so turned pictures keep that look on the ARGB8888 surface.
   bool recut = src.x != 0 || src.y != 0 || src.w != tw || src.h != th || src.w != key.w || src.h != key.h;
   Uint32 kept_format = recut ? kPixelFormat : format;
-  SDL_Texture* canvas = SDL_CreateTexture(renderer_, kept_format, SDL_TEXTUREACCESS_TARGET, cw, ch);
-  if (!canvas) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  bool ok = SDL_SetRenderTarget(renderer_, canvas) == 0;
-  if (ok) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    // Unblended, SDL copies the turned pixels onto the cleared target as they are.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_FRect at{static_cast<float>(pad_x), static_cast<float>(pad_y), static_cast<float>(key.w),
-                 static_cast<float>(key.h)};
-    ok =
-        SDL_RenderCopyExF(renderer_, texture, &src, &at, turn, nullptr, static_cast<SDL_RendererFlip>(key.flip)) == 0;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    read_back_.resize(static_cast<std::size_t>(cw) * ch);
-    ok = ok && SDL_RenderReadPixels(renderer_, nullptr, kept_format, read_back_.data(), cw * 4) == 0;
+  bool ok = false;
+  const Pixels* before = nullptr;  // the picture as SDL has it just before turning it
+  Pixels prepared;
+  if (keep_pixels_) {
+    if (!recut && pixels && pixels->data && pixels->w == key.w && pixels->h == key.h) {
+      before = pixels;
+    } else if (recut) {
+      CopyKey part = key;
+      part.kind = CopyKind::Prepared;
+      part.turn = 0;
+      part.flip = 0;
+      if (const Copy* p = prepared_copy(texture, part, src); p && !p->words.empty()) {
+        prepared = p->view();
+        before = &prepared;
+      }
+    }
   }
-  SDL_SetRenderTarget(renderer_, previous);
-  SDL_DestroyTexture(canvas);
+  if (before) {
+    // Turned by the canvas itself, exactly as SDL turns it (see blit::turn), into the
+    // cleared rectangle at the place SDL puts it; across orders when it was recut.
+    blit::TurnBox box = blit::turn(before->data, key.w, key.h, before->w, turn, key.flip & SDL_FLIP_HORIZONTAL,
+                                   key.flip & SDL_FLIP_VERTICAL, turned_);
+    read_back_.assign(static_cast<std::size_t>(cw) * ch, 0u);
+    int x0 = pad_x + box.x, y0 = pad_y + box.y;
+    for (int y = std::max(0, -y0); y < box.h && y0 + y < ch; ++y) {
+      const Uint32* from = turned_.data() + static_cast<std::size_t>(y) * box.w;
+      Uint32* to = read_back_.data() + static_cast<std::size_t>(y0 + y) * cw;
+      for (int x = std::max(0, -x0); x < box.w && x0 + x < cw; ++x) {
+        Uint32 p = from[x];
+        to[x0 + x] = recut ? (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16) : p;
+      }
+    }
+    ok = true;
+  } else {
+    SDL_Texture* canvas = SDL_CreateTexture(renderer_, kept_format, SDL_TEXTUREACCESS_TARGET, cw, ch);
+    if (!canvas) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    ok = SDL_SetRenderTarget(renderer_, canvas) == 0;
+    if (ok) {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      SDL_RenderClear(renderer_);
+      // Unblended, SDL copies the turned pixels onto the cleared target as they are.
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      SDL_FRect at{static_cast<float>(pad_x), static_cast<float>(pad_y), static_cast<float>(key.w),
+                   static_cast<float>(key.h)};
+      ok = SDL_RenderCopyExF(renderer_, texture, &src, &at, turn, nullptr, static_cast<SDL_RendererFlip>(key.flip)) ==
+           0;
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      read_back_.resize(static_cast<std::size_t>(cw) * ch);
+      ok = ok && SDL_RenderReadPixels(renderer_, nullptr, kept_format, read_back_.data(), cw * 4) == 0;
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_DestroyTexture(canvas);
+  }
   if (!ok) return nullptr;
 
   Copy copy;
@@ -491,31 +539,77 @@ const SdlCanvas::Copy* SdlCanvas::turned_copy(SDL_Texture* texture, const CopyKe
   if (copy.coverage.parts.empty()) return keep_copy(key, std::move(copy));  // nothing shows
   SDL_Rect box = copy.coverage.parts.front();
   for (const SDL_Rect& part : copy.coverage.parts) SDL_UnionRect(&box, &part, &box);
-  SDL_Texture* kept = SDL_CreateTexture(renderer_, kept_format, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
-  if (!kept) return nullptr;
-  SDL_UpdateTexture(kept, nullptr, read_back_.data() + static_cast<std::size_t>(box.y) * cw + box.x, cw * 4);
-  SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
   for (SDL_Rect& part : copy.coverage.parts) {
     part.x -= box.x;
     part.y -= box.y;
   }
-  copy.texture = kept;
+  copy.format = kept_format;
+  copy.words.resize(static_cast<std::size_t>(box.w) * box.h);
+  for (int y = 0; y < box.h; ++y)
+    std::copy_n(read_back_.data() + static_cast<std::size_t>(box.y + y) * cw + box.x, box.w,
+                copy.words.data() + static_cast<std::size_t>(y) * box.w);
   copy.pixels = static_cast<long>(box.w) * box.h;
   copy.w = box.w;
   copy.h = box.h;
   copy.x = box.x - pad_x;
   copy.y = box.y - pad_y;
+  // A texture only when SDL is to draw it: the canvas blends its words itself.
+  if (!keep_pixels_ && !texture_of(copy)) return nullptr;
+  return keep_copy(key, std::move(copy));
+}
+
+// Made on demand from the copy's words.
+SDL_Texture* SdlCanvas::texture_of(Copy& copy) {
+  if (copy.texture || copy.words.empty()) return copy.texture;
+  copy.texture = SDL_CreateTexture(renderer_, copy.format, SDL_TEXTUREACCESS_STATIC, copy.w, copy.h);
+  if (!copy.texture) return nullptr;
+  SDL_UpdateTexture(copy.texture, nullptr, copy.words.data(), copy.w * 4);
+  SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+  if (!keep_pixels_) copy.words = {};
+  return copy.texture;
+}
+
+// `src` of `texture` scaled (and cut) to key.w × key.h in ARGB8888, as SDL does before it
+// turns such a part; kept, since spinning pictures ask for it at every new turn.
+const SdlCanvas::Copy* SdlCanvas::prepared_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src) {
+  if (auto it = copies_.find(key); it != copies_.end()) {
+    it->second.last_used = frame_number_;
+    return &it->second;
+  }
+  SDL_Texture* target = SDL_CreateTexture(renderer_, kDrawFormat, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+  if (!target) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
+  Copy copy;
+  if (ok) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    copy.words.resize(static_cast<std::size_t>(key.w) * key.h);
+    ok = ok && SDL_RenderReadPixels(renderer_, nullptr, kDrawFormat, copy.words.data(), key.w * 4) == 0;
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_DestroyTexture(target);
+  if (!ok) return nullptr;
+  copy.format = kDrawFormat;
+  copy.pixels = static_cast<long>(key.w) * key.h;
+  copy.w = key.w;
+  copy.h = key.h;
   return keep_copy(key, std::move(copy));
 }
 
 // A turned copy with the tint in it, made on the second ask.
-const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(const Copy& turned, const CopyKey& key) {
+const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(Copy& turned, const CopyKey& key) {
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.last_used = frame_number_;
     return &it->second;
   }
   Uint32 format = kDrawFormat;
-  if (!asked_before(key) || SDL_QueryTexture(turned.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  if (!asked_before(key) || !texture_of(turned) ||
+      SDL_QueryTexture(turned.texture, &format, nullptr, nullptr, nullptr) != 0)
+    return nullptr;
   SDL_Texture* tinted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, turned.w, turned.h);
   if (!tinted) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -538,6 +632,10 @@ const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(const Copy& turned, const CopyK
   }
   SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
   copy.coverage = {true, opaque_parts(read_back_.data(), turned.w, turned.h, turned.w)};
+  if (keep_pixels_) {
+    copy.words = read_back_;
+    copy.format = format;
+  }
   copy.texture = tinted;
   copy.pixels = static_cast<long>(turned.w) * turned.h;
   copy.w = turned.w;
@@ -548,7 +646,32 @@ const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(const Copy& turned, const CopyK
 }
 
 void SdlCanvas::blit_covered(SDL_Texture* texture, const Coverage* coverage, const SDL_Rect& src,
-                             const SDL_FRect& dst) {
+                             const SDL_FRect& dst, const Pixels* pixels, SDL_Color mod) {
+  if (own_blits_ && pixels && pixels->data && fits(*pixels, src)) {
+    // As SDL's renderer places an unscaled copy: the rectangle's fields cut to whole pixels.
+    int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    if (!coverage || !coverage->known) {
+      int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+      if (w == src.w && h == src.h) {
+        own_blit(*pixels, src, {x, y, src.w, src.h}, mod, true);
+        return;
+      }
+      // Scaled: SDL stretches the part (linear, in the picture's format) to the cut size and
+      // blends that; the canvas has SDL stretch it and blends it itself.
+      if (w > 0 && h > 0 && static_cast<long>(w) * h <= kMaxCopyPixels / 4 && stretch(*pixels, src, w, h)) {
+        Pixels stretched{stretched_.data(), w, h, pixels->swapped};
+        own_blit(stretched, {0, 0, w, h}, {x, y, w, h}, mod, true);
+        return;
+      }
+    } else {
+      for (const SDL_Rect& part : coverage->parts) {
+        SDL_Rect cut;
+        if (SDL_IntersectRect(&part, &src, &cut)) own_blit(*pixels, cut, {x + cut.x - src.x, y + cut.y - src.y, cut.w, cut.h}, mod, true);
+      }
+      return;
+    }
+  }
+  if (!texture) return;
   if (!coverage || !coverage->known) {
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return;
@@ -560,6 +683,65 @@ void SdlCanvas::blit_covered(SDL_Texture* texture, const Coverage* coverage, con
     if (!SDL_IntersectRect(&part, &src, &cut)) continue;
     SDL_Rect to{x + cut.x - src.x, y + cut.y - src.y, cut.w, cut.h};
     SDL_RenderCopy(renderer_, texture, &cut, &to);
+  }
+}
+
+bool SdlCanvas::stretch(const Pixels& pixels, const SDL_Rect& src, int w, int h) {
+  Uint32 format = pixels.swapped ? kPixelFormat : kDrawFormat;
+  stretched_.resize(static_cast<std::size_t>(w) * h);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(pixels.data), pixels.w, pixels.h, 32,
+                                                         pixels.w * 4, format);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), w, h, 32, w * 4, format);
+  SDL_Rect part = src;
+  bool ok = from && to && SDL_SoftStretchLinear(from, &part, to, nullptr) == 0;
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  return ok;
+}
+
+void SdlCanvas::own_blit(const Pixels& pixels, SDL_Rect src, SDL_Rect dst, SDL_Color mod, bool blended) {
+  // Clipped as SDL_BlitSurface clips: the source to the picture, then the destination (the
+  // source's size at dst's corner) to the surface.
+  int w = src.w, h = src.h;
+  if (src.x < 0) {
+    w += src.x;
+    dst.x -= src.x;
+    src.x = 0;
+  }
+  w = std::min(w, pixels.w - src.x);
+  if (src.y < 0) {
+    h += src.y;
+    dst.y -= src.y;
+    src.y = 0;
+  }
+  h = std::min(h, pixels.h - src.y);
+  if (dst.x < 0) {
+    w += dst.x;
+    src.x -= dst.x;
+    dst.x = 0;
+  }
+  w = std::min(w, owned_surface_->w - dst.x);
+  if (dst.y < 0) {
+    h += dst.y;
+    src.y -= dst.y;
+    dst.y = 0;
+  }
+  h = std::min(h, owned_surface_->h - dst.y);
+  if (w <= 0 || h <= 0) return;
+  SDL_RenderFlush(renderer_);  // whatever SDL has queued lands first
+  int pitch = owned_surface_->pitch / 4;
+  Uint32* to = static_cast<Uint32*>(owned_surface_->pixels) + static_cast<std::ptrdiff_t>(dst.y) * pitch + dst.x;
+  const Uint32* from = pixels.data + static_cast<std::ptrdiff_t>(src.y) * pixels.w + src.x;
+  if (blended) {
+    blit::blend(to, pitch, from, pixels.w, w, h, pixels.swapped, blit::Mod{mod.r, mod.g, mod.b, mod.a});
+  } else if (!pixels.swapped) {
+    blit::copy(to, pitch, from, pixels.w, w, h);
+  } else {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        Uint32 p = from[static_cast<std::ptrdiff_t>(y) * pixels.w + x];
+        to[static_cast<std::ptrdiff_t>(y) * pitch + x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+      }
   }
 }
 
@@ -576,7 +758,7 @@ bool SdlCanvas::onto_untouched(const SDL_Rect& covers) {
 }
 
 void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint,
-                             double alpha, std::uint64_t source, const Coverage* coverage) {
+                             double alpha, std::uint64_t source, const Coverage* coverage, const Pixels* pixels) {
   if (!space_->visible) return;
   Uint8 a = alpha_byte(alpha);
   if (a == 0) return;
@@ -627,25 +809,29 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
       key.turn = std::bit_cast<std::uint64_t>(turn);
       key.flip = flip;
       key.smooth = m.axis_aligned();
-      if (const Copy* turned = turned_copy(texture, key, src)) {
+      if (Copy* found = turned_copy(texture, key, src, pixels)) {
         untouched_ = false;
-        if (!turned->texture) return;  // nothing of it shows
+        const Copy* turned = found;
+        if (turned->w == 0) return;  // nothing of it shows
         SDL_Color shown_mod = mod;
         if (tinted && static_cast<long>(turned->w) * turned->h >= kTintedCopyArea) {
           // As for unturned pictures below.
           key.kind = CopyKind::TurnedTinted;
           key.tint = Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24;
-          if (const Copy* with_tint = tinted_copy_of(*turned, key)) {
+          if (const Copy* with_tint = tinted_copy_of(*found, key)) {
             turned = with_tint;
             shown_mod = SDL_Color{255, 255, 255, 255};
           }
         }
-        SDL_SetTextureColorMod(turned->texture, shown_mod.r, shown_mod.g, shown_mod.b);
-        SDL_SetTextureAlphaMod(turned->texture, shown_mod.a);
+        if (turned->texture) {
+          SDL_SetTextureColorMod(turned->texture, shown_mod.r, shown_mod.g, shown_mod.b);
+          SDL_SetTextureAlphaMod(turned->texture, shown_mod.a);
+        }
         SDL_FRect at{static_cast<float>(static_cast<int>(dst.x) + turned->x),
                      static_cast<float>(static_cast<int>(dst.y) + turned->y), static_cast<float>(turned->w),
                      static_cast<float>(turned->h)};
-        blit_covered(turned->texture, &turned->coverage, SDL_Rect{0, 0, turned->w, turned->h}, at);
+        Pixels words = turned->view();
+        blit_covered(turned->texture, &turned->coverage, SDL_Rect{0, 0, turned->w, turned->h}, at, &words, shown_mod);
         return;
       }
     }
@@ -661,7 +847,14 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
       key.tint = Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24;
       key.ground = Uint32(ground_.r) | Uint32(ground_.g) << 8 | Uint32(ground_.b) << 16;
       if (const Copy* layer = scaled_copy(texture, key, part)) {
-        SDL_RenderCopyF(renderer_, layer->texture, scales ? nullptr : &src, &dst);
+        Pixels words = layer->view();
+        SDL_Rect from = scales ? SDL_Rect{0, 0, layer->w, layer->h} : src;
+        if (own_blits_ && words.data && fits(words, from) && static_cast<int>(dst.w) == from.w &&
+            static_cast<int>(dst.h) == from.h) {
+          own_blit(words, from, {static_cast<int>(dst.x), static_cast<int>(dst.y), from.w, from.h}, mod, false);
+        } else {
+          SDL_RenderCopyF(renderer_, layer->texture, scales ? nullptr : &src, &dst);
+        }
         return;
       }
     }
@@ -678,7 +871,8 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
       if (const Copy* copy = scaled_copy(texture, key, part)) {
         SDL_SetTextureColorMod(copy->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(copy->texture, 255);
-        blit_covered(copy->texture, &copy->coverage, scales ? SDL_Rect{0, 0, shown_w, shown_h} : src, dst);
+        Pixels words = copy->view();
+        blit_covered(copy->texture, &copy->coverage, scales ? SDL_Rect{0, 0, shown_w, shown_h} : src, dst, &words);
         return;
       }
     }
@@ -687,12 +881,13 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
       if (const Copy* scaled = scaled_copy(texture, key, src)) {
         SDL_SetTextureColorMod(scaled->texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(scaled->texture, mod.a);
-        blit_covered(scaled->texture, &scaled->coverage, SDL_Rect{0, 0, shown_w, shown_h}, dst);
+        Pixels words = scaled->view();
+        blit_covered(scaled->texture, &scaled->coverage, SDL_Rect{0, 0, shown_w, shown_h}, dst, &words, mod);
         return;
       }
     }
     if (flip == SDL_FLIP_NONE && turn == 0)
-      blit_covered(texture, exact_copies_ && !scales ? coverage : nullptr, src, dst);
+      blit_covered(texture, exact_copies_ && !scales ? coverage : nullptr, src, dst, scales ? nullptr : pixels, mod);
     else
       SDL_RenderCopyExF(renderer_, texture, &src, &dst, turn, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
@@ -723,8 +918,9 @@ void SdlCanvas::sprite(const Sprite& s, int frame, double x, double y, double xs
                      .after(Affine::rotate(angle))
                      .after(Affine::scale(xscale, yscale))
                      .after(Affine::translate(-s.xorigin, -s.yorigin));
+  Pixels words = ft->view();
   draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha,
-               frame_source(static_cast<int>(ft - frames_.data())), &ft->coverage);
+               frame_source(static_cast<int>(ft - frames_.data())), &ft->coverage, &words);
 }
 
 void SdlCanvas::sprite_stretched(const Sprite& s, int frame, double x, double y, double w, double h, Colour tint,
@@ -732,8 +928,9 @@ void SdlCanvas::sprite_stretched(const Sprite& s, int frame, double x, double y,
   const FrameTexture* ft = frame_texture(s, frame);
   if (!ft || ft->blank || !all_finite(x, y, w, h)) return;
   Affine local = Affine::translate(x, y).after(Affine::scale(w / ft->width, h / ft->height));
+  Pixels words = ft->view();
   draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha,
-               frame_source(static_cast<int>(ft - frames_.data())), &ft->coverage);
+               frame_source(static_cast<int>(ft - frames_.data())), &ft->coverage, &words);
 }
 
 void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, double xscale, double yscale,
@@ -752,6 +949,7 @@ void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, dou
   if (!(cols * rows <= kMaxTiles)) return;
 
   // A negative scale mirrors each tile within its own cell.
+  Pixels words = ft->view();
   double flip_dx = xscale < 0 ? tile_w : 0;
   double flip_dy = yscale < 0 ? tile_h : 0;
   for (long r = 0; r < static_cast<long>(rows); ++r) {
@@ -760,7 +958,7 @@ void SdlCanvas::sprite_tiled(const Sprite& s, int frame, double x, double y, dou
       double cell_y = y_start + r * tile_h;
       Affine local = Affine::translate(cell_x + flip_dx, cell_y + flip_dy).after(Affine::scale(xscale, yscale));
       draw_texture(ft->texture, ft->width, ft->height, local, tint, alpha,
-                   frame_source(static_cast<int>(ft - frames_.data())), &ft->coverage);
+                   frame_source(static_cast<int>(ft - frames_.data())), &ft->coverage, &words);
     }
   }
 }
@@ -912,8 +1110,9 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
                   : style.halign == HAlign::Center ? -line->width / 2.0
                                                    : -static_cast<double>(line->width);
     Affine place = block.after(Affine::translate(left, top + line_h * static_cast<double>(i)));
+    Pixels words{line->pixels.data(), line->width, line->height, true};
     draw_texture(line->texture, line->width, line->height, place, style.colour, style.alpha,
-                 line_source(line->serial));
+                 line_source(line->serial), nullptr, &words);
   }
 }
 

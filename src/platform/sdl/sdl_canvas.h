@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/affine.h"
+#include "platform/sdl/blit.h"
 #include "platform/canvas.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/text_cache.h"
@@ -81,6 +82,13 @@ class SdlCanvas final : public Canvas {
     bool known = false;  // false: blit the whole picture
     std::vector<SDL_Rect> parts;
   };
+  // A picture's own words, for the canvas's own blits onto its own surface; `swapped` when
+  // they are in the other channel order (ABGR8888).
+  struct Pixels {
+    const Uint32* data = nullptr;
+    int w = 0, h = 0;
+    bool swapped = false;
+  };
   struct FrameTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
@@ -88,11 +96,14 @@ class SdlCanvas final : public Canvas {
     bool made = false;   // asked for once: the texture (or its lack) is final
     bool blank = false;  // every pixel fully transparent: drawing it changes nothing
     Coverage coverage;
+    std::vector<Uint32> words;  // ARGB8888, kept when the canvas blits onto its own surface
+    Pixels view() const { return {words.data(), width, height, false}; }
   };
   // A picture made once from a part of a texture and kept: scaled to a size it is drawn at, a
   // layer of the backdrop, tinted and faded, or turned and mirrored. Sources are named by
   // frame number or text line serial, which stay unique while the copy lives.
-  enum class CopyKind : std::uint8_t { Scaled, Layer, Tinted, Turned, TurnedTinted };
+  // Prepared: a part scaled or cut as SDL does before turning it (its words only).
+  enum class CopyKind : std::uint8_t { Scaled, Layer, Tinted, Turned, TurnedTinted, Prepared };
   struct CopyKey {
     std::uint64_t source;
     int src_x, src_y, src_w, src_h;
@@ -126,6 +137,11 @@ class SdlCanvas final : public Canvas {
     // SDL would have turned it in.
     int x = 0, y = 0;
     Coverage coverage;
+    // Its words, when the canvas blits onto its own surface; then a turned copy gets a
+    // texture only if SDL must draw it.
+    std::vector<Uint32> words;
+    Uint32 format = 0;
+    Pixels view() const { return {words.data(), w, h, format == SDL_PIXELFORMAT_ABGR8888}; }
   };
   struct SpriteTextures {
     int first = 0;
@@ -148,15 +164,28 @@ class SdlCanvas final : public Canvas {
   bool clip_to_surface(int w, int h, int flip, SDL_Rect& src, SDL_FRect& dst) const;
   // `source` names the picture for the scaled copies (0: none are kept).
   // `coverage` is the texture's own, when known.
+  // `pixels`: the texture's own words, when known.
   void draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint, double alpha,
-                    std::uint64_t source = 0, const Coverage* coverage = nullptr);
+                    std::uint64_t source = 0, const Coverage* coverage = nullptr, const Pixels* pixels = nullptr);
   const Copy* scaled_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src);
-  const Copy* turned_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src);
-  const Copy* tinted_copy_of(const Copy& turned, const CopyKey& key);
-  const Copy* keep_copy(const CopyKey& key, Copy copy);
+  Copy* turned_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src, const Pixels* pixels);
+  const Copy* prepared_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src);
+  const Copy* tinted_copy_of(Copy& turned, const CopyKey& key);
+  SDL_Texture* texture_of(Copy& copy);
+  Copy* keep_copy(const CopyKey& key, Copy copy);
   bool asked_before(const CopyKey& key);
   // An unscaled blit of `src` to `dst` that skips what `coverage` says is transparent.
-  void blit_covered(SDL_Texture* texture, const Coverage* coverage, const SDL_Rect& src, const SDL_FRect& dst);
+  // With `pixels` on the canvas's own surface, the canvas blends them itself, as SDL would.
+  void blit_covered(SDL_Texture* texture, const Coverage* coverage, const SDL_Rect& src, const SDL_FRect& dst,
+                    const Pixels* pixels = nullptr, SDL_Color mod = {255, 255, 255, 255});
+  // SDL_BlitSurface of `src` of the picture to `dst` (its corner) on the own surface, clipped
+  // as SDL clips; blended or copied.
+  void own_blit(const Pixels& pixels, SDL_Rect src, SDL_Rect dst, SDL_Color mod, bool blended);
+  // `src` of the picture stretched to w × h into stretched_ by SDL's own linear stretch.
+  bool stretch(const Pixels& pixels, const SDL_Rect& src, int w, int h);
+  bool fits(const Pixels& pixels, const SDL_Rect& src) const {
+    return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= pixels.w && src.y + src.h <= pixels.h;
+  }
   bool onto_untouched(const SDL_Rect& covers);
   static std::uint64_t frame_source(int frame_index) { return static_cast<std::uint64_t>(frame_index) + 1; }
   static std::uint64_t line_source(std::uint64_t serial) { return serial | (1ull << 62); }
@@ -186,6 +215,11 @@ class SdlCanvas final : public Canvas {
   std::uint64_t frame_number_ = 0;
   // Copies stand in for SDL's own scaling only while the renderer draws in surface pixels.
   bool exact_copies_ = false;
+  // The offscreen software canvas keeps pictures' words and blends them onto its surface
+  // itself (the same arithmetic as SDL's blitter, in loops that do several pixels at once).
+  bool keep_pixels_ = false;
+  bool own_blits_ = false;
+  std::vector<Uint32> turned_, stretched_;
   std::vector<Uint32> read_back_;
   // Until something else is drawn, straight blits that do not overlap land on the cleared
   // surface alone, so each can be copied from a layer blended onto the clear colour once

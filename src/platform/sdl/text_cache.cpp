@@ -6,7 +6,8 @@ namespace isles {
 
 namespace {
 
-SDL_Texture* render_white_line(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int* w, int* h) {
+SDL_Texture* render_white_line(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, int* w, int* h,
+                               std::vector<std::uint32_t>* pixels) {
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!glyphs) return nullptr;
   // Lines are kept in ABGR8888, the channel order opposite to the software surface's, so SDL
@@ -20,6 +21,11 @@ SDL_Texture* render_white_line(SDL_Renderer* renderer, TTF_Font* font, const std
   if (texture) SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
   *w = surface->w;
   *h = surface->h;
+  pixels->resize(static_cast<std::size_t>(surface->w) * surface->h);
+  for (int y = 0; y < surface->h; ++y)
+    SDL_memcpy(pixels->data() + static_cast<std::size_t>(y) * surface->w,
+               static_cast<const Uint8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+               static_cast<std::size_t>(surface->w) * 4);
   SDL_FreeSurface(surface);
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -52,7 +58,8 @@ const TextCache::Line* TextCache::get(SDL_Renderer* renderer, void* font, std::s
 
   Entry entry{font, std::string(text), {}};
   entry.line.texture =
-      render_white_line(renderer, static_cast<TTF_Font*>(font), entry.text, &entry.line.width, &entry.line.height);
+      render_white_line(renderer, static_cast<TTF_Font*>(font), entry.text, &entry.line.width, &entry.line.height,
+                        &entry.line.pixels);
   if (!entry.line.texture) return nullptr;
   entry.line.serial = next_serial_++;
   entries_.push_front(std::move(entry));

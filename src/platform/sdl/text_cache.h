@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace isles {
 
@@ -22,6 +23,8 @@ class TextCache {
     // Never reused, unlike the texture's address once the line is evicted: it names the
     // line's scaled copies.
     std::uint64_t serial = 0;
+    // The same picture (ABGR8888, width × height), for the canvas's own blits.
+    std::vector<std::uint32_t> pixels;
   };
 
   // Bounded both by count and by pixels, because one long line at a big size weighs as
