@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/font.h"
 #include "platform/image.h"
@@ -29,6 +31,11 @@ void make_sprites_cached(SpriteBank& bank, const std::filesystem::path& dir);
 using PictureMaker = std::function<void(SpriteBank&)>;
 bool load_sprites(SpriteBank& bank, const std::filesystem::path& file, PictureMaker remake = make_sprites);
 bool save_sprites(const SpriteBank& bank, const std::filesystem::path& file);
+// Reads these frames (sprite, frame) of a bank loaded from the pictures' file on a thread of
+// its own, ahead of their being asked for: SpriteBank::pixels then hands them over at once.
+// What is read ahead is checked as any read is, and a frame asked for first is read as ever.
+// Nothing happens for a bank whose pictures are held in memory.
+void read_ahead(const SpriteBank& bank, const std::vector<std::pair<int, int>>& frames);
 
 // Every sound, with its length known at once; samples are made only when synthesize() runs.
 void make_sounds(SoundBank& bank);

@@ -7,13 +7,22 @@
 // is unexpected counts as missing: the pictures are made anew and the file written again. A
 // frame whose pixels do not add up makes the whole set anew in memory, which then serves
 // every frame, and writes the file again; so a stale or damaged file never shows.
+#include <unistd.h>
+
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "content/art.h"
@@ -208,8 +217,22 @@ bool get(std::FILE* f, T& v) {
   return std::fread(&v, sizeof v, 1, f) == 1;
 }
 
+class FileStore;
+
+// The stores of banks loaded from a file, by bank, so read_ahead finds a bank's.
+struct FileStores {
+  std::mutex mutex;
+  std::unordered_map<const SpriteBank*, FileStore*> by_bank;
+};
+FileStores& file_stores() {
+  static FileStores stores;
+  return stores;
+}
+
 // The frames' pixels, read from the open file when asked for. The file stays open, so a newer
-// file renamed over it meanwhile does not change what this run reads.
+// file renamed over it meanwhile does not change what this run reads. Frames named ahead are
+// read by a thread of its own (positioned reads, so it shares no file position), bounded so
+// that what waits to be taken stays small.
 class FileStore final : public PixelStore {
  public:
   FileStore(File file, std::filesystem::path path, std::vector<std::vector<FrameAt>> at,
@@ -220,26 +243,108 @@ class FileStore final : public PixelStore {
         sizes_(std::move(sizes)),
         remake_(std::move(remake)) {}
 
+  ~FileStore() override {
+    {
+      std::lock_guard lock(file_stores().mutex);
+      auto it = file_stores().by_bank.find(bank_);
+      if (it != file_stores().by_bank.end() && it->second == this) file_stores().by_bank.erase(it);
+    }
+    {
+      std::lock_guard lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_all();
+    if (reader_.joinable()) reader_.join();
+  }
+
   bool read(int sprite, int frame, Image& out) override {
-    if (sprite < 0 || sprite >= static_cast<int>(at_.size())) return false;
-    if (frame < 0 || frame >= static_cast<int>(at_[sprite].size())) return false;
+    if (!known(sprite, frame)) return false;
     const auto [w, h] = sizes_[sprite][frame];
+    {
+      std::lock_guard lock(mutex_);
+      if (auto it = ready_.find({sprite, frame}); it != ready_.end()) {
+        out = std::move(it->second);
+        ready_bytes_ -= frame_bytes(w, h);
+        ready_.erase(it);
+        wake_.notify_all();
+        return true;
+      }
+    }
     if (!remade_ && from_file(at_[sprite][frame], w, h, out)) return true;
     return from_remade(sprite, frame, w, h, out);
   }
 
+  // Found by read_ahead under this bank from now on.
+  void serve(const SpriteBank& bank) {
+    bank_ = &bank;
+    std::lock_guard lock(file_stores().mutex);
+    file_stores().by_bank[bank_] = this;
+  }
+
+  void read_ahead(const std::vector<std::pair<int, int>>& frames) {
+    if (remade_ || !file_) return;
+    {
+      // A new list replaces the last: what of it was never asked for (frames drawn before it
+      // came) is let go.
+      std::lock_guard lock(mutex_);
+      wanted_.clear();
+      ready_.clear();
+      ready_bytes_ = 0;
+      for (const auto& f : frames)
+        if (known(f.first, f.second)) wanted_.push_back(f);
+    }
+    if (!reader_.joinable()) reader_ = std::thread([this] { read_wanted(); });
+    wake_.notify_all();
+  }
+
  private:
-  bool from_file(const FrameAt& at, int w, int h, Image& out) {
+  // Read ahead and not taken yet: past this the reader waits.
+  static constexpr std::size_t kMostReadyBytes = 32u << 20;
+
+  bool known(int sprite, int frame) const {
+    return sprite >= 0 && sprite < static_cast<int>(at_.size()) && frame >= 0 &&
+           frame < static_cast<int>(at_[sprite].size());
+  }
+  static std::size_t frame_bytes(int w, int h) { return static_cast<std::size_t>(w) * h * sizeof(std::uint32_t); }
+
+  bool from_file(const FrameAt& at, int w, int h, Image& out) const {
     out = Image(w, h);
-    std::size_t bytes = out.pixels.size() * sizeof(std::uint32_t);
-    if (std::fseek(file_.get(), static_cast<long>(at.offset), SEEK_SET) != 0) return false;
-    if (bytes > 0 && std::fread(out.pixels.data(), 1, bytes, file_.get()) != bytes) return false;
+    std::size_t bytes = frame_bytes(w, h);
+    auto* into = reinterpret_cast<char*>(out.pixels.data());
+    for (std::size_t done = 0; done < bytes;) {
+      ssize_t got = ::pread(fileno(file_.get()), into + done, bytes - done, static_cast<off_t>(at.offset + done));
+      if (got <= 0) return false;
+      done += static_cast<std::size_t>(got);
+    }
     return sum_of(out) == at.sum;
+  }
+
+  void read_wanted() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return quit_ || (!wanted_.empty() && ready_bytes_ < kMostReadyBytes); });
+      if (quit_) return;
+      auto [sprite, frame] = wanted_.front();
+      wanted_.pop_front();
+      if (ready_.count({sprite, frame})) continue;
+      const auto [w, h] = sizes_[sprite][frame];
+      lock.unlock();
+      Image image;
+      bool ok = from_file(at_[sprite][frame], w, h, image);  // a damaged frame is left to read()
+      lock.lock();
+      if (ok && ready_.emplace(std::pair{sprite, frame}, std::move(image)).second) ready_bytes_ += frame_bytes(w, h);
+    }
   }
 
   // Damage the index could not show: the set is made anew, once, and serves from then on.
   bool from_remade(int sprite, int frame, int w, int h, Image& out) {
     if (!remade_) {
+      {
+        std::lock_guard lock(mutex_);
+        quit_ = true;  // the reader stops before the file it reads is closed
+      }
+      wake_.notify_all();
+      if (reader_.joinable()) reader_.join();
       remade_ = std::make_unique<SpriteBank>();
       if (remake_) remake_(*remade_);
       file_.reset();
@@ -257,6 +362,15 @@ class FileStore final : public PixelStore {
   std::vector<std::vector<std::pair<int, int>>> sizes_;
   PictureMaker remake_;
   std::unique_ptr<SpriteBank> remade_;
+  const SpriteBank* bank_ = nullptr;
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::pair<int, int>> wanted_;
+  std::map<std::pair<int, int>, Image> ready_;
+  std::size_t ready_bytes_ = 0;
+  bool quit_ = false;
+  std::thread reader_;
 };
 
 }  // namespace
@@ -305,8 +419,19 @@ bool load_sprites(SpriteBank& bank, const std::filesystem::path& file, PictureMa
     bank = SpriteBank();
     return false;
   }
-  bank.set_store(std::make_unique<FileStore>(std::move(f), file, std::move(at), std::move(sizes), std::move(remake)));
+  auto store = std::make_unique<FileStore>(std::move(f), file, std::move(at), std::move(sizes), std::move(remake));
+  store->serve(bank);
+  bank.set_store(std::move(store));
   return true;
+}
+
+void read_ahead(const SpriteBank& bank, const std::vector<std::pair<int, int>>& frames) {
+  FileStore* store = nullptr;
+  {
+    std::lock_guard lock(file_stores().mutex);
+    if (auto it = file_stores().by_bank.find(&bank); it != file_stores().by_bank.end()) store = it->second;
+  }
+  if (store) store->read_ahead(frames);
 }
 
 bool save_sprites(const SpriteBank& bank, const std::filesystem::path& file) {

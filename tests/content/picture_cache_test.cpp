@@ -234,6 +234,31 @@ TEST_F(PictureCache, DamagedPixelsAreMadeAnewWhenRead) {
   EXPECT_TRUE(bytes() == good);
 }
 
+// Frames read ahead on the store's own thread are the file's, checked as any read: a damaged
+// one is still found and the set made anew, once. A bank held in memory ignores the call.
+TEST_F(PictureCache, FramesReadAheadAreTheFilesAndStillChecked) {
+  std::vector<std::pair<int, int>> every;
+  for (int i = 0; i < made().size(); ++i)
+    for (int k = 0; k < made().get(i)->frame_count(); ++k) every.emplace_back(i, k);
+  read_ahead(made(), every);
+  ASSERT_TRUE(save_sprites(made(), file()));
+  const std::vector<char> good = bytes();
+  for (bool damage : {false, true}) {
+    std::vector<char> b = good;
+    if (damage) b[b.size() / 2] ^= 0x10;
+    write(b);
+    SpriteBank bank;
+    ASSERT_TRUE(load_sprites(bank, file(), copy_made));
+    read_ahead(bank, every);
+    remakes = 0;
+    expect_same(made(), bank);
+    EXPECT_EQ(remakes, damage ? 1 : 0);
+  }
+  SpriteBank dropped;  // destroyed while its reader still has frames to read
+  ASSERT_TRUE(load_sprites(dropped, file(), copy_made));
+  read_ahead(dropped, every);
+}
+
 TEST_F(PictureCache, MissingOrUnreadableFolderStillMakesThePictures) {
   SpriteBank none;
   EXPECT_FALSE(load_sprites(none, dir_ / "absent.bin"));

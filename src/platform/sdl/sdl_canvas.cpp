@@ -250,6 +250,14 @@ const SdlCanvas::FrameTexture* SdlCanvas::frame_texture(const Sprite& s, int fra
   return ft.texture ? &ft : nullptr;
 }
 
+bool SdlCanvas::make_texture_ahead(const Sprite& s, int frame) {
+  if (s.texture_id < 0 || s.texture_id >= static_cast<int>(sprites_.size())) return false;
+  const SpriteTextures& entry = sprites_[s.texture_id];
+  if (frame < 0 || frame >= entry.count || frames_[entry.first + frame].made) return false;
+  frame_texture(s, frame);
+  return frames_[entry.first + frame].made;
+}
+
 // --- Frames and spaces -------------------------------------------------------------------
 
 SdlCanvas::SpaceMap SdlCanvas::make_space(const Affine& to_surface) const {

@@ -60,6 +60,11 @@ class SdlCanvas final : public Canvas {
     upload_listener_ = std::move(listener);
   }
 
+  // Makes a frame's texture now, as its first draw would have (the same texture), so that a
+  // picture about to show costs its first draw nothing. True when this call made it; false
+  // when it was made before or the frame is not one of the uploaded bank's.
+  bool make_texture_ahead(const Sprite& s, int frame);
+
   // The picture drawn so far, in Image pixel order.
   bool read_pixels(Image* out);
   int surface_width() const { return surface_w_; }

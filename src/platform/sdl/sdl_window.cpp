@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace isles {
 
@@ -9,6 +11,58 @@ namespace {
 // One pump never takes more than this many events, so a flood cannot stall a frame; the
 // rest wait for the next frame.
 constexpr int kMaxEventsPerPump = 4096;
+
+// A software OpenGL driver compiles a program for each drawing state the first time it is
+// used (texture format, whether a texture's sides are powers of two, the primitive...): tens
+// of milliseconds each under load, enough to make the first frames of a level late. So each
+// state the canvas uses on such a renderer is drawn once, into one pixel, before the first
+// frame (which clears the picture). The driver also keeps the programs on disk, so later
+// launches pay less.
+void warm_drawing_states(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return;
+  // Sprites are ARGB8888, text lines ABGR8888; every texture is blended and filtered.
+  constexpr std::array<Uint32, 2> kFormats = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888};
+  constexpr std::array<std::array<int, 2>, 4> kSides = {{{2, 2}, {3, 2}, {2, 3}, {3, 3}}};
+  const std::array<std::uint32_t, 9> white = {~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+  const int corners[6] = {0, 1, 2, 0, 2, 3};
+  const SDL_FRect dot{0, 0, 1, 1};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  for (Uint32 format : kFormats)
+    for (const auto& side : kSides) {
+      SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, side[0], side[1]);
+      if (!t) continue;
+      SDL_UpdateTexture(t, nullptr, white.data(), side[0] * 4);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      for (Uint8 mod : {Uint8{255}, Uint8{128}}) {  // plain, and tinted and faded
+        SDL_SetTextureColorMod(t, mod, 255, mod);
+        SDL_SetTextureAlphaMod(t, mod);
+        SDL_RenderCopyF(renderer, t, nullptr, &dot);
+        SDL_RenderCopyExF(renderer, t, nullptr, &dot, 30, nullptr, SDL_FLIP_HORIZONTAL);
+        SDL_Vertex quad[4] = {{{0, 0}, {255, 255, 255, mod}, {0, 0}},
+                              {{1, 0}, {255, 255, 255, mod}, {1, 0}},
+                              {{1, 1}, {255, 255, 255, mod}, {1, 1}},
+                              {{0, 1}, {255, 255, 255, mod}, {0, 1}}};
+        SDL_RenderGeometry(renderer, t, quad, 4, corners, 6);
+      }
+      SDL_RenderFlush(renderer);  // the draws reach the driver while the texture lives
+      SDL_DestroyTexture(t);
+    }
+  // Shapes: rectangles, line loops and lines, triangle fans.
+  SDL_SetRenderDrawColor(renderer, 255, 255, 255, 128);
+  SDL_RenderFillRectF(renderer, &dot);
+  const SDL_FPoint loop[3] = {{0, 0}, {1, 0}, {1, 1}};
+  SDL_RenderDrawLinesF(renderer, loop, 3);
+  SDL_RenderDrawLineF(renderer, 0, 0, 1, 1);
+  const SDL_Vertex fan[3] = {{{0, 0}, {255, 255, 255, 128}, {0, 0}},
+                             {{1, 0}, {255, 255, 255, 128}, {0, 0}},
+                             {{1, 1}, {255, 255, 255, 128}, {0, 0}}};
+  SDL_RenderGeometry(renderer, nullptr, fan, 3, nullptr, 0);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderFlush(renderer);
+}
 
 }  // namespace
 
@@ -35,6 +89,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int w, int 
   if (!window->renderer_)  // no graphics driver: still playable, drawn by the processor
     window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!window->renderer_) return fail("cannot make a renderer");
+  warm_drawing_states(window->renderer_);
 
   window->canvas_ = std::make_unique<SdlCanvas>(window->renderer_, fonts);
   window->system_ = std::make_unique<SdlSystem>(window->window_, window->renderer_);
