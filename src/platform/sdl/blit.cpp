@@ -52,7 +52,7 @@ inline std::uint32_t blend_swapped(std::uint32_t s, std::uint32_t d) {
 // SDL's compiled modulate-and-blend loop: tint and fade by / 255, premultiply by / 255,
 // then d = s + (255 − a) · d / 255 in every channel, alpha too. (A tint of 255 and an alpha
 // of 255 change nothing in it, so one formula serves every flag SDL sets.)
-inline std::uint32_t blend_modulated(std::uint32_t s, std::uint32_t d, Mod m) {
+inline std::uint32_t modulated_pixel(std::uint32_t s, std::uint32_t d, Mod m) {
   std::uint32_t sr = (s >> 16) & 0xffu, sg = (s >> 8) & 0xffu, sb = s & 0xffu, sa = s >> 24;
   std::uint32_t dr = (d >> 16) & 0xffu, dg = (d >> 8) & 0xffu, db = d & 0xffu, da = d >> 24;
   sr = sr * m.r / 255;
@@ -131,7 +131,7 @@ void rows_same(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int 
   }
 }
 
-// Two pixels in 16-bit lanes, blended as blend_modulated does; `mod` holds the tint and the
+// Two pixels in 16-bit lanes, blended as modulated_pixel does; `mod` holds the tint and the
 // alpha in each pixel's lanes.
 inline __m128i modulated_lanes(__m128i s, __m128i d, __m128i mod) {
   const __m128i alpha_lane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
@@ -165,7 +165,7 @@ void rows_modulated(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src,
       __m128i hi = modulated_lanes(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), mod);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
     }
-    for (; x < w; ++x) d[x] = blend_modulated(swapped ? swap_order(s[x]) : s[x], d[x], m);
+    for (; x < w; ++x) d[x] = modulated_pixel(swapped ? swap_order(s[x]) : s[x], d[x], m);
   }
 }
 
@@ -177,13 +177,24 @@ void blend_reference(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src
                      bool swapped, Mod mod) {
   if (!mod.none()) {
     rows(dst, dst_pitch, src, src_pitch, w, h, [&](std::uint32_t s, std::uint32_t d) {
-      return blend_modulated(swapped ? swap_order(s) : s, d, mod);
+      return modulated_pixel(swapped ? swap_order(s) : s, d, mod);
     });
   } else if (swapped) {
     rows(dst, dst_pitch, src, src_pitch, w, h, blend_swapped);
   } else {
     rows(dst, dst_pitch, src, src_pitch, w, h, blend_same);
   }
+}
+
+void blend_modulated(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h,
+                     bool swapped, Mod mod) {
+#if defined(__SSE2__)
+  rows_modulated(dst, dst_pitch, src, src_pitch, w, h, swapped, mod);
+#else
+  rows(dst, dst_pitch, src, src_pitch, w, h, [&](std::uint32_t s, std::uint32_t d) {
+    return modulated_pixel(swapped ? swap_order(s) : s, d, mod);
+  });
+#endif
 }
 
 void blend(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h, bool swapped,

@@ -20,6 +20,10 @@ struct Mod {
 // with one, its compiled modulate-and-blend loop. Pitches are in pixels.
 void blend(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h, bool swapped,
            Mod mod);
+// SDL's modulate-and-blend loop whatever the tint (also its loop for textured triangles),
+// where an untinted blend would take its per-pixel alpha loops.
+void blend_modulated(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h,
+                     bool swapped, Mod mod);
 // The same block copied without blending (SDL's blend mode none, same order).
 void copy(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h);
 
