@@ -12,11 +12,6 @@ namespace isles::blit {
 
 namespace {
 
-// The lowest and the third byte swapped: the other channel order.
-inline std::uint32_t swap_order(std::uint32_t p) {
-  return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
-}
-
 // SDL's per-pixel alpha loop between pictures of the same order (its MMX one): each channel
 // weighed by alpha and by 255 − alpha, each product cut by >> 8; alpha weighs 255 there, so
 // opaque and clear pixels are taken and left whole.
@@ -176,9 +171,8 @@ void rows_modulated(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src,
 void blend_reference(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h,
                      bool swapped, Mod mod) {
   if (!mod.none()) {
-    rows(dst, dst_pitch, src, src_pitch, w, h, [&](std::uint32_t s, std::uint32_t d) {
-      return modulated_pixel(swapped ? swap_order(s) : s, d, mod);
-    });
+    rows(dst, dst_pitch, src, src_pitch, w, h,
+         [&](std::uint32_t s, std::uint32_t d) { return modulated_pixel(swapped ? swap_order(s) : s, d, mod); });
   } else if (swapped) {
     rows(dst, dst_pitch, src, src_pitch, w, h, blend_swapped);
   } else {
@@ -191,9 +185,8 @@ void blend_modulated(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src
 #if defined(__SSE2__)
   rows_modulated(dst, dst_pitch, src, src_pitch, w, h, swapped, mod);
 #else
-  rows(dst, dst_pitch, src, src_pitch, w, h, [&](std::uint32_t s, std::uint32_t d) {
-    return modulated_pixel(swapped ? swap_order(s) : s, d, mod);
-  });
+  rows(dst, dst_pitch, src, src_pitch, w, h,
+       [&](std::uint32_t s, std::uint32_t d) { return modulated_pixel(swapped ? swap_order(s) : s, d, mod); });
 #endif
 }
 
@@ -257,10 +250,25 @@ TurnBox turn(const std::uint32_t* src, int w, int h, int pitch, double angle, bo
     std::ptrdiff_t incx = 0, incy = 0;
     int signx = 1, signy = 1;
     switch (quarter) {
-      case 0: incx = step; incy = row - static_cast<std::ptrdiff_t>(w) * incx; break;
-      case 1: incx = -row; incy = step - incx * h; signy = -1; break;
-      case 2: incx = -step; incy = -static_cast<std::ptrdiff_t>(w) * incx - row; signx = signy = -1; break;
-      default: incx = row; incy = -incx * h - step; signx = -1; break;
+      case 0:
+        incx = step;
+        incy = row - static_cast<std::ptrdiff_t>(w) * incx;
+        break;
+      case 1:
+        incx = -row;
+        incy = step - incx * h;
+        signy = -1;
+        break;
+      case 2:
+        incx = -step;
+        incy = -static_cast<std::ptrdiff_t>(w) * incx - row;
+        signx = signy = -1;
+        break;
+      default:
+        incx = row;
+        incy = -incx * h - step;
+        signx = -1;
+        break;
     }
     if (flip_x) signx = -signx;
     if (flip_y) signy = -signy;
@@ -283,7 +291,8 @@ TurnBox turn(const std::uint32_t* src, int w, int h, int pitch, double angle, bo
     int sdy = static_cast<int>((isin * src_x + icos * src_y) + fy - half);
     for (int x = 0; x < box.w; ++x, sdx += icos, sdy += isin, ++dp) {
       int dx = sdx >> 16, dy = sdy >> 16;
-      if (static_cast<unsigned>(dx) < static_cast<unsigned>(w) && static_cast<unsigned>(dy) < static_cast<unsigned>(h)) {
+      if (static_cast<unsigned>(dx) < static_cast<unsigned>(w) &&
+          static_cast<unsigned>(dy) < static_cast<unsigned>(h)) {
         if (flip_x) dx = w - 1 - dx;
         if (flip_y) dy = h - 1 - dy;
         *dp = src[static_cast<std::ptrdiff_t>(dy) * pitch + dx];

@@ -10,6 +10,11 @@
 
 namespace isles::blit {
 
+// A word in the other channel order: the lowest and the third byte swapped.
+inline std::uint32_t swap_order(std::uint32_t p) {
+  return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+}
+
 struct Mod {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
   bool none() const { return (r & g & b & a) == 255; }

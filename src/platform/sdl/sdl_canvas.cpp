@@ -506,8 +506,7 @@ SdlCanvas::Copy* SdlCanvas::turned_copy(SDL_Texture* texture, const CopyKey& key
       const Uint32* from = turned_.data() + static_cast<std::size_t>(y) * box.w;
       Uint32* to = read_back_.data() + static_cast<std::size_t>(y0 + y) * cw;
       for (int x = std::max(0, -x0); x < box.w && x0 + x < cw; ++x) {
-        Uint32 p = from[x];
-        to[x0 + x] = recut ? (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16) : p;
+        to[x0 + x] = recut ? blit::swap_order(from[x]) : from[x];
       }
     }
     ok = true;
@@ -668,7 +667,8 @@ void SdlCanvas::blit_covered(SDL_Texture* texture, const Coverage* coverage, con
     } else {
       for (const SDL_Rect& part : coverage->parts) {
         SDL_Rect cut;
-        if (SDL_IntersectRect(&part, &src, &cut)) own_blit(*pixels, cut, {x + cut.x - src.x, y + cut.y - src.y, cut.w, cut.h}, mod, true);
+        if (SDL_IntersectRect(&part, &src, &cut))
+          own_blit(*pixels, cut, {x + cut.x - src.x, y + cut.y - src.y, cut.w, cut.h}, mod, true);
       }
       return;
     }
@@ -741,8 +741,8 @@ void SdlCanvas::own_blit(const Pixels& pixels, SDL_Rect src, SDL_Rect dst, SDL_C
   } else {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
-        Uint32 p = from[static_cast<std::ptrdiff_t>(y) * pixels.w + x];
-        to[static_cast<std::ptrdiff_t>(y) * pitch + x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+        to[static_cast<std::ptrdiff_t>(y) * pitch + x] =
+            blit::swap_order(from[static_cast<std::ptrdiff_t>(y) * pixels.w + x]);
       }
   }
 }

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/affine.h"
-#include "platform/sdl/blit.h"
 #include "platform/canvas.h"
+#include "platform/sdl/blit.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/text_cache.h"
 
@@ -185,7 +185,8 @@ class SdlCanvas final : public Canvas {
   bool stretch(const Pixels& pixels, const SDL_Rect& src, int w, int h);
   bool sheared_blit(SDL_Texture* texture, SDL_Vertex* quad, const int* indices, const Pixels& pixels, SDL_Color mod);
   bool fits(const Pixels& pixels, const SDL_Rect& src) const {
-    return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= pixels.w && src.y + src.h <= pixels.h;
+    return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= pixels.w &&
+           src.y + src.h <= pixels.h;
   }
   bool onto_untouched(const SDL_Rect& covers);
   static std::uint64_t frame_source(int frame_index) { return static_cast<std::uint64_t>(frame_index) + 1; }
