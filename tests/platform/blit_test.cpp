@@ -30,8 +30,8 @@ std::vector<std::uint32_t> random_words(std::mt19937& rng, int n) {
 }
 
 // SDL_BlitSurface of `src` (w × h, in `format`) onto `dst` (w × h, ARGB8888).
-void sdl_blend(std::vector<std::uint32_t>& dst, std::vector<std::uint32_t>& src, int w, int h, Uint32 format,
-               Mod mod, SDL_BlendMode mode) {
+void sdl_blend(std::vector<std::uint32_t>& dst, std::vector<std::uint32_t>& src, int w, int h, Uint32 format, Mod mod,
+               SDL_BlendMode mode) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(src.data(), w, h, 32, w * 4, format);
   SDL_Surface* d = SDL_CreateRGBSurfaceWithFormatFrom(dst.data(), w, h, 32, w * 4, kSurface);
   ASSERT_TRUE(s && d) << SDL_GetError();
@@ -51,7 +51,8 @@ std::size_t first_difference(const std::vector<std::uint32_t>& a, const std::vec
 
 TEST(Blit, BlendsAsSdlDoesForEveryOrderTintAndAlpha) {
   std::mt19937 rng(7);
-  const Mod mods[] = {{}, {255, 255, 255, 128}, {255, 0, 90, 255}, {17, 200, 255, 3}, {0, 0, 0, 0}, {254, 1, 255, 254}};
+  const Mod mods[] = {{},           {255, 255, 255, 128}, {255, 0, 90, 255}, {17, 200, 255, 3},
+                      {0, 0, 0, 0}, {254, 1, 255, 254}};
   // Widths that leave every remainder past the four-pixel steps.
   for (int w : {1, 3, 4, 37, 64}) {
     for (bool swapped : {false, true}) {
@@ -60,7 +61,8 @@ TEST(Blit, BlendsAsSdlDoesForEveryOrderTintAndAlpha) {
         auto src = random_words(rng, w * h);
         auto dst = random_words(rng, w * h);
         auto expected = dst, fast = dst, plain = dst;
-        sdl_blend(expected, src, w, h, swapped ? Uint32(SDL_PIXELFORMAT_ABGR8888) : kSurface, mod, SDL_BLENDMODE_BLEND);
+        sdl_blend(expected, src, w, h, swapped ? Uint32(SDL_PIXELFORMAT_ABGR8888) : kSurface, mod,
+                  SDL_BLENDMODE_BLEND);
         blend(fast.data(), w, src.data(), w, w, h, swapped, mod);
         blend_reference(plain.data(), w, src.data(), w, w, h, swapped, mod);
         std::size_t at = first_difference(expected, fast);
@@ -79,12 +81,14 @@ TEST(Blit, EveryChannelAndAlphaPairRoundsAsSdl) {
   std::vector<std::uint32_t> src(256 * 256);
   for (int a = 0; a < 256; ++a)
     for (int c = 0; c < 256; ++c)
-      src[a * 256 + c] = std::uint32_t(a) << 24 | std::uint32_t(c) << 16 | std::uint32_t(255 - c) << 8 | (c * 7 & 255);
+      src[a * 256 + c] =
+          std::uint32_t(a) << 24 | std::uint32_t(c) << 16 | std::uint32_t(255 - c) << 8 | (c * 7 & 255);
   for (std::uint32_t ground : {0xff000000u, 0xffffffffu, 0x80402010u, 0x00000000u}) {
     for (Mod mod : {Mod{}, Mod{255, 255, 255, 200}, Mod{100, 255, 7, 255}}) {
       for (bool swapped : {false, true}) {
         std::vector<std::uint32_t> expected(src.size(), ground), ours(src.size(), ground);
-        sdl_blend(expected, src, 256, 256, swapped ? Uint32(SDL_PIXELFORMAT_ABGR8888) : kSurface, mod, SDL_BLENDMODE_BLEND);
+        sdl_blend(expected, src, 256, 256, swapped ? Uint32(SDL_PIXELFORMAT_ABGR8888) : kSurface, mod,
+                  SDL_BLENDMODE_BLEND);
         blend(ours.data(), 256, src.data(), 256, 256, 256, swapped, mod);
         std::size_t at = first_difference(expected, ours);
         ASSERT_EQ(at, expected.size()) << "ground " << std::hex << ground << " src " << src[at] << " sdl "
@@ -131,8 +135,8 @@ TEST(Blit, TurnsAsSdlsSoftwareRendererDoes) {
       const int pad = 40;
       SDL_FRect at{float(pad), float(pad), float(w), float(h)};
       SDL_Rect whole{0, 0, w, h};
-      ASSERT_EQ(SDL_RenderCopyExF(renderer, texture, &whole, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip)),
-                0);
+      ASSERT_EQ(
+          SDL_RenderCopyExF(renderer, texture, &whole, &at, angle, nullptr, static_cast<SDL_RendererFlip>(flip)), 0);
       SDL_DestroyTexture(texture);
 
       std::vector<std::uint32_t> turned;

@@ -560,6 +560,7 @@ TEST_F(CanvasTest, KeptCopiesLayersAndCutBlitsDrawTheSamePixels) {
     double alpha;
     bool tiled_first;  // a backdrop of tiles before the sprite
     const char* text;
+    double view_angle = 0, h_factor = 1;  // turned and squeezed: sheared pictures
   };
   // clang-format off
   const Case cases[] = {
@@ -576,6 +577,9 @@ TEST_F(CanvasTest, KeptCopiesLayersAndCutBlitsDrawTheSamePixels) {
       {"scaled, turned, faded",       true, 90, 50, 1.7, 0.8, 71, kWhite, 0.6, false, nullptr},
       {"mirrored, cut by the edge",   false, 5, 50, -2.2, 1.5, 0, kGreen, 0.9, false, nullptr},
       {"turned text",                 false, 60, 40, 1, 1, 25, kWhite, 1, false, "Ab#cd"},
+      {"sheared, tinted, faded",      true, 90, 50, 1.4, 0.9, 30, kRed, 0.6, false, nullptr, 20, 0.6},
+      {"sheared, untinted",           false, 90, 50, 2, 2, 0, kWhite, 1, false, nullptr, -35, -0.7},
+      {"sheared text, cut by the edge", false, 150, 10, 1.2, 1, 10, kGreen, 0.8, false, "Ab#cd", 15, 0.5},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -586,6 +590,8 @@ TEST_F(CanvasTest, KeptCopiesLayersAndCutBlitsDrawTheSamePixels) {
       for (int frame = 0; frame < 4; ++frame) {
         FrameSetup setup = setup_;
         setup.clear_colour = make_colour(20, 40, 60);
+        setup.view_angle = c.view_angle;
+        setup.h_factor = c.h_factor;
         canvas_->begin_frame(setup);
         if (c.tiled_first) canvas_->sprite_tiled(sprite(tile), 0, frame * 3.4, 1.2, 1.3, 1.1, kRed, 0.6);
         canvas_->sprite(sprite(c.hoop ? hoop : pic), 0, c.x + frame * 0.7, c.y, c.xscale, c.yscale, c.angle, c.tint,
@@ -602,7 +608,9 @@ TEST_F(CanvasTest, KeptCopiesLayersAndCutBlitsDrawTheSamePixels) {
         pictures[keep].push_back(picture());
       }
     }
-    EXPECT_GT(canvas_->scaled_cache_size(), 0u);
+    if (c.h_factor == 1) {
+      EXPECT_GT(canvas_->scaled_cache_size(), 0u);  // sheared pictures keep none
+    }
     for (int frame = 0; frame < 4; ++frame)
       EXPECT_TRUE(pictures[0][frame].pixels == pictures[1][frame].pixels) << "frame " << frame;
   }

@@ -12,11 +12,6 @@ namespace isles::blit {
 
 namespace {
 
-// The lowest and the third byte swapped: the other channel order.
-inline std::uint32_t swap_order(std::uint32_t p) {
-  return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
-}
-
 // SDL's per-pixel alpha loop between pictures of the same order (its MMX one): each channel
 // weighed by alpha and by 255 − alpha, each product cut by >> 8; alpha weighs 255 there, so
 // opaque and clear pixels are taken and left whole.
@@ -52,7 +47,7 @@ inline std::uint32_t blend_swapped(std::uint32_t s, std::uint32_t d) {
 // SDL's compiled modulate-and-blend loop: tint and fade by / 255, premultiply by / 255,
 // then d = s + (255 − a) · d / 255 in every channel, alpha too. (A tint of 255 and an alpha
 // of 255 change nothing in it, so one formula serves every flag SDL sets.)
-inline std::uint32_t blend_modulated(std::uint32_t s, std::uint32_t d, Mod m) {
+inline std::uint32_t modulated_pixel(std::uint32_t s, std::uint32_t d, Mod m) {
   std::uint32_t sr = (s >> 16) & 0xffu, sg = (s >> 8) & 0xffu, sb = s & 0xffu, sa = s >> 24;
   std::uint32_t dr = (d >> 16) & 0xffu, dg = (d >> 8) & 0xffu, db = d & 0xffu, da = d >> 24;
   sr = sr * m.r / 255;
@@ -131,7 +126,7 @@ void rows_same(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int 
   }
 }
 
-// Two pixels in 16-bit lanes, blended as blend_modulated does; `mod` holds the tint and the
+// Two pixels in 16-bit lanes, blended as modulated_pixel does; `mod` holds the tint and the
 // alpha in each pixel's lanes.
 inline __m128i modulated_lanes(__m128i s, __m128i d, __m128i mod) {
   const __m128i alpha_lane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
@@ -165,7 +160,7 @@ void rows_modulated(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src,
       __m128i hi = modulated_lanes(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero), mod);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
     }
-    for (; x < w; ++x) d[x] = blend_modulated(swapped ? swap_order(s[x]) : s[x], d[x], m);
+    for (; x < w; ++x) d[x] = modulated_pixel(swapped ? swap_order(s[x]) : s[x], d[x], m);
   }
 }
 
@@ -176,14 +171,23 @@ void rows_modulated(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src,
 void blend_reference(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h,
                      bool swapped, Mod mod) {
   if (!mod.none()) {
-    rows(dst, dst_pitch, src, src_pitch, w, h, [&](std::uint32_t s, std::uint32_t d) {
-      return blend_modulated(swapped ? swap_order(s) : s, d, mod);
-    });
+    rows(dst, dst_pitch, src, src_pitch, w, h,
+         [&](std::uint32_t s, std::uint32_t d) { return modulated_pixel(swapped ? swap_order(s) : s, d, mod); });
   } else if (swapped) {
     rows(dst, dst_pitch, src, src_pitch, w, h, blend_swapped);
   } else {
     rows(dst, dst_pitch, src, src_pitch, w, h, blend_same);
   }
+}
+
+void blend_modulated(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h,
+                     bool swapped, Mod mod) {
+#if defined(__SSE2__)
+  rows_modulated(dst, dst_pitch, src, src_pitch, w, h, swapped, mod);
+#else
+  rows(dst, dst_pitch, src, src_pitch, w, h,
+       [&](std::uint32_t s, std::uint32_t d) { return modulated_pixel(swapped ? swap_order(s) : s, d, mod); });
+#endif
 }
 
 void blend(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h, bool swapped,
@@ -246,10 +250,25 @@ TurnBox turn(const std::uint32_t* src, int w, int h, int pitch, double angle, bo
     std::ptrdiff_t incx = 0, incy = 0;
     int signx = 1, signy = 1;
     switch (quarter) {
-      case 0: incx = step; incy = row - static_cast<std::ptrdiff_t>(w) * incx; break;
-      case 1: incx = -row; incy = step - incx * h; signy = -1; break;
-      case 2: incx = -step; incy = -static_cast<std::ptrdiff_t>(w) * incx - row; signx = signy = -1; break;
-      default: incx = row; incy = -incx * h - step; signx = -1; break;
+      case 0:
+        incx = step;
+        incy = row - static_cast<std::ptrdiff_t>(w) * incx;
+        break;
+      case 1:
+        incx = -row;
+        incy = step - incx * h;
+        signy = -1;
+        break;
+      case 2:
+        incx = -step;
+        incy = -static_cast<std::ptrdiff_t>(w) * incx - row;
+        signx = signy = -1;
+        break;
+      default:
+        incx = row;
+        incy = -incx * h - step;
+        signx = -1;
+        break;
     }
     if (flip_x) signx = -signx;
     if (flip_y) signy = -signy;
@@ -272,7 +291,8 @@ TurnBox turn(const std::uint32_t* src, int w, int h, int pitch, double angle, bo
     int sdy = static_cast<int>((isin * src_x + icos * src_y) + fy - half);
     for (int x = 0; x < box.w; ++x, sdx += icos, sdy += isin, ++dp) {
       int dx = sdx >> 16, dy = sdy >> 16;
-      if (static_cast<unsigned>(dx) < static_cast<unsigned>(w) && static_cast<unsigned>(dy) < static_cast<unsigned>(h)) {
+      if (static_cast<unsigned>(dx) < static_cast<unsigned>(w) &&
+          static_cast<unsigned>(dy) < static_cast<unsigned>(h)) {
         if (flip_x) dx = w - 1 - dx;
         if (flip_y) dy = h - 1 - dy;
         *dp = src[static_cast<std::ptrdiff_t>(dy) * pitch + dx];

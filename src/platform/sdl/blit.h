@@ -10,6 +10,11 @@
 
 namespace isles::blit {
 
+// A word in the other channel order: the lowest and the third byte swapped.
+inline std::uint32_t swap_order(std::uint32_t p) {
+  return (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+}
+
 struct Mod {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
   bool none() const { return (r & g & b & a) == 255; }
@@ -20,6 +25,10 @@ struct Mod {
 // with one, its compiled modulate-and-blend loop. Pitches are in pixels.
 void blend(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h, bool swapped,
            Mod mod);
+// SDL's modulate-and-blend loop whatever the tint (also its loop for textured triangles),
+// where an untinted blend would take its per-pixel alpha loops.
+void blend_modulated(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h,
+                     bool swapped, Mod mod);
 // The same block copied without blending (SDL's blend mode none, same order).
 void copy(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h);
 

@@ -121,6 +121,8 @@ SdlCanvas::~SdlCanvas() {
   // Textures belong to the renderer: they go before it does.
   text_cache_.clear();
   destroy_textures();
+  if (sheared_) SDL_DestroyTexture(sheared_);
+  if (sheared_swapped_) SDL_DestroyTexture(sheared_swapped_);
   if (owned_surface_) {
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(owned_surface_);
@@ -512,8 +514,7 @@ SdlCanvas::Copy* SdlCanvas::turned_copy(SDL_Texture* texture, const CopyKey& key
       const Uint32* from = turned_.data() + static_cast<std::size_t>(y) * box.w;
       Uint32* to = read_back_.data() + static_cast<std::size_t>(y0 + y) * cw;
       for (int x = std::max(0, -x0); x < box.w && x0 + x < cw; ++x) {
-        Uint32 p = from[x];
-        to[x0 + x] = recut ? (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16) : p;
+        to[x0 + x] = recut ? blit::swap_order(from[x]) : from[x];
       }
     }
     ok = true;
@@ -674,7 +675,8 @@ void SdlCanvas::blit_covered(SDL_Texture* texture, const Coverage* coverage, con
     } else {
       for (const SDL_Rect& part : coverage->parts) {
         SDL_Rect cut;
-        if (SDL_IntersectRect(&part, &src, &cut)) own_blit(*pixels, cut, {x + cut.x - src.x, y + cut.y - src.y, cut.w, cut.h}, mod, true);
+        if (SDL_IntersectRect(&part, &src, &cut))
+          own_blit(*pixels, cut, {x + cut.x - src.x, y + cut.y - src.y, cut.w, cut.h}, mod, true);
       }
       return;
     }
@@ -747,8 +749,8 @@ void SdlCanvas::own_blit(const Pixels& pixels, SDL_Rect src, SDL_Rect dst, SDL_C
   } else {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
-        Uint32 p = from[static_cast<std::ptrdiff_t>(y) * pixels.w + x];
-        to[static_cast<std::ptrdiff_t>(y) * pitch + x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+        to[static_cast<std::ptrdiff_t>(y) * pitch + x] =
+            blit::swap_order(from[static_cast<std::ptrdiff_t>(y) * pixels.w + x]);
       }
   }
 }
@@ -895,7 +897,7 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
       }
     }
     if (flip == SDL_FLIP_NONE && turn == 0)
-      blit_covered(texture, exact_copies_ && !scales ? coverage : nullptr, src, dst, scales ? nullptr : pixels, mod);
+      blit_covered(texture, exact_copies_ && !scales ? coverage : nullptr, src, dst, pixels, mod);
     else
       SDL_RenderCopyExF(renderer_, texture, &src, &dst, turn, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
@@ -915,7 +917,94 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
   untouched_ = false;
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
+  if (own_blits_ && pixels && pixels->data && sheared_blit(texture, quad, kQuadIndices, *pixels, mod)) return;
   SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
+}
+
+// SDL draws textured triangles blended and tinted by its slowest per-pixel loop. Drawn
+// unblended and white onto a cleared target it takes its copying loop instead, over the very
+// same pixels and texels (the same rasterising); the canvas then blends what it copied with
+// the tint by the arithmetic of that slow loop (SDL's modulate-and-blend: texels SDL did not
+// reach are clear and change nothing).
+bool SdlCanvas::sheared_blit(SDL_Texture* texture, SDL_Vertex* quad, const int* indices, const Pixels& pixels,
+                             SDL_Color mod) {
+  float top = quad[0].position.y, bottom = top;
+  for (int i = 1; i < 4; ++i) {
+    top = std::min(top, quad[i].position.y);
+    bottom = std::max(bottom, quad[i].position.y);
+  }
+  const int w = owned_surface_->w, h = owned_surface_->h;
+  // Bands of rows, each cut to the columns the quad's edges reach within it (two pixels to
+  // spare each way, more than SDL's rounding of the corners to sixteenths can move them):
+  // only there can SDL have drawn, so only there is the target read back and cleared.
+  constexpr int kBand = 8;
+  bands_.clear();
+  int first = std::max(0, static_cast<int>(std::floor(top)) - 2);
+  int last = std::min(h, static_cast<int>(std::ceil(bottom)) + 3);
+  for (int y0 = first; y0 < last; y0 += kBand) {
+    int y1 = std::min(last, y0 + kBand);
+    double lo = y0 - 2.0, hi = y1 + 2.0;
+    double left = INFINITY, right = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+      SDL_FPoint a = quad[i].position, b = quad[(i + 1) % 4].position;
+      double ya = a.y, yb = b.y, xa = a.x, xb = b.x;
+      if (ya > yb) {
+        std::swap(ya, yb);
+        std::swap(xa, xb);
+      }
+      if (yb < lo || ya > hi) continue;
+      // The edge's part within the rows, by its ends there.
+      for (double y : {std::max(ya, lo), std::min(yb, hi)}) {
+        double x = yb > ya ? xa + (xb - xa) * (y - ya) / (yb - ya) : xa;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        if (yb == ya) {
+          left = std::min(left, xb);
+          right = std::max(right, xb);
+        }
+      }
+    }
+    if (!(left <= right)) continue;
+    int x0 = std::max(0, static_cast<int>(std::floor(left)) - 2);
+    int x1 = std::min(w, static_cast<int>(std::ceil(right)) + 3);
+    if (x0 < x1) bands_.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+  }
+  if (bands_.empty()) return true;  // nothing of it shows
+
+  Uint32 format = pixels.swapped ? kPixelFormat : kDrawFormat;
+  SDL_Texture*& scratch = pixels.swapped ? sheared_swapped_ : sheared_;
+  if (!scratch) {
+    scratch = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scratch || SDL_SetRenderTarget(renderer_, scratch) != 0) return false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  if (SDL_SetRenderTarget(renderer_, scratch) != 0) return false;
+  for (int i = 0; i < 4; ++i) quad[i].color = SDL_Color{255, 255, 255, 255};
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  bool ok = SDL_RenderGeometry(renderer_, texture, quad, 4, indices, 6) == 0;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // SDL's slow loop blends even untinted texels by its modulate-and-blend arithmetic.
+  blit::Mod m{mod.r, mod.g, mod.b, mod.a};
+  int pitch = owned_surface_->pitch / 4;
+  // Once SDL has drawn, the call is done here whatever else fails: it must not draw twice.
+  bool drawn = ok;
+  for (const SDL_Rect& band : bands_) {
+    sheared_words_.resize(static_cast<std::size_t>(band.w) * band.h);
+    if (!ok || SDL_RenderReadPixels(renderer_, &band, format, sheared_words_.data(), band.w * 4) != 0) break;
+    Uint32* to = static_cast<Uint32*>(owned_surface_->pixels) + static_cast<std::ptrdiff_t>(band.y) * pitch + band.x;
+    blit::blend_modulated(to, pitch, sheared_words_.data(), band.w, band.w, band.h, pixels.swapped, m);
+  }
+  // The target goes back to clear where it was drawn on.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderFillRects(renderer_, bands_.data(), static_cast<int>(bands_.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return drawn;
 }
 
 void SdlCanvas::sprite(const Sprite& s, int frame, double x, double y, double xscale, double yscale, double angle,

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/affine.h"
-#include "platform/sdl/blit.h"
 #include "platform/canvas.h"
+#include "platform/sdl/blit.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/text_cache.h"
 
@@ -188,8 +188,10 @@ class SdlCanvas final : public Canvas {
   void own_blit(const Pixels& pixels, SDL_Rect src, SDL_Rect dst, SDL_Color mod, bool blended);
   // `src` of the picture stretched to w × h into stretched_ by SDL's own linear stretch.
   bool stretch(const Pixels& pixels, const SDL_Rect& src, int w, int h);
+  bool sheared_blit(SDL_Texture* texture, SDL_Vertex* quad, const int* indices, const Pixels& pixels, SDL_Color mod);
   bool fits(const Pixels& pixels, const SDL_Rect& src) const {
-    return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= pixels.w && src.y + src.h <= pixels.h;
+    return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= pixels.w &&
+           src.y + src.h <= pixels.h;
   }
   bool onto_untouched(const SDL_Rect& covers);
   static std::uint64_t frame_source(int frame_index) { return static_cast<std::uint64_t>(frame_index) + 1; }
@@ -224,7 +226,12 @@ class SdlCanvas final : public Canvas {
   // itself (the same arithmetic as SDL's blitter, in loops that do several pixels at once).
   bool keep_pixels_ = false;
   bool own_blits_ = false;
-  std::vector<Uint32> turned_, stretched_;
+  std::vector<Uint32> turned_, stretched_, sheared_words_;
+  std::vector<SDL_Rect> bands_;
+  // Targets the size of the surface, kept clear, that SDL draws sheared pictures onto
+  // unblended (one for each channel order).
+  SDL_Texture* sheared_ = nullptr;
+  SDL_Texture* sheared_swapped_ = nullptr;
   std::vector<Uint32> read_back_;
   // Until something else is drawn, straight blits that do not overlap land on the cleared
   // surface alone, so each can be copied from a layer blended onto the clear colour once

@@ -57,9 +57,8 @@ const TextCache::Line* TextCache::get(SDL_Renderer* renderer, void* font, std::s
   }
 
   Entry entry{font, std::string(text), {}};
-  entry.line.texture =
-      render_white_line(renderer, static_cast<TTF_Font*>(font), entry.text, &entry.line.width, &entry.line.height,
-                        &entry.line.pixels);
+  entry.line.texture = render_white_line(renderer, static_cast<TTF_Font*>(font), entry.text, &entry.line.width,
+                                         &entry.line.height, &entry.line.pixels);
   if (!entry.line.texture) return nullptr;
   entry.line.serial = next_serial_++;
   entries_.push_front(std::move(entry));
