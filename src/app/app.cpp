@@ -127,7 +127,8 @@ std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) 
   return app;
 }
 
-std::vector<std::pair<int, int>> room_frames(const RoomDef& room, const KindRegistry& kinds, const SpriteBank& sprites) {
+std::vector<std::pair<int, int>> room_frames(const RoomDef& room, const KindRegistry& kinds,
+                                             const SpriteBank& sprites) {
   // A longer strip is an animation or a set that code chooses from (the player's icons): its
   // other frames are made as they show.
   constexpr int kAllFramesUpTo = 8;

@@ -81,7 +81,8 @@ class App {
 // The frames (sprite, frame) a room shows when it starts: of its visible backgrounds' and its
 // placed instances' visible kinds' sprites, in that order, each sprite once; all the frames of
 // a sprite of up to eight, the first of a longer one.
-std::vector<std::pair<int, int>> room_frames(const RoomDef& room, const KindRegistry& kinds, const SpriteBank& sprites);
+std::vector<std::pair<int, int>> room_frames(const RoomDef& room, const KindRegistry& kinds,
+                                             const SpriteBank& sprites);
 
 // The user's cache folder for the game's pictures; empty when the system names none.
 std::filesystem::path default_picture_cache_dir();

@@ -1,5 +1,7 @@
 // A room named ahead: the handler learns its index and nothing else happens; the pictures
 // the game's window makes for it are those its start shows.
+#include "platform/room_ahead.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,7 +10,6 @@
 
 #include "app/app.h"
 #include "platform/room.h"
-#include "platform/room_ahead.h"
 #include "support/test_world.h"
 
 namespace isles {

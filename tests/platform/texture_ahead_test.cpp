@@ -1,11 +1,11 @@
 // Textures made ahead of their first draw: made once, drawn as the first draw would have
 // made them, nothing for a frame the uploaded bank does not have; the window makes those it
 // is given over its next pumps.
+#include <SDL.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
-
-#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ int add_two_frames(SpriteBank& bank, const std::string& name) {
   s.name = name;
   s.width = s.height = 6;
   s.frames = {Image(6, 6), Image(6, 6)};
-  for (std::size_t i = 0; i < s.frames[1].pixels.size(); ++i) s.frames[1].pixels[i] = rgba(40 * (i % 6), 200, 90, 180);
+  for (std::size_t i = 0; i < s.frames[1].pixels.size(); ++i)
+    s.frames[1].pixels[i] = rgba(40 * (i % 6), 200, 90, 180);
   return bank.add(std::move(s));
 }
 
