@@ -8,6 +8,7 @@
 #include "content/content.h"
 #include "game/globals.h"
 #include "game/kind_table.h"
+#include "platform/room_ahead.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace isles {
@@ -15,6 +16,7 @@ namespace isles {
 App::App() : fonts_(open_ttf_face) {}
 
 App::~App() {
+  if (window_) set_room_ahead_handler(nullptr);
   // The world goes first: its instances may still point at the banks and backends.
   world_.reset();
   audio_.reset();
@@ -120,11 +122,44 @@ std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) 
   app->world_->set_shared(std::make_unique<Globals>());
   register_all_room_codes(*app->world_);
   if (options.seeded) app->world_->random().seed_with(options.seed);
+  // Only the room's number is kept here: its file is read at the next pump, outside the frame.
+  if (app->window_) set_room_ahead_handler([raw = app.get()](World&, int room) { raw->room_ahead_ = room; });
   return app;
+}
+
+std::vector<std::pair<int, int>> room_frames(const RoomDef& room, const KindRegistry& kinds,
+                                             const SpriteBank& sprites) {
+  // A longer strip is an animation or a set that code chooses from (the player's icons): its
+  // other frames are made as they show.
+  constexpr int kAllFramesUpTo = 8;
+  std::vector<std::pair<int, int>> out;
+  std::vector<bool> seen(static_cast<std::size_t>(sprites.size()), false);
+  auto add = [&](int sprite) {
+    if (sprite < 0 || sprite >= sprites.size() || seen[sprite]) return;
+    seen[sprite] = true;
+    int frames = sprites.get(sprite)->frame_count();
+    for (int k = 0; k < (frames > kAllFramesUpTo ? 1 : frames); ++k) out.emplace_back(sprite, k);
+  };
+  for (const BackgroundLayer& layer : room.backgrounds)
+    if (layer.visible) add(layer.sprite >= 0 ? layer.sprite : sprites.find(layer.sprite_name));
+  for (const PlacedInstance& placed : room.instances) {
+    const KindInfo* kind = kinds.get(kinds.find(placed.kind_name));
+    if (kind && kind->visible) add(kind->sprite);
+  }
+  return out;
 }
 
 bool App::pump_events() {
   if (!window_) return true;
+  if (room_ahead_ >= 0) {
+    // The world's warnings get the room's, as when it is entered (its file is read once).
+    if (const RoomDef* room = rooms_.get(room_ahead_, &world_->warnings())) {
+      std::vector<std::pair<int, int>> frames = room_frames(*room, kinds_, sprites_);
+      read_ahead(sprites_, frames);  // the file is read off the frames, the textures made in them
+      window_->make_ahead(sprites_, frames);
+    }
+    room_ahead_ = -1;
+  }
   window_->pump(world_->input());
   return !world_->input().quit_requested;
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/canvas.h"
@@ -53,7 +55,8 @@ class App {
   Audio& audio() { return *audio_; }
   Canvas& canvas() { return *canvas_; }
   const std::filesystem::path& save_dir() const { return save_dir_; }
-  // The game window (null headless): pumps events into the world's input.
+  // The game window (null headless): pumps events into the world's input, and has the
+  // pictures of a room named ahead (platform/room_ahead.h) made in the spare time of frames.
   bool pump_events();
 
  private:
@@ -72,7 +75,14 @@ class App {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<World> world_;
   std::filesystem::path save_dir_;
+  int room_ahead_ = -1;  // named ahead, its pictures not yet handed to the window
 };
+
+// The frames (sprite, frame) a room shows when it starts: of its visible backgrounds' and its
+// placed instances' visible kinds' sprites, in that order, each sprite once; all the frames of
+// a sprite of up to eight, the first of a longer one.
+std::vector<std::pair<int, int>> room_frames(const RoomDef& room, const KindRegistry& kinds,
+                                             const SpriteBank& sprites);
 
 // The user's cache folder for the game's pictures; empty when the system names none.
 std::filesystem::path default_picture_cache_dir();

@@ -59,8 +59,8 @@ void parallel_for(int n, const std::function<void(int)>& fn) {
 
 void return_free_memory() {
 #ifdef __GLIBC__
-  // The drawing threads leave their float canvases in per-thread heaps several times the
-  // size of the pictures; hand that back to the system.
+  // The drawing threads leave their float canvases in per-thread heaps; hand what is free
+  // back to the system (safe from any thread: each heap is locked in turn).
   malloc_trim(0);
 #endif
 }

@@ -127,7 +127,12 @@ void make_sprites(SpriteBank& bank) {
   art::background_jobs(jobs);
   art::garage_jobs(jobs);
   std::vector<std::vector<Sprite>> results(jobs.size());
-  art::parallel_for(static_cast<int>(jobs.size()), [&](int i) { results[i] = jobs[i](); });
+  // Each job's float canvases are let go in its thread's heap; handed back after every job
+  // (there are a few dozen), the heaps do not pile up to several times the pictures' size.
+  art::parallel_for(static_cast<int>(jobs.size()), [&](int i) {
+    results[i] = jobs[i]();
+    art::return_free_memory();
+  });
   for (auto& group : results)
     for (Sprite& s : group) bank.add(std::move(s));
   art::release_cube_layers();  // ~90 MB of float layers, not needed once the pictures exist

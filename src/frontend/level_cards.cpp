@@ -11,6 +11,7 @@
 #include "level_play/level_start.h"
 #include "platform/image.h"
 #include "platform/math.h"
+#include "platform/room_ahead.h"
 
 namespace isles {
 
@@ -115,6 +116,7 @@ void ObjEntralevel::start_entry() {
   g.session.audiomenu = 0;  // the badge's music rule stops s_Menu
   play_start_jingle(w);
   alarm[kEnterAlarm] = kEnterFrames;
+  if (const LevelRow* row = level_row(g.level.isla, is_level); row && row->has_card()) expect_room(w, row->room);
 }
 
 void ObjEntralevel::enter_level() {

@@ -267,6 +267,9 @@ def report(k, run, around):
           f"(press in {presses[-1] + 1}); worst frame time in frames {start - around}..{start + around}: "
           f"{worst:.1f} ms; late (> {LATE_MS:.0f} ms): " +
           (", ".join(f"{d:+d}: {ms:.0f} ms" for d, ms in late) or "none"))
+    first = " ".join(f"{gaps[f]:.0f}" for f in range(start - 2, start + 4) if f in gaps)
+    fade = [gaps[f] for f in range(presses[-1] + 2, start - 2) if f in gaps]
+    print(f"        frames -2..+3: {first} ms; the card's fade (from the press): worst {max(fade, default=0):.0f} ms")
     print(f"        resident: menu {menu_mib:.0f} MiB, level {level_mib:.0f} MiB, most {run['peak_kib'] / 1024:.0f} MiB")
     return worst, late
 

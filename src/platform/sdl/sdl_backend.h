@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/canvas.h"
 #include "platform/font.h"
 #include "platform/frame_loop.h"
+#include "platform/image.h"
 #include "platform/input.h"
 #include "platform/system.h"
 
@@ -26,6 +29,10 @@ class GameWindow {
   // Moves every pending event into the input state (edges accumulate until the frame
   // calls InputState::end_frame).
   virtual void pump(InputState& input) = 0;
+  // Makes the textures of these frames (sprite, frame) of `bank` (the bank uploaded to the
+  // canvas) a few at a time in the coming pumps, in the spare time of those frames, so that
+  // a room about to start finds them made. The pictures drawn are the same either way.
+  virtual void make_ahead(const SpriteBank& bank, const std::vector<std::pair<int, int>>& frames) = 0;
 };
 
 // A resizable window of w × h with a renderer; null (with a message) when there is no

@@ -12,6 +12,11 @@ namespace {
 // rest wait for the next frame.
 constexpr int kMaxEventsPerPump = 4096;
 
+// Textures made ahead: at most this long in one pump (a picture is never cut), and at most one
+// pump in this time, since the frame loop may pump many times while it waits for a frame.
+constexpr double kAheadSecondsPerPump = 0.003;
+constexpr double kAheadEverySeconds = 0.012;
+
 // A software OpenGL driver compiles a program for each drawing state the first time it is
 // used (texture format, whether a texture's sides are powers of two, the primitive...): tens
 // of milliseconds each under load, enough to make the first frames of a level late. So each
@@ -109,7 +114,29 @@ SdlWindow::~SdlWindow() {
   if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlWindow::make_ahead(const SpriteBank& bank, const std::vector<std::pair<int, int>>& frames) {
+  if (ahead_bank_ != &bank) ahead_.clear();
+  ahead_bank_ = &bank;
+  ahead_at_ = SDL_GetPerformanceCounter();  // the pump that names them has done enough
+  ahead_.insert(ahead_.end(), frames.begin(), frames.end());
+}
+
+void SdlWindow::make_some_ahead() {
+  if (ahead_.empty()) return;
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (static_cast<double>(now - ahead_at_) < kAheadEverySeconds * per_second) return;
+  ahead_at_ = now;
+  const auto until = now + static_cast<std::uint64_t>(kAheadSecondsPerPump * per_second);
+  while (!ahead_.empty() && SDL_GetPerformanceCounter() < until) {
+    auto [sprite, frame] = ahead_.front();
+    ahead_.pop_front();
+    if (const Sprite* s = ahead_bank_->get(sprite)) canvas_->make_texture_ahead(*s, frame);
+  }
+}
+
 void SdlWindow::pump(InputState& input) {
+  make_some_ahead();
   SDL_Event event;
   for (int n = 0; n < kMaxEventsPerPump && SDL_PollEvent(&event); ++n) {
     // Touches come normalised; the surface (not the window) is what positions are in.

@@ -4,8 +4,12 @@
 // the window has, so resizing needs nothing from the game.
 #include <SDL.h>
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/input.h"
@@ -33,6 +37,7 @@ class SdlWindow final : public GameWindow {
 
   // Moves every pending SDL event into the input state.
   void pump(InputState& input) override;
+  void make_ahead(const SpriteBank& bank, const std::vector<std::pair<int, int>>& frames) override;
 
   SDL_Window* native() const { return window_; }
 
@@ -45,6 +50,11 @@ class SdlWindow final : public GameWindow {
   std::unique_ptr<SdlSystem> system_;
   SdlInputPump input_;
   bool video_started_ = false;
+  // Frames (sprite, frame) whose textures are made ahead, and when the pumps last made some.
+  void make_some_ahead();
+  const SpriteBank* ahead_bank_ = nullptr;
+  std::deque<std::pair<int, int>> ahead_;
+  std::uint64_t ahead_at_ = 0;
 };
 
 }  // namespace isles
