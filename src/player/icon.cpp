@@ -195,6 +195,9 @@ void draw_ship_layers(World& w, double rider_frame, double ship_frame, const Ico
 
 void draw_player_icon(World& w) {
   Globals& g = globals(w);
+  // Without a canvas only the leon's row changes anything (its rider's jitter draws random
+  // numbers, and its walk sets the body's animation speed).
+  if (!w.canvas().draws() && g.run.playing != 50) return;
   if (g.run.duales != 0 || !w.exists(kinds::obj_player)) return;
   Instance* body = w.first(body_kind_for(g.run.playing));
   if (!body) return;
