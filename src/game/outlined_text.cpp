@@ -27,6 +27,8 @@ void use_text_face(World& w, HAlign halign, VAlign valign) {
 
 void draw_text_outline(World& w, double x, double y, std::string_view text, double radius, Colour outline, int copies,
                        double xscale, double yscale, double angle) {
+  // Without a canvas every copy draws nothing and the colour ends as it began.
+  if (!w.canvas().draws()) return;
   if (w.system().os() == OsKind::Android) {
     xscale *= 2;
     yscale *= 2;

@@ -23,7 +23,8 @@ void ObjFlama::on_step() {
   World& w = world();
   Instance* body = w.first(kinds::obj_player);
   if (!body) return;  // no body: the flame waits, undrawn unless paused
-  if (read_number(*body, "dash") == 1) {
+  const auto* holder = dynamic_cast<const DashHolder*>(body);
+  if ((holder ? holder->dash_state() : read_number(*body, "dash")) == 1) {
     x = body->x;
     y = body->y;
   } else if (!w.exists(kinds::obj_dibuja_players_pause)) {
@@ -33,6 +34,7 @@ void ObjFlama::on_step() {
 
 void ObjFlama::on_draw() {
   World& w = world();
+  if (!w.canvas().draws()) return;  // it only draws
   const Globals& g = globals(w);
   Colour tint = kind == kinds::obj_flama ? g.profile.pcolor1 : kWhite;  // the saved colour: no white flash
   double d = g.run.directions;

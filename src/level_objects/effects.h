@@ -5,6 +5,16 @@
 
 namespace isles {
 
+// What the dash flames follow of the body, whose class lives on a higher floor: asked each
+// frame, so it is read through this rather than by the field's name.
+class DashHolder {
+ public:
+  virtual int dash_state() const = 0;  // 1 while dashing
+
+ protected:
+  ~DashHolder() = default;
+};
+
 // obj_flama (tinted with the saved first colour) and obj_flama_2 (untinted): stand at the
 // dashing body and end with the dash; during the pause they show at the frozen picture.
 class ObjFlama final : public Behaviour<ObjFlama> {

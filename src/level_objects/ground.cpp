@@ -60,16 +60,18 @@ void ObjPisoReal::on_create() {
 
 bool ObjPisoReal::is_ground_strip() const { return shows_picture(*this, "spr_piso_01"); }
 
+// The grip does nothing outside the editor, so the editor's mode is asked before the picture's
+// name: in play every floor steps and most are pressed and held under the pointer.
 void ObjPisoReal::on_step() {
-  if (!is_ground_strip()) grip.step(*this);
+  if (editing(world()) && !is_ground_strip()) grip.step(*this);
 }
 
 void ObjPisoReal::on_pointer_pressed(int button) {
-  if (button == kLeftButton && !is_ground_strip()) grip.press(*this);
+  if (button == kLeftButton && editing(world()) && !is_ground_strip()) grip.press(*this);
 }
 
 void ObjPisoReal::on_pointer_held(int button) {
-  if (button == kRightButton && !is_ground_strip()) grip.right_held(*this);
+  if (button == kRightButton && editing(world()) && !is_ground_strip()) grip.right_held(*this);
 }
 
 void ObjPisoReal::on_global_release(int button) {
@@ -102,7 +104,7 @@ void ObjEnemigo::on_room_start() {
 }
 
 void ObjEnemigo::on_step() {
-  if (!has_base_picture()) grip.step(*this);
+  if (editing(world()) && !has_base_picture()) grip.step(*this);
 }
 
 void ObjEnemigo::on_end_step() {
@@ -111,11 +113,11 @@ void ObjEnemigo::on_end_step() {
 }
 
 void ObjEnemigo::on_pointer_pressed(int button) {
-  if (button == kLeftButton && !has_base_picture()) grip.press(*this);
+  if (button == kLeftButton && editing(world()) && !has_base_picture()) grip.press(*this);
 }
 
 void ObjEnemigo::on_pointer_held(int button) {
-  if (button == kRightButton && !has_base_picture()) grip.right_held(*this);
+  if (button == kRightButton && editing(world()) && !has_base_picture()) grip.right_held(*this);
 }
 
 void ObjEnemigo::on_global_release(int button) {

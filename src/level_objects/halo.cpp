@@ -73,6 +73,7 @@ void ObjLaser::on_step() {
 
 void ObjLaser::on_draw() {
   World& w = world();
+  if (!w.canvas().draws()) return;  // it only draws
   w.draw_sprite(picture_, 1, x, y, image_xscale, image_yscale, image_angle, level_colour(w), image_alpha);
   w.draw_sprite(picture_, 0, x, y, image_xscale, image_yscale, image_angle, kWhite, image_alpha / 2);
 }

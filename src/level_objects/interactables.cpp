@@ -174,6 +174,7 @@ void ParVelocidades::emit_particle() {
 void ParVelocidades::on_draw() {
   World& w = world();
   fade_flash_and_ring(ya, sp, on);
+  if (!w.canvas().draws()) return;  // the rest only draws
   w.draw_sprite(sprite_index, 0, x, y, image_xscale, image_yscale, image_angle, kWhite, 1);
   w.draw_sprite(sprite_index, 1, x, y, image_xscale, image_yscale, image_angle, kWhite, sp);
   if (!detail_low(w)) w.draw_sprite(w.sprites().find("spr_onda"), 0, x, y, on, on, image_angle, colorfake, sp / 2);
@@ -238,6 +239,7 @@ void ParPads::on_draw() {
     rise_while_below(on, 0.1, 0.8);
   else
     fall_while_above(on, 0.02, 0);
+  if (!w.canvas().draws()) return;  // the rest only draws
   if (particles_on(w))
     w.draw_sprite(w.sprites().find("spr_circle"), 1, x + kPadHaloDx, halo_y(), on, on, image_angle, color, on);
   w.draw_sprite(sprite_index, 0, x, y, image_xscale, image_yscale, image_angle, kWhite, 1);
@@ -326,6 +328,7 @@ void ParOrbes::animate_glow() {
 void ParOrbes::on_draw() {
   World& w = world();
   animate_glow();
+  if (!w.canvas().draws()) return;  // the rest only draws
   if (particles_on(w)) w.draw_sprite(w.sprites().find("spr_circle"), 0, x, y, off, off, image_angle, color, off / 2);
   w.draw_sprite(sprite_index, 0, x, y, image_xscale, image_yscale, image_angle, kWhite, 1);
 }
@@ -393,6 +396,7 @@ void ParPortales::emit_particles() {
 void ParPortales::on_draw() {
   World& w = world();
   fade_flash_and_ring(ya, sp, on);
+  if (!w.canvas().draws()) return;  // the rest only draws
   w.draw_sprite(sprite_index, 0, x, y, image_xscale, image_yscale, image_angle, kWhite, image_alpha);
   if (image_alpha != 0) w.draw_sprite(sprite_index, 1, x, y, image_xscale, image_yscale, image_angle, kWhite, sp);
   if (particles_on(w))

@@ -80,7 +80,8 @@ void ObjPortalEspecial::on_alarm(int index) {
 
 void ObjPortalEspecial::on_draw() {
   World& w = world();
-  bool particles = particles_on(w);
+  // The glows' pictures are looked up by name only when they are drawn.
+  bool particles = particles_on(w) && w.canvas().draws();
 
   // Flash circle: grows to 1.5 while `alv` is 1, holding the portal used, then shrinks.
   if (alv == 0) {

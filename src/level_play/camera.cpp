@@ -126,14 +126,19 @@ void ObjCamara::make_dash_effects() {
 
 void ObjCamara::ease_displayed_colours() {
   Globals& g = globals(world());
+  // A colour that has arrived stays where it is: mixing a plain colour with itself gives it
+  // back, so only the colours still on their way (or carrying bits beyond the three
+  // channels, which the mix drops) are mixed.
+  auto ease = [](Colour& c, Colour to, double f) {
+    if (c != to || (c & ~0xFFFFFF) != 0) c = mix_toward(c, to, f);
+  };
   if (g.run.blancos == 0) {
-    for (Colour* c : {&g.run.color4, &g.run.color3, &g.run.color2, &g.run.color1})
-      *c = mix_toward(*c, kWhite, kFlashToWhite);
+    for (Colour* c : {&g.run.color4, &g.run.color3, &g.run.color2, &g.run.color1}) ease(*c, kWhite, kFlashToWhite);
   } else if (g.run.blancos == 1) {
-    g.run.color4 = mix_toward(g.run.color4, g.profile.pcolor4, kFlashBack);
-    g.run.color3 = mix_toward(g.run.color3, g.profile.pcolor3, kFlashBack);
-    g.run.color2 = mix_toward(g.run.color2, g.profile.pcolor2, kFlashBack);
-    g.run.color1 = mix_toward(g.run.color1, g.profile.pcolor1, kFlashBack);
+    ease(g.run.color4, g.profile.pcolor4, kFlashBack);
+    ease(g.run.color3, g.profile.pcolor3, kFlashBack);
+    ease(g.run.color2, g.profile.pcolor2, kFlashBack);
+    ease(g.run.color1, g.profile.pcolor1, kFlashBack);
   }
 }
 

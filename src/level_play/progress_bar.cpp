@@ -101,6 +101,9 @@ void ObjBarraDeProgreso::on_draw_gui() {
   w.draw.halign = HAlign::Left;
   w.draw.valign = VAlign::Top;
   w.draw.colour = kWhite;
+  // The bar and the text leave the drawing state as they found it, and without a canvas
+  // they draw nothing.
+  if (!w.canvas().draws()) return;
   draw_bar();
   w.draw.colour = kWhite;
   std::string text = std::to_string(static_cast<long long>(std::round(progreso))) + "%";

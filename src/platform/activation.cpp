@@ -5,7 +5,8 @@
 namespace isles {
 
 namespace {
-bool box_meets(const Aabb& b, double l, double t, double r, double btm) {
+template <class Box>
+bool box_meets(const Box& b, double l, double t, double r, double btm) {
   return b.left <= r && b.right >= l && b.top <= btm && b.bottom >= t;
 }
 }  // namespace
@@ -26,7 +27,7 @@ void World::activate_region(double left, double top, double width, double height
   double right = left + width, bottom = top + height;
   auto wake = [&](Instance* i) {
     if (i->active_ || i->destroyed_) return;
-    if (box_meets(footprint_box(*i), left, top, right, bottom) != inside) return;
+    if (box_meets(i->footprint_, left, top, right, bottom) != inside) return;
     index_.wake(*i);
   };
   if (inside) {
@@ -42,10 +43,12 @@ void World::activate_region(double left, double top, double width, double height
 void World::deactivate_region(double left, double top, double width, double height, bool inside,
                               const Instance* except) {
   double right = left + width, bottom = top + height;
-  sync_footprints();
+  // One pass over the active list: each box is brought up to date, in the box pass's order,
+  // and tested at once (putting one instance to sleep changes no other's box).
   for (Instance* i : active_list()) {
+    refresh(*i);
     if (i == except || !i->active_) continue;
-    if (box_meets(footprint_box(*i), left, top, right, bottom) == inside) deactivate(*i);
+    if (box_meets(i->footprint_, left, top, right, bottom) == inside) deactivate(*i);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "game/kind_table.h"
 #include "platform/math.h"
 #include "platform/world.h"
+#include "player/player.h"
 
 namespace isles {
 
@@ -147,6 +148,12 @@ void draw_moush(const Frame& f) {
 
 // The body a mode's row draws from: its own kind for the four rows that read body-specific
 // pictures or fields, the player otherwise.
+// The side of the body's dash; a body of a class that keeps none answers 0.
+double dash_side(Instance& body) {
+  if (const auto* p = dynamic_cast<const ObjPlayer*>(&body)) return p->gravitydash;
+  return read_number(body, "gravitydash", 0);
+}
+
 int body_kind_for(int playing) {
   switch (playing) {
     case 30: return kinds::obj_robot;
@@ -161,6 +168,7 @@ int body_kind_for(int playing) {
 
 void draw_icon_layer(World& w, std::string_view base, int layer, double frame, const IconPose& p,
                      const IconColours& c) {
+  if (!w.canvas().draws()) return;  // spares the picture's name and its look-up
   std::string name(base);
   name += "_c" + std::to_string(layer);
   w.draw_sprite(sprite(w, name), frame, p.x, p.y, p.xscale, p.yscale, p.angle, c.of(layer), 1);
@@ -187,6 +195,9 @@ void draw_ship_layers(World& w, double rider_frame, double ship_frame, const Ico
 
 void draw_player_icon(World& w) {
   Globals& g = globals(w);
+  // Without a canvas only the leon's row changes anything (its rider's jitter draws random
+  // numbers, and its walk sets the body's animation speed).
+  if (!w.canvas().draws() && g.run.playing != 50) return;
   if (g.run.duales != 0 || !w.exists(kinds::obj_player)) return;
   Instance* body = w.first(body_kind_for(g.run.playing));
   if (!body) return;
@@ -197,7 +208,7 @@ void draw_player_icon(World& w) {
           body->image_xscale,
           g.run.angleplay,
           body->gravity_direction,
-          read_number(*body, "gravitydash", 0)};
+          dash_side(*body)};
   switch (g.run.playing) {
     case 0: draw_simple(f, "spr_cubo", 1, 0.25); break;
     case 5: draw_ship(f); break;

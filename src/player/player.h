@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "game/kind_table.h"
+#include "level_objects/effects.h"
 #include "platform/instance.h"
 #include "player/bodies/body_pictures.h"
 #include "player/completion.h"
@@ -57,7 +58,7 @@ inline constexpr auto kInteractableContacts =
 inline constexpr std::array<int, 4> kBodyContacts = {kinds::obj_piso_real, kinds::obj_enemigo, kinds::O_SAVE_GAME,
                                                      kinds::tri_dash};
 
-class ObjPlayer : public Behaviour<ObjPlayer> {
+class ObjPlayer : public Behaviour<ObjPlayer>, public DashHolder {
  public:
   // Every body answers these: the floor, hazards, the practice start marker, the dash-end
   // marker, the level's end and music (answered by the completion code), and the level's
@@ -92,6 +93,7 @@ class ObjPlayer : public Behaviour<ObjPlayer> {
   // The icon is drawn by the camera, never by the body.
   void on_draw() override {}
   void fields(FieldVisitor& v) override;
+  int dash_state() const override { return dash; }
 
   double size() const { return image_xscale; }
   // The dash end shared by the marker and the release: dash fields cleared, the mode's

@@ -28,12 +28,6 @@ std::vector<std::string> built_rooms() {
   return out;
 }
 
-int level_of(const std::string& room) {
-  for (const LevelRow& row : level_table())
-    if (row.room == room) return row.id;
-  return 0;
-}
-
 // The traps of the culling: it puts to sleep what lies above y -528 and outside the view, so
 // a teleport exit far ahead (an entry pairs with the next exit placed after it) or a level
 // part high up would freeze the body there.

@@ -14,12 +14,20 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/level_table.h"
 #include "platform/room.h"
 #include "rooms_harness.h"
 
 namespace isles::level_play_test {
 
 inline fs::path source_dir() { return fs::path(ISLES_SOURCE_DIR); }
+
+// A level's id: that of the first card that enters its room, 0 when none does.
+inline int level_of(const std::string& room) {
+  for (const LevelRow& row : level_table())
+    if (row.room == room) return row.id;
+  return 0;
+}
 
 struct Placed {
   std::string kind;
