@@ -119,7 +119,16 @@ bool mask_box(const Sprite& sprite, const Mask& mask, const Placement& at, Aabb&
 
 bool mask_is_box(const Mask& mask, double angle) {
   if (mask.shapes.size() != 1 || !shape_is_rect(mask.shapes[0])) return false;
-  return angle == 0.0 || std::fmod(std::fabs(angle), 90.0) == 0.0;
+  // fmod gives a magnitude below 90 back as it is, which is 0 only for 0 itself.
+  double turn = std::fabs(angle);
+  if (turn < 90.0) return turn == 0.0;
+  // A multiple of 90 divided by 90 gives its whole quotient exactly, so a quotient with a
+  // fraction rules it out.
+  if (turn < 0x1p60) {
+    double q = turn / 90.0;
+    if (static_cast<double>(static_cast<long long>(q)) != q) return false;
+  }
+  return std::fmod(turn, 90.0) == 0.0;
 }
 
 void place_polygons(const Sprite& sprite, const Mask& mask, const Placement& at, PlacedMask& out) {
