@@ -1,7 +1,10 @@
 #include "platform/collision.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/math.h"
 
@@ -96,6 +99,30 @@ bool polygon_contains(const std::vector<Point>& poly, double x, double y) {
   return true;
 }
 
+// The cosine and sine of a turn in degrees (dcos, dsin). Turned pictures come back to the
+// same few angles (particles that spin by a fixed step, pictures that keep their turn), so
+// the last answers are kept by the angle's bits: the same bits give the same results.
+void turn_of(double angle, double& c, double& sn) {
+  struct Entry {
+    std::uint64_t bits = 0;
+    bool filled = false;
+    double c = 0, sn = 0;
+  };
+  static constexpr int kEntries = 64;
+  thread_local std::array<Entry, kEntries> memo;
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(angle);
+  Entry& e = memo[(bits * 0x9E3779B97F4A7C15ull) >> 58];
+  static_assert(kEntries == 1 << (64 - 58));
+  if (!e.filled || e.bits != bits) {
+    e.bits = bits;
+    e.filled = true;
+    e.c = dcos(angle);
+    e.sn = dsin(angle);
+  }
+  c = e.c;
+  sn = e.sn;
+}
+
 }  // namespace
 
 bool mask_box(const Sprite& sprite, const Mask& mask, const Placement& at, Aabb& out) {
@@ -110,20 +137,33 @@ bool mask_box(const Sprite& sprite, const Mask& mask, const Placement& at, Aabb&
   };
   // The unturned case with its constants in sight, so the products by one fold away; the
   // results are the same bits as through dcos and dsin, which give exactly 1 and 0 there.
-  if (at.angle == 0.0)
+  if (at.angle == 0.0) {
     grow_all(1.0, 0.0);
-  else
-    grow_all(dcos(at.angle), dsin(at.angle));
+  } else {
+    double c, sn;
+    turn_of(at.angle, c, sn);
+    grow_all(c, sn);
+  }
   return !first;
 }
 
 bool mask_is_box(const Mask& mask, double angle) {
   if (mask.shapes.size() != 1 || !shape_is_rect(mask.shapes[0])) return false;
-  return angle == 0.0 || std::fmod(std::fabs(angle), 90.0) == 0.0;
+  // fmod gives a magnitude below 90 back as it is, which is 0 only for 0 itself.
+  double turn = std::fabs(angle);
+  if (turn < 90.0) return turn == 0.0;
+  // A multiple of 90 divided by 90 gives its whole quotient exactly, so a quotient with a
+  // fraction rules it out.
+  if (turn < 0x1p60) {
+    double q = turn / 90.0;
+    if (static_cast<double>(static_cast<long long>(q)) != q) return false;
+  }
+  return std::fmod(turn, 90.0) == 0.0;
 }
 
 void place_polygons(const Sprite& sprite, const Mask& mask, const Placement& at, PlacedMask& out) {
-  double c = dcos(at.angle), sn = dsin(at.angle);
+  double c, sn;
+  turn_of(at.angle, c, sn);
   out.polygons.reserve(mask.shapes.size());
   for (const ConvexShape& shape : mask.shapes) {
     if (shape.points.size() < 3) continue;

@@ -71,10 +71,14 @@ void World::sort_by_depth(std::vector<Instance*>& list) {
 }
 
 void World::run_draw() {
+  const bool drawing = canvas().draws();
   PhaseList phase_list(spare_list_);
   std::vector<Instance*>& list = phase_list.list;
+  // A canvas that draws nothing leaves an instance's own picture without effect: then only
+  // the kinds with draw events of their own take part (in the same order among themselves).
+  const std::uint32_t own_draws = kEvPreDraw | kEvDraw | kEvDrawGui;
   for (Instance* i : active_list())
-    if (i->visible) list.push_back(i);
+    if (i->visible && (drawing || (kinds().events(i->kind) & own_draws))) list.push_back(i);
 
   view.h_factor = 1;
   for (Instance* i : list)
@@ -90,7 +94,6 @@ void World::run_draw() {
   setup.overlay_w = overlay_w;
   setup.overlay_h = overlay_h;
   setup.clear_colour = background_colour;
-  bool drawing = canvas().draws();
   canvas().begin_frame(setup);
   canvas().set_space(Space::Room);
   if (drawing) draw_backgrounds(false);

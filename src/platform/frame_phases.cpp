@@ -1,18 +1,39 @@
 // The frame in its fixed order (docs/engine.md, "Frame"), the generic event phase, alarms
 // and animation. Input, motion and contacts, the view and drawing have files of their own.
+#include <cstdint>
+#include <cstring>
+
 #include "platform/audio.h"
 #include "platform/world.h"
 
 namespace isles {
 
+namespace {
+// True when some counter may be above 0 (none is when this answers false).
+bool any_alarm_set(const std::array<int, kAlarmCount>& alarm) {
+  // A counter minus one, unsigned, has its top bit clear from 1 up (and for the lowest int,
+  // which only sends it to the full count below).
+  static_assert(kAlarmCount % 4 == 0);
+  using Four = std::uint32_t __attribute__((vector_size(16)));
+  Four all = ~Four{};
+  for (int a = 0; a < kAlarmCount; a += 4) {
+    Four c;
+    std::memcpy(&c, &alarm[a], sizeof c);
+    all &= c - 1u;
+  }
+  return ((all[0] & all[1] & all[2] & all[3]) >> 31) == 0;
+}
+}  // namespace
+
 void World::phase(std::uint32_t event, void (Instance::*handler)(), bool sync) {
   // Boxes are refreshed after each handler for its own instance; a full pass here also
-  // catches instances that one handler moved for another.
-  if (sync) sync_footprints();
+  // catches instances that one handler moved for another (in the same loop as the list).
   PhaseList phase_list(spare_list_);
   std::vector<Instance*>& list = phase_list.list;
-  for (Instance* i : active_list())
+  for (Instance* i : active_list()) {
+    if (sync) refresh(*i);
     if (kinds().events(i->kind) & event) list.push_back(i);
+  }
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_) continue;
     (i->*handler)();
@@ -55,6 +76,8 @@ void World::run_alarms() {
   list.assign(active.begin(), active.end());
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_) continue;
+    // Most instances have no alarm set, which the counters tell a few at a time.
+    if (!any_alarm_set(i->alarm)) continue;
     // Every alarm counts first, then the due ones run in index order: an alarm that one
     // handler arms first counts in the next frame, whatever its index.
     std::array<bool, kAlarmCount> due{};

@@ -40,8 +40,11 @@ void SpatialGrid::cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) 
     }
     return saturating_int<int>(std::floor(v));
   };
-  auto col = [&](double x) { return cell((x - left_) / kCell); };
-  auto row = [&](double y) { return cell((y - top_) / kCell); };
+  // Multiplying by the cell's inverse, a power of two, gives the quotient's bits exactly.
+  constexpr double kInverse = 1.0 / kCell;
+  static_assert(kInverse * kCell == 1.0);
+  auto col = [&](double x) { return cell((x - left_) * kInverse); };
+  auto row = [&](double y) { return cell((y - top_) * kInverse); };
   c0 = col(box.left);
   c1 = col(box.right);
   r0 = row(box.top);
@@ -73,17 +76,25 @@ void SpatialGrid::erase_from(std::vector<Instance*>& v, Instance* inst) {
   v.pop_back();
 }
 
+bool SpatialGrid::overflows(int c0, int r0, int c1, int r1) const {
+  bool inside = c0 >= 0 && r0 >= 0 && c1 < cols_ && r1 < rows_;
+  long long span = (static_cast<long long>(c1) - c0 + 1) * (static_cast<long long>(r1) - r0 + 1);
+  return !inside || span > kMaxCellsPerEntry;
+}
+
 void SpatialGrid::insert(Instance* inst, const Aabb& box) {
+  int c0, r0, c1, r1;
+  cells_of(box, c0, r0, c1, r1);
+  insert_at(inst, c0, r0, c1, r1);
+}
+
+void SpatialGrid::insert_at(Instance* inst, int c0, int r0, int c1, int r1) {
   ++version_;
   Slot& s = slot(inst);
   if (s.present) remove(inst);
-  int c0, r0, c1, r1;
-  cells_of(box, c0, r0, c1, r1);
-  bool inside = c0 >= 0 && r0 >= 0 && c1 < cols_ && r1 < rows_;
-  long long span = (static_cast<long long>(c1) - c0 + 1) * (static_cast<long long>(r1) - r0 + 1);
   Slot& slot_ref = slots_[inst->grid_slot_];
   slot_ref.present = true;
-  if (!inside || span > kMaxCellsPerEntry) {
+  if (overflows(c0, r0, c1, r1)) {
     slot_ref.c0 = 0;
     slot_ref.c1 = -1;
     overflow_.push_back(inst);
@@ -126,17 +137,15 @@ void SpatialGrid::release(Instance* inst) {
 void SpatialGrid::update(Instance* inst, const Aabb& box) {
   // A box that stays in the same cells (or stays in the overflow list) keeps its entries:
   // the order of entries within a cell is no part of any answer.
+  int c0, r0, c1, r1;
+  cells_of(box, c0, r0, c1, r1);
   int s = inst->grid_slot_;
   if (s >= 0 && s < static_cast<int>(slots_.size()) && slot_owner_[s] == inst && slots_[s].present) {
     const Slot& at = slots_[s];
-    int c0, r0, c1, r1;
-    cells_of(box, c0, r0, c1, r1);
-    bool inside = c0 >= 0 && r0 >= 0 && c1 < cols_ && r1 < rows_;
-    long long span = (static_cast<long long>(c1) - c0 + 1) * (static_cast<long long>(r1) - r0 + 1);
-    bool overflow = !inside || span > kMaxCellsPerEntry;
-    if (overflow ? at.c1 < at.c0 : (at.c0 == c0 && at.r0 == r0 && at.c1 == c1 && at.r1 == r1)) return;
+    if (overflows(c0, r0, c1, r1) ? at.c1 < at.c0 : (at.c0 == c0 && at.r0 == r0 && at.c1 == c1 && at.r1 == r1))
+      return;
   }
-  insert(inst, box);
+  insert_at(inst, c0, r0, c1, r1);
 }
 
 void SpatialGrid::next_stamp() {

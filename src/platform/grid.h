@@ -46,6 +46,9 @@ class SpatialGrid {
   static constexpr int kMaxCellsPerEntry = 64;
 
   Slot& slot(Instance* inst);
+  // Whether an entry over those cells goes to the overflow list.
+  bool overflows(int c0, int r0, int c1, int r1) const;
+  void insert_at(Instance* inst, int c0, int r0, int c1, int r1);
   void cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const;
   static void erase_from(std::vector<Instance*>& v, Instance* inst);
 

@@ -77,9 +77,13 @@ std::vector<Instance*> InstanceIndex::everything() const {
 
 const std::vector<Instance*>& InstanceIndex::active_list() const {
   if (active_dirty_) {
-    for (Instance* i : active_)
-      if (!live(i)) i->listed_ = false;
-    active_.erase(std::remove_if(active_.begin(), active_.end(), [](Instance* i) { return !live(i); }),
+    // One pass: the predicate is asked once for each instance, which lets it unlist too.
+    active_.erase(std::remove_if(active_.begin(), active_.end(),
+                                 [](Instance* i) {
+                                   if (live(i)) return false;
+                                   i->listed_ = false;
+                                   return true;
+                                 }),
                   active_.end());
     active_dirty_ = false;
   }

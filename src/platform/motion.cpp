@@ -41,16 +41,15 @@ bool World::move_with_solid_rule(Instance& inst) {
     PlacedMask me, other;
     compute_placed(inst, x, y, me);
     if (me.empty) return met;
-    std::vector<Instance*>& found = query_scratch_;
-    found.clear();
-    grid_.query(me.box, found);
-    for (Instance* o : found) {
-      if (o == &inst || !o->solid || !o->active_ || o->destroyed_ || !kinds().answers(inst.kind, o->kind)) continue;
+    // Each entry is asked once, without gathering them first.
+    grid_.any(me.box, [&](Instance* o) {
+      if (o == &inst || !o->solid || !o->active_ || o->destroyed_ || !kinds().answers(inst.kind, o->kind)) return false;
       compute_placed(*o, o->x, o->y, other);
-      if (!masks_overlap(me, other)) continue;
-      for (int k : handled)
-        if (kinds().is_a(o->kind, k)) met.emplace_back(o, k);
-    }
+      if (masks_overlap(me, other))
+        for (int k : handled)
+          if (kinds().is_a(o->kind, k)) met.emplace_back(o, k);
+      return false;
+    });
     std::stable_sort(met.begin(), met.end(),
                      [](const auto& a, const auto& b) { return created_before(a.first, b.first); });
     return met;
@@ -78,8 +77,10 @@ bool World::move_with_solid_rule(Instance& inst) {
 
 void World::contact_candidates(const Instance& inst, const Aabb& box, std::vector<Instance*>& out) const {
   out.clear();
-  grid_.query(box, out);
-  std::erase_if(out, [&](Instance* o) { return o == &inst || !kinds().answers(inst.kind, o->kind); });
+  grid_.any(box, [&](Instance* o) {
+    if (o != &inst && kinds().answers(inst.kind, o->kind)) out.push_back(o);
+    return false;
+  });
   std::sort(out.begin(), out.end(), created_before);
 }
 

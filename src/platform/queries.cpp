@@ -10,16 +10,13 @@ bool World::place_free(const Instance& who, double x, double y) const {
   PlacedMask me;
   compute_placed(who, x, y, me);
   if (me.empty) return true;
-  std::vector<Instance*>& found = query_scratch_;
-  found.clear();
-  grid_.query(me.box, found);  // any order: the answer is yes or no
   PlacedMask other;
-  for (Instance* i : found) {
-    if (i == &who || !i->active_ || i->destroyed_ || !i->solid) continue;
+  // Any order, and the first solid met answers: the answer is yes or no.
+  return !grid_.any(me.box, [&](Instance* i) {
+    if (i == &who || !i->active_ || i->destroyed_ || !i->solid) return false;
     compute_placed(*i, i->x, i->y, other);
-    if (masks_overlap(me, other)) return false;
-  }
-  return true;
+    return masks_overlap(me, other);
+  });
 }
 
 Instance* World::instance_place(const Instance& who, double x, double y, int kind) const {
@@ -42,6 +39,12 @@ Instance* World::instance_place(const Instance& who, double x, double y, int kin
 }
 
 bool World::point_in(const Instance& inst, double x, double y) const {
+  // A point outside the box of a current footprint lies outside the mask, and a footprint
+  // without a mask holds no point: no polygons need placing to say so.
+  const auto& f = inst.footprint_;
+  if (f.in_grid && footprint_current(inst, inst.x, inst.y) && f.pictures == sprites().generation() &&
+      (!f.has_mask || !Aabb{f.left, f.top, f.right, f.bottom}.contains(x, y)))
+    return false;
   PlacedMask m;
   compute_placed(inst, inst.x, inst.y, m);
   return mask_contains(m, x, y);

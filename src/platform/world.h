@@ -310,9 +310,13 @@ class World {
   static bool footprint_current(const Instance& inst, double x, double y) {
     const auto& f = inst.footprint_;
     auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-    std::uint64_t d = (bits(f.x) ^ bits(x)) | (bits(f.y) ^ bits(y)) | (bits(f.xs) ^ bits(inst.image_xscale)) |
-                      (bits(f.ys) ^ bits(inst.image_yscale)) | (bits(f.angle) ^ bits(inst.image_angle));
-    return d == 0 && f.sprite == inst.sprite_index && f.mask == inst.mask_index;
+    // Pairs side by side, so the every-phase pass over the boxes compares two at a time.
+    using Two = std::uint64_t __attribute__((vector_size(16)));
+    Two now = {bits(x), bits(y)}, was = {bits(f.x), bits(f.y)};
+    Two now_scale = {bits(inst.image_xscale), bits(inst.image_yscale)}, was_scale = {bits(f.xs), bits(f.ys)};
+    Two d = (now ^ was) | (now_scale ^ was_scale);
+    return (d[0] | d[1] | (bits(f.angle) ^ bits(inst.image_angle))) == 0 && f.sprite == inst.sprite_index &&
+           f.mask == inst.mask_index;
   }
   void refresh_changed(Instance& inst);
   void sync_footprints();
