@@ -153,6 +153,14 @@ int run_bench() {
   return 0;
 }
 
+// Opens an output file of the run, or says why it cannot.
+bool open_output(std::ofstream& out, const std::string& path) {
+  out.open(path, std::ios::binary | std::ios::trunc);
+  if (out) return true;
+  std::fprintf(stderr, "isles-sim: cannot write %s\n", path.c_str());
+  return false;
+}
+
 // The benchmark's dense level, played as the benchmark plays it, with the state digest of
 // every frame: what a change to the engine's speed must leave as it was.
 int run_dense(const Options& o) {
@@ -163,13 +171,7 @@ int run_dense(const Options& o) {
     return 1;
   }
   std::ofstream out;
-  if (!o.state_hash.empty()) {
-    out.open(o.state_hash, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      std::fprintf(stderr, "isles-sim: cannot write %s\n", o.state_hash.c_str());
-      return 1;
-    }
-  }
+  if (!o.state_hash.empty() && !open_output(out, o.state_hash)) return 1;
   std::uint64_t frames = o.frames_given ? o.frames : 600;
   for (std::uint64_t f = 1; f <= frames; ++f) {
     game->frame();
@@ -308,23 +310,9 @@ int main(int argc, char** argv) {
     for (const auto& e : script.errors) std::fprintf(stderr, "isles-sim: %s: %s\n", o.input.c_str(), e.c_str());
     player.emplace(std::move(script));
   }
-  std::ofstream trace;
-  if (!o.trace.empty()) {
-    trace.open(o.trace, std::ios::binary | std::ios::trunc);
-    if (!trace) {
-      std::fprintf(stderr, "isles-sim: cannot write %s\n", o.trace.c_str());
-      return 1;
-    }
-  }
-
-  std::ofstream hashes;
-  if (!o.state_hash.empty()) {
-    hashes.open(o.state_hash, std::ios::binary | std::ios::trunc);
-    if (!hashes) {
-      std::fprintf(stderr, "isles-sim: cannot write %s\n", o.state_hash.c_str());
-      return 1;
-    }
-  }
+  std::ofstream trace, hashes;
+  if (!o.trace.empty() && !open_output(trace, o.trace)) return 1;
+  if (!o.state_hash.empty() && !open_output(hashes, o.state_hash)) return 1;
   auto* headless = dynamic_cast<HeadlessSystem*>(&app->system());
   world.start(start_room);
   int status = 0;

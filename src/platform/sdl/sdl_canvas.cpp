@@ -69,6 +69,19 @@ Affine overlay_to_surface(const FrameSetup& f, int w, int h) {
   return Affine::scale(w / f.overlay_w, h / f.overlay_h);
 }
 
+// Draws `texture` by `draw` unblended, tinted by `tint` (alpha in the top byte, then blue,
+// green, red), and gives it back its blend: SDL then tints, scales and turns the pixels as it
+// would before blending them, and leaves them on the target as they are.
+template <class Draw>
+bool draw_unblended(SDL_Texture* texture, Uint32 tint, Draw&& draw) {
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, tint & 0xff, (tint >> 8) & 0xff, (tint >> 16) & 0xff);
+  SDL_SetTextureAlphaMod(texture, tint >> 24);
+  bool ok = draw();
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return ok;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts) : SdlCanvas(renderer, nullptr, fonts) {}
@@ -428,11 +441,7 @@ const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKe
   } else if (ok) {
     // Unblended, SDL scales and tints the picture as it would before blending it.
     Uint32 tint = key.kind == CopyKind::Tinted ? key.tint : 0xffffffffu;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, tint & 0xff, (tint >> 8) & 0xff, (tint >> 16) & 0xff);
-    SDL_SetTextureAlphaMod(texture, tint >> 24);
-    ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ok = draw_unblended(texture, tint, [&] { return SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0; });
   }
   Copy copy;
   if (ok && (!layer || keep_pixels_)) {
@@ -527,14 +536,12 @@ SdlCanvas::Copy* SdlCanvas::turned_copy(SDL_Texture* texture, const CopyKey& key
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
       SDL_RenderClear(renderer_);
       // Unblended, SDL copies the turned pixels onto the cleared target as they are.
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-      SDL_SetTextureColorMod(texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(texture, 255);
       SDL_FRect at{static_cast<float>(pad_x), static_cast<float>(pad_y), static_cast<float>(key.w),
                    static_cast<float>(key.h)};
-      ok = SDL_RenderCopyExF(renderer_, texture, &src, &at, turn, nullptr, static_cast<SDL_RendererFlip>(key.flip)) ==
-           0;
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      ok = draw_unblended(texture, 0xffffffffu, [&] {
+        return SDL_RenderCopyExF(renderer_, texture, &src, &at, turn, nullptr,
+                                 static_cast<SDL_RendererFlip>(key.flip)) == 0;
+      });
       read_back_.resize(static_cast<std::size_t>(cw) * ch);
       ok = ok && SDL_RenderReadPixels(renderer_, nullptr, kept_format, read_back_.data(), cw * 4) == 0;
     }
@@ -591,11 +598,7 @@ const SdlCanvas::Copy* SdlCanvas::prepared_copy(SDL_Texture* texture, const Copy
   bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
   Copy copy;
   if (ok) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    ok = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ok = draw_unblended(texture, 0xffffffffu, [&] { return SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0; });
     copy.words.resize(static_cast<std::size_t>(key.w) * key.h);
     ok = ok && SDL_RenderReadPixels(renderer_, nullptr, kDrawFormat, copy.words.data(), key.w * 4) == 0;
   }
@@ -626,11 +629,8 @@ const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(Copy& turned, const CopyKey& ke
   Copy copy;
   if (ok) {
     // Unblended, SDL tints the pixels as it would before blending them.
-    SDL_SetTextureBlendMode(turned.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(turned.texture, key.tint & 0xff, (key.tint >> 8) & 0xff, (key.tint >> 16) & 0xff);
-    SDL_SetTextureAlphaMod(turned.texture, key.tint >> 24);
-    ok = SDL_RenderCopy(renderer_, turned.texture, nullptr, nullptr) == 0;
-    SDL_SetTextureBlendMode(turned.texture, SDL_BLENDMODE_BLEND);
+    ok = draw_unblended(turned.texture, key.tint,
+                        [&] { return SDL_RenderCopy(renderer_, turned.texture, nullptr, nullptr) == 0; });
     read_back_.resize(static_cast<std::size_t>(turned.w) * turned.h);
     ok = ok && SDL_RenderReadPixels(renderer_, nullptr, format, read_back_.data(), turned.w * 4) == 0;
   }
