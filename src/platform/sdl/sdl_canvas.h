@@ -65,6 +65,9 @@ class SdlCanvas final : public Canvas {
   // when it was made before or the frame is not one of the uploaded bank's.
   bool make_texture_ahead(const Sprite& s, int frame);
 
+  // Frames begun so far (0 until the first).
+  std::uint64_t frames_begun() const { return frame_number_; }
+
   // The picture drawn so far, in Image pixel order.
   bool read_pixels(Image* out);
   int surface_width() const { return surface_w_; }

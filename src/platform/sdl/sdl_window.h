@@ -21,6 +21,7 @@
 namespace isles {
 
 class FontBank;
+class StateWarmer;
 
 class SdlWindow final : public GameWindow {
  public:
@@ -50,8 +51,10 @@ class SdlWindow final : public GameWindow {
   std::unique_ptr<SdlSystem> system_;
   SdlInputPump input_;
   bool video_started_ = false;
-  // Frames (sprite, frame) whose textures are made ahead, and when the pumps last made some.
+  // Drawing states not yet drawn once (null when all are), frames (sprite, frame) whose
+  // textures are made ahead, and when the pumps last did some of either.
   void make_some_ahead();
+  std::unique_ptr<StateWarmer> warmer_;
   const SpriteBank* ahead_bank_ = nullptr;
   std::deque<std::pair<int, int>> ahead_;
   std::uint64_t ahead_at_ = 0;
