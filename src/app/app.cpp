@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -8,6 +9,7 @@
 #include "content/content.h"
 #include "game/globals.h"
 #include "game/kind_table.h"
+#include "level_play/level_pictures.h"
 #include "platform/room_ahead.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -50,7 +52,8 @@ std::filesystem::path game_save_dir() {
   return pref.empty() ? std::filesystem::current_path() : pref;
 }
 
-// A kind whose picture no rule names takes the picture made under its own name, if any.
+}  // namespace
+
 void register_kind_table(KindRegistry& kinds, const SpriteBank& sprites) {
   for (const KindRow& row : kind_table()) {
     std::string sprite(row.sprite);
@@ -58,8 +61,6 @@ void register_kind_table(KindRegistry& kinds, const SpriteBank& sprites) {
     kinds.define(row.number, std::string(row.name), row.parent, sprite, row.depth, row.solid, row.visible);
   }
 }
-
-}  // namespace
 
 std::unique_ptr<App> App::create(const AppOptions& options, std::string* error) {
   std::unique_ptr<App> app(new App());
@@ -155,6 +156,9 @@ bool App::pump_events() {
     // The world's warnings get the room's, as when it is entered (its file is read once).
     if (const RoomDef* room = rooms_.get(room_ahead_, &world_->warnings())) {
       std::vector<std::pair<int, int>> frames = room_frames(*room, kinds_, sprites_);
+      // Then what the level's code draws (only level cards name rooms ahead).
+      for (const auto& frame : level_code_frames(*room, kinds_, sprites_, globals(*world_)))
+        if (std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
       read_ahead(sprites_, frames);  // the file is read off the frames, the textures made in them
       window_->make_ahead(sprites_, frames);
     }

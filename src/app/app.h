@@ -84,6 +84,10 @@ class App {
 std::vector<std::pair<int, int>> room_frames(const RoomDef& room, const KindRegistry& kinds,
                                              const SpriteBank& sprites);
 
+// The game's kinds from the kind table; a kind whose picture no rule names takes the picture
+// made under its own name, if any.
+void register_kind_table(KindRegistry& kinds, const SpriteBank& sprites);
+
 // The user's cache folder for the game's pictures; empty when the system names none.
 std::filesystem::path default_picture_cache_dir();
 
