@@ -60,6 +60,73 @@ TEST(TextureAhead, AFrameMadeAheadIsMadeOnceAndDrawsTheSame) {
   EXPECT_TRUE(drawn[0].pixels == drawn[1].pixels);
 }
 
+// A picture with clear rows and columns around and inside it, so its coverage has parts.
+int add_banded_picture(SpriteBank& bank, int w, int h) {
+  Sprite s;
+  s.name = "banded";
+  s.width = w;
+  s.height = h;
+  Image image(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (y % 7 != 3 && x > 2 && x < w - 4)
+        image.pixels[static_cast<std::size_t>(y) * w + x] = rgba(7 * x % 256, 11 * y % 256, 90, (x * y) % 256);
+  s.frames = {image};
+  return bank.add(std::move(s));
+}
+
+TEST(TextureAhead, AFrameMadeAheadInBandsDrawsAsOneMadeAtItsFirstDraw) {
+  constexpr int kW = 37, kH = 23;
+  const struct {
+    long pixels;  // a band's size
+    int calls;    // calls before the draw; -1: until made
+    int to_make;  // calls that make it whole (0: the draw finishes it)
+  } cases[] = {{1, -1, kH}, {kW * 5, -1, 5}, {kW * 5, 2, 0}, {kW * kH, -1, 1}, {1L << 30, -1, 1}};
+  FontBank fonts;
+  std::string error;
+  SpriteBank bank;
+  int pic = add_banded_picture(bank, kW, kH);
+  const Sprite& s = *bank.get(pic);
+  FrameSetup setup;
+  setup.view_w = 48;
+  setup.view_h = 32;
+  auto draw = [&](SdlCanvas& canvas, Image* out) {
+    canvas.begin_frame(setup);
+    canvas.sprite(s, 0, 2, 3, 1, 1, 0, make_colour(255, 255, 255), 1);
+    canvas.sprite(s, 0, 6, 1, 1.3, 0.8, 0, make_colour(255, 128, 64), 0.7);
+    canvas.sprite(s, 0, 20, 12, 1, 1, 30, make_colour(255, 255, 255), 1);
+    canvas.end_frame();
+    ASSERT_TRUE(canvas.read_pixels(out));
+  };
+  // With the copies on, the canvas blits the picture's words itself; off, SDL draws its
+  // texture: both must be whole.
+  for (bool copies : {true, false})
+    for (const auto& c : cases) {
+      auto plain = SdlCanvas::offscreen(48, 32, fonts, &error);
+      auto ahead = SdlCanvas::offscreen(48, 32, fonts, &error);
+      ASSERT_TRUE(plain && ahead) << error;
+      plain->set_scaled_cache(copies);
+      ahead->set_scaled_cache(copies);
+      plain->upload(bank);
+      ahead->upload(bank);
+      Image want;
+      draw(*plain, &want);
+      int calls = 0;
+      bool made = false;
+      while (!made && (c.calls < 0 || calls < c.calls)) {
+        made = ahead->make_texture_ahead(s, 0, c.pixels);
+        ++calls;
+      }
+      EXPECT_EQ(made ? calls : 0, c.to_make) << "bands of " << c.pixels;
+      Image got;
+      draw(*ahead, &got);
+      EXPECT_TRUE(got.pixels == want.pixels)
+          << "bands of " << c.pixels << ", " << calls << " calls, copies " << copies;
+      EXPECT_TRUE(ahead->make_texture_ahead(s, 0, c.pixels)) << "nothing left to make";
+      EXPECT_FALSE(ahead->make_texture_ahead(s, 0)) << "made";
+    }
+}
+
 TEST(TextureAhead, TheWindowMakesTheFramesItIsGivenOverItsPumps) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   FontBank fonts;

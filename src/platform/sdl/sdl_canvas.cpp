@@ -143,6 +143,8 @@ SdlCanvas::~SdlCanvas() {
 }
 
 void SdlCanvas::destroy_textures() {
+  if (part_.texture) SDL_DestroyTexture(part_.texture);
+  part_ = {};
   clear_scaled();
   for (FrameTexture& f : frames_)
     if (f.texture) SDL_DestroyTexture(f.texture);
@@ -165,7 +167,9 @@ void SdlCanvas::read_surface_size() {
 
 namespace {
 
-SDL_Texture* make_texture(SDL_Renderer* renderer, const Image& image, std::vector<std::uint32_t>& scratch) {
+// A picture's texture with nothing in it yet; null when the picture is damaged or SDL cannot
+// make one.
+SDL_Texture* new_texture(SDL_Renderer* renderer, const Image& image) {
   bool valid = image.width > 0 && image.height > 0 && image.width <= kMaxTextureSide &&
                image.height <= kMaxTextureSide &&
                image.pixels.size() == static_cast<std::size_t>(image.width) * image.height;
@@ -173,12 +177,26 @@ SDL_Texture* make_texture(SDL_Renderer* renderer, const Image& image, std::vecto
   SDL_Texture* texture =
       SDL_CreateTexture(renderer, kDrawFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (!texture) return nullptr;
-  scratch.resize(image.pixels.size());
-  SDL_ConvertPixels(image.width, image.height, kPixelFormat, image.pixels.data(), image.width * 4, kDrawFormat,
-                    scratch.data(), image.width * 4);
-  SDL_UpdateTexture(texture, nullptr, scratch.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+// Rows [from, to) of the picture into `converted` (the picture's size) and the texture.
+void upload_rows(SDL_Texture* texture, const Image& image, std::vector<std::uint32_t>& converted, int from, int to) {
+  if (to <= from) return;
+  const std::size_t at = static_cast<std::size_t>(from) * image.width;
+  SDL_ConvertPixels(image.width, to - from, kPixelFormat, image.pixels.data() + at, image.width * 4, kDrawFormat,
+                    converted.data() + at, image.width * 4);
+  const SDL_Rect rows{0, from, image.width, to - from};
+  SDL_UpdateTexture(texture, &rows, converted.data() + at, image.width * 4);
+}
+
+SDL_Texture* make_texture(SDL_Renderer* renderer, const Image& image, std::vector<std::uint32_t>& scratch) {
+  SDL_Texture* texture = new_texture(renderer, image);
+  if (!texture) return nullptr;
+  scratch.resize(image.pixels.size());
+  upload_rows(texture, image, scratch, 0, image.height);
   return texture;
 }
 
@@ -249,7 +267,9 @@ const SdlCanvas::FrameTexture* SdlCanvas::frame_texture(const Sprite& s, int fra
   // A sprite changed since the upload must not show another picture's texture.
   const Image& image = s.frames[k];
   if (ft.width != image.width || ft.height != image.height) return nullptr;
-  if (!ft.made) {
+  if (!ft.made && part_.slot == entry.first + k) {
+    finish_part();  // begun ahead: the rest of it now
+  } else if (!ft.made) {
     ft.made = true;
     if (const Image* pixels = bank_ ? bank_->pixels(entry.sprite, k, scratch_) : nullptr) {
       std::vector<std::uint32_t> converted;
@@ -271,6 +291,52 @@ bool SdlCanvas::make_texture_ahead(const Sprite& s, int frame) {
   if (frame < 0 || frame >= entry.count || frames_[entry.first + frame].made) return false;
   frame_texture(s, frame);
   return frames_[entry.first + frame].made;
+}
+
+bool SdlCanvas::make_texture_ahead(const Sprite& s, int frame, long most_pixels) {
+  if (s.texture_id < 0 || s.texture_id >= static_cast<int>(sprites_.size())) return true;
+  const SpriteTextures& entry = sprites_[s.texture_id];
+  if (frame < 0 || frame >= entry.count || entry.count != s.frame_count()) return true;
+  const int slot = entry.first + frame;
+  FrameTexture& ft = frames_[slot];
+  if (ft.made) return true;
+  if (ft.width != s.frames[frame].width || ft.height != s.frames[frame].height) return true;  // as a draw finds it
+  if (part_.slot != slot) {
+    finish_part();
+    const Image* pixels = bank_ ? bank_->pixels(entry.sprite, frame, scratch_) : nullptr;
+    SDL_Texture* texture = pixels ? new_texture(renderer_, *pixels) : nullptr;
+    if (!texture) {  // what its first draw would find: no texture
+      ft.made = true;
+      scratch_ = Image();
+      return true;
+    }
+    part_.slot = slot;
+    part_.texture = texture;
+    part_.image = pixels == &scratch_ ? std::move(scratch_) : *pixels;
+    scratch_ = Image();
+    part_.converted.resize(part_.image.pixels.size());
+    part_.next_row = 0;
+  }
+  const int w = std::max(part_.image.width, 1);
+  const int rows = static_cast<int>(std::clamp(most_pixels / w, 1L, static_cast<long>(part_.image.height)));
+  const int to = std::min(part_.image.height, part_.next_row + rows);
+  upload_rows(part_.texture, part_.image, part_.converted, part_.next_row, to);
+  part_.next_row = to;
+  if (to >= part_.image.height) finish_part();
+  return part_.slot < 0;
+}
+
+void SdlCanvas::finish_part() {
+  if (part_.slot < 0) return;
+  FrameTexture& ft = frames_[part_.slot];
+  const Image& image = part_.image;
+  upload_rows(part_.texture, image, part_.converted, part_.next_row, image.height);
+  ft.made = true;
+  ft.texture = part_.texture;
+  if (keep_pixels_) ft.words = std::move(part_.converted);
+  ft.coverage = {true, opaque_parts(image.pixels.data(), image.width, image.height, image.width)};
+  ft.blank = ft.coverage.parts.empty();
+  part_ = {};
 }
 
 // --- Frames and spaces -------------------------------------------------------------------

@@ -64,6 +64,12 @@ class SdlCanvas final : public Canvas {
   // picture about to show costs its first draw nothing. True when this call made it; false
   // when it was made before or the frame is not one of the uploaded bank's.
   bool make_texture_ahead(const Sprite& s, int frame);
+  // The same a band of rows at a time, so a large picture spreads over several frames: each
+  // call converts and uploads about `most_pixels` more of its pixels (whole rows, at least
+  // one). True once nothing of the frame is left to make (made now or before, or not the
+  // uploaded bank's); a draw of a frame begun and not finished finishes it at once. The
+  // texture is the one its first draw would have made.
+  bool make_texture_ahead(const Sprite& s, int frame, long most_pixels);
 
   // Frames begun so far (0 until the first).
   std::uint64_t frames_begun() const { return frame_number_; }
@@ -215,6 +221,17 @@ class SdlCanvas final : public Canvas {
 
   const SpriteBank* bank_ = nullptr;
   Image scratch_;  // a frame's pixels read from the bank's store for its upload
+  // A frame's texture made ahead a band at a time: its slot in frames_ (-1: none), the
+  // texture, the pixels, their conversion so far and the next row to upload.
+  struct AheadPart {
+    int slot = -1;
+    SDL_Texture* texture = nullptr;
+    Image image;
+    std::vector<std::uint32_t> converted;
+    int next_row = 0;
+  };
+  AheadPart part_;
+  void finish_part();
   std::vector<FrameTexture> frames_;
   std::vector<SpriteTextures> sprites_;
   std::unordered_map<CopyKey, Copy, CopyKeyHash> copies_;

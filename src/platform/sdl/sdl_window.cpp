@@ -12,10 +12,13 @@ namespace {
 // rest wait for the next frame.
 constexpr int kMaxEventsPerPump = 4096;
 
-// Textures made ahead: at most this long in one pump (a picture is never cut), and at most one
-// pump in this time, since the frame loop may pump many times while it waits for a frame.
+// Textures made ahead: at most this long in one pump (a step is never cut), and at most one
+// pump in this time, since the frame loop may pump many times while it waits for a frame. A
+// large picture is made a band of about this many pixels a step (the level's backdrop, 512 ×
+// 1200, in ten), so its making spreads over a few frames instead of filling one.
 constexpr double kAheadSecondsPerPump = 0.003;
 constexpr double kAheadEverySeconds = 0.012;
+constexpr long kAheadPixelsPerStep = 65536;
 
 }  // namespace
 
@@ -73,8 +76,8 @@ class StateWarmer {
     if (draw == 0) {
       const auto& side = kSides[texture % kSides.size()];
       const std::array<std::uint32_t, 9> white = {~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
-      texture_ = SDL_CreateTexture(renderer_, kFormats[texture / kSides.size()], SDL_TEXTUREACCESS_STATIC, side[0],
-                                   side[1]);
+      texture_ =
+          SDL_CreateTexture(renderer_, kFormats[texture / kSides.size()], SDL_TEXTUREACCESS_STATIC, side[0], side[1]);
       if (!texture_) return;
       SDL_UpdateTexture(texture_, nullptr, white.data(), side[0] * 4);
       SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
@@ -189,8 +192,8 @@ void SdlWindow::make_some_ahead() {
   }
   while (!ahead_.empty() && SDL_GetPerformanceCounter() < until) {
     auto [sprite, frame] = ahead_.front();
-    ahead_.pop_front();
-    if (const Sprite* s = ahead_bank_->get(sprite)) canvas_->make_texture_ahead(*s, frame);
+    const Sprite* s = ahead_bank_->get(sprite);
+    if (!s || canvas_->make_texture_ahead(*s, frame, kAheadPixelsPerStep)) ahead_.pop_front();
   }
 }
 
