@@ -102,23 +102,27 @@ bool polygon_contains(const std::vector<Point>& poly, double x, double y) {
 // The cosine and sine of a turn in degrees (dcos, dsin). Turned pictures come back to the
 // same few angles (particles that spin by a fixed step, pictures that keep their turn), so
 // the last answers are kept by the angle's bits: the same bits give the same results.
-void turn_of(double angle, double& c, double& sn) {
-  struct Entry {
-    std::uint64_t bits = 0;
-    bool filled = false;
-    double c = 0, sn = 0;
-  };
-  static constexpr int kEntries = 64;
-  thread_local std::array<Entry, kEntries> memo;
+struct TurnEntry {
+  std::uint64_t bits = 0;
+  bool filled = false;
+  double c = 0, sn = 0;
+};
+constexpr int kTurnEntries = 256;
+thread_local std::array<TurnEntry, kTurnEntries> turn_memo;
+
+[[gnu::noinline]] void work_out_turn(TurnEntry& e, std::uint64_t bits, double angle) {
+  e.bits = bits;
+  e.filled = true;
+  e.c = dcos(angle);
+  e.sn = dsin(angle);
+}
+
+inline void turn_of(double angle, double& c, double& sn) {
   std::uint64_t bits = std::bit_cast<std::uint64_t>(angle);
-  Entry& e = memo[(bits * 0x9E3779B97F4A7C15ull) >> 58];
-  static_assert(kEntries == 1 << (64 - 58));
-  if (!e.filled || e.bits != bits) {
-    e.bits = bits;
-    e.filled = true;
-    e.c = dcos(angle);
-    e.sn = dsin(angle);
-  }
+  TurnEntry& e = turn_memo[(bits * 0x9E3779B97F4A7C15ull) >> 56];
+  static_assert(kTurnEntries == 1 << (64 - 56));
+  if (!e.filled || e.bits != bits) [[unlikely]]
+    work_out_turn(e, bits, angle);
   c = e.c;
   sn = e.sn;
 }
@@ -127,6 +131,9 @@ void turn_of(double angle, double& c, double& sn) {
 
 bool mask_box(const Sprite& sprite, const Mask& mask, const Placement& at, Aabb& out) {
   if (mask.shapes.empty()) return false;
+  RectBoxTerms terms;
+  if (rect_box_terms(sprite, mask, at.xscale, at.yscale, at.angle, terms) && terms.box_at(at.x, at.y, out))
+    return true;
   bool first = true;
   auto grow_all = [&](double c, double sn) {
     for (const ConvexShape& shape : mask.shapes)
@@ -145,6 +152,37 @@ bool mask_box(const Sprite& sprite, const Mask& mask, const Placement& at, Aabb&
     grow_all(c, sn);
   }
   return !first;
+}
+
+// Each corner's room x is (x + px * c) + py * sn, and rounding keeps every step monotone, so
+// the least over the four corners is the one made of the least px * c and the least py * sn,
+// the two corners facing each other giving both values of px and of py: the same value as the
+// corner-by-corner minimum. Values equal as reals have the same bits unless they are zeros
+// (box_at leaves those out). With every term finite no corner is NaN (an infinity can only
+// come from the sum, and then meets finite terms alone), so the minima are the true ones.
+bool rect_box_terms(const Sprite& sprite, const Mask& mask, double xscale, double yscale, double angle,
+                    RectBoxTerms& out) {
+  if (mask.shapes.size() != 1 || !shape_is_rect(mask.shapes[0])) return false;
+  const Point& p0 = mask.shapes[0].points[0];
+  const Point& p2 = mask.shapes[0].points[2];  // the corner facing p0
+  // The unturned constants as mask_box's own corner loop has them.
+  double c = 1.0, sn = 0.0;
+  if (angle != 0.0) turn_of(angle, c, sn);
+  double pxa = (p0.x - sprite.xorigin) * xscale, pxb = (p2.x - sprite.xorigin) * xscale;
+  double pya = (p0.y - sprite.yorigin) * yscale, pyb = (p2.y - sprite.yorigin) * yscale;
+  double xa = pxa * c, xb = pxb * c, xc = pya * sn, xd = pyb * sn;  // terms of the room x
+  double ya = pxa * sn, yb = pxb * sn, yc = pya * c, yd = pyb * c;  // terms of the room y
+  double all = (xa - xa) + (xb - xb) + (xc - xc) + (xd - xd) + (ya - ya) + (yb - yb) + (yc - yc) + (yd - yd);
+  if (all != 0.0) return false;  // an infinity or a NaN among them
+  out.left_a = std::min(xa, xb);
+  out.left_b = std::min(xc, xd);
+  out.right_a = std::max(xa, xb);
+  out.right_b = std::max(xc, xd);
+  out.top_a = std::max(ya, yb);
+  out.top_b = std::min(yc, yd);
+  out.bottom_a = std::min(ya, yb);
+  out.bottom_b = std::max(yc, yd);
+  return true;
 }
 
 bool mask_is_box(const Mask& mask, double angle) {

@@ -66,23 +66,37 @@ Aabb World::footprint_box(const Instance& i) const {
 
 void World::refresh_changed(Instance& inst) {
   auto& f = inst.footprint_;
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  const std::uint64_t pictures = sprites().generation();
   // Whether the mask is tested as its box depends on the mask and the angle alone.
   const bool same_shape = f.in_grid && f.sprite == inst.sprite_index && f.mask == inst.mask_index &&
-                          std::bit_cast<std::uint64_t>(f.angle) == std::bit_cast<std::uint64_t>(inst.image_angle) &&
-                          f.pictures == sprites().generation();
+                          bits(f.angle) == bits(inst.image_angle) && f.pictures == pictures;
+  // A move alone keeps a rectangle's box terms.
+  const bool moved_only = same_shape && f.has_terms && bits(f.xs) == bits(inst.image_xscale) &&
+                          bits(f.ys) == bits(inst.image_yscale);
   f.x = inst.x;
   f.y = inst.y;
+  Aabb box;
+  if (moved_only && f.terms.box_at(inst.x, inst.y, box)) {
+    f.left = box.left;
+    f.top = box.top;
+    f.right = box.right;
+    f.bottom = box.bottom;
+    grid_.update(&inst, box);
+    return;
+  }
   f.xs = inst.image_xscale;
   f.ys = inst.image_yscale;
   f.angle = inst.image_angle;
   f.sprite = inst.sprite_index;
   f.mask = inst.mask_index;
-  f.pictures = sprites().generation();
-  Aabb box{inst.x, inst.y, inst.x, inst.y};
+  f.pictures = pictures;
+  box = {inst.x, inst.y, inst.x, inst.y};
   const Sprite* sprite = nullptr;
   const Mask* mask = mask_of(inst, sprite);
-  f.has_mask =
-      mask && mask_box(*sprite, *mask, {inst.x, inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle}, box);
+  const Placement at{inst.x, inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle};
+  f.has_terms = mask && rect_box_terms(*sprite, *mask, at.xscale, at.yscale, at.angle, f.terms);
+  f.has_mask = mask && ((f.has_terms && f.terms.box_at(at.x, at.y, box)) || mask_box(*sprite, *mask, at, box));
   if (!f.has_mask) box = {inst.x, inst.y, inst.x, inst.y};
   if (!same_shape) f.is_box = f.has_mask && mask_is_box(*mask, inst.image_angle);
   f.left = box.left;

@@ -29,7 +29,7 @@ void SpatialGrid::clear() {
   free_slots_.clear();
 }
 
-void SpatialGrid::cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const {
+void SpatialGrid::far_cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const {
   // Far-off positions saturate, which still lands them outside the grid.
   auto cell = [](double v) {
     // Well inside int the floor is the truncation, one less for a negative fraction; the
@@ -40,9 +40,6 @@ void SpatialGrid::cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) 
     }
     return saturating_int<int>(std::floor(v));
   };
-  // Multiplying by the cell's inverse, a power of two, gives the quotient's bits exactly.
-  constexpr double kInverse = 1.0 / kCell;
-  static_assert(kInverse * kCell == 1.0);
   auto col = [&](double x) { return cell((x - left_) * kInverse); };
   auto row = [&](double y) { return cell((y - top_) * kInverse); };
   c0 = col(box.left);

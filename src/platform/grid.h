@@ -44,12 +44,30 @@ class SpatialGrid {
   };
   static constexpr double kCell = 256.0;
   static constexpr int kMaxCellsPerEntry = 64;
+  // Multiplying by the cell's inverse, a power of two, gives the quotient's bits exactly.
+  static constexpr double kInverse = 1.0 / kCell;
+  static_assert(kInverse * kCell == 1.0);
+  static constexpr double kNear = 1e9;
 
   Slot& slot(Instance* inst);
   // Whether an entry over those cells goes to the overflow list.
   bool overflows(int c0, int r0, int c1, int r1) const;
   void insert_at(Instance* inst, int c0, int r0, int c1, int r1);
-  void cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const;
+  void cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const {
+    // Sides at or right of and below the grid's corner give no negative quotient, whose floor
+    // is then the truncation; NaN fails the test. The far bound keeps the quotients in int.
+    const double far_x = left_ + kNear, far_y = top_ + kNear;
+    if (box.left >= left_ && box.right >= left_ && box.top >= top_ && box.bottom >= top_ && box.left < far_x &&
+        box.right < far_x && box.top < far_y && box.bottom < far_y) [[likely]] {
+      c0 = static_cast<int>((box.left - left_) * kInverse);
+      c1 = static_cast<int>((box.right - left_) * kInverse);
+      r0 = static_cast<int>((box.top - top_) * kInverse);
+      r1 = static_cast<int>((box.bottom - top_) * kInverse);
+      return;
+    }
+    far_cells_of(box, c0, r0, c1, r1);
+  }
+  void far_cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const;
   static void erase_from(std::vector<Instance*>& v, Instance* inst);
 
   double left_ = 0, top_ = 0;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "platform/collision.h"
 #include "platform/fields.h"
 #include "platform/math.h"
 
@@ -111,7 +112,9 @@ class Instance {
     bool has_mask = false;
     bool in_grid = false;
     bool is_box = false;         // the mask is tested as its box (collision.h)
+    bool has_terms = false;      // the mask is one rectangle whose box terms are kept
     std::uint64_t pictures = 0;  // the sprite bank's generation the box was worked out under
+    RectBoxTerms terms;          // for a move alone: the same scales, angle, mask and pictures
   } footprint_;
   int grid_slot_ = -1;
   bool pointer_over_ = false;
