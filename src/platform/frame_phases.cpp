@@ -9,19 +9,44 @@
 namespace isles {
 
 namespace {
-// True when some counter may be above 0 (none is when this answers false).
-bool any_alarm_set(const std::array<int, kAlarmCount>& alarm) {
-  // A counter minus one, unsigned, has its top bit clear from 1 up (and for the lowest int,
-  // which only sends it to the full count below).
-  static_assert(kAlarmCount % 4 == 0);
-  using Four = std::uint32_t __attribute__((vector_size(16)));
-  Four all = ~Four{};
-  for (int a = 0; a < kAlarmCount; a += 4) {
-    Four c;
-    std::memcpy(&c, &alarm[a], sizeof c);
-    all &= c - 1u;
+using Lanes = std::int32_t __attribute__((vector_size(16)));
+static_assert(kAlarmCount % 4 == 0);
+constexpr int kAlarmGroups = kAlarmCount / 4;
+
+bool any_lane(Lanes v) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &v, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+Lanes group(const std::array<int, kAlarmCount>& alarm, int g) {
+  Lanes c;
+  std::memcpy(&c, &alarm[4 * g], sizeof c);
+  return c;
+}
+
+// True when some counter is above 0 (most instances have none).
+bool any_counting(const std::array<int, kAlarmCount>& alarm) {
+  static_assert(kAlarmGroups == 3);
+  return any_lane((group(alarm, 0) > 0) | (group(alarm, 1) > 0) | (group(alarm, 2) > 0));
+}
+
+// Counts every counter above 0 down by one and clears those that reach 0 to -1, four at a
+// time; answers one bit by index for those.
+std::uint32_t count_down(std::array<int, kAlarmCount>& alarm) {
+  std::uint32_t due = 0;
+  for (int g = 0; g < kAlarmGroups; ++g) {
+    Lanes c = group(alarm, g);
+    Lanes counting = c > 0;  // -1 where the counter runs
+    c += counting;
+    Lanes ended = counting & (c == 0);
+    c |= ended;  // 0 becomes -1
+    std::memcpy(&alarm[4 * g], &c, sizeof c);
+    if (any_lane(ended))
+      for (int lane = 0; lane < 4; ++lane)
+        if (ended[lane]) due |= 1u << (4 * g + lane);
   }
-  return ((all[0] & all[1] & all[2] & all[3]) >> 31) == 0;
+  return due;
 }
 }  // namespace
 
@@ -76,20 +101,14 @@ void World::run_alarms() {
   list.assign(active.begin(), active.end());
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_) continue;
-    // Most instances have no alarm set, which the counters tell a few at a time.
-    if (!any_alarm_set(i->alarm)) continue;
     // Every alarm counts first, then the due ones run in index order: an alarm that one
-    // handler arms first counts in the next frame, whatever its index.
-    std::array<bool, kAlarmCount> due{};
-    bool any = false;
-    for (int a = 0; a < kAlarmCount; ++a)
-      if (i->alarm[a] > 0 && --i->alarm[a] == 0) {
-        i->alarm[a] = -1;  // cleared first: the handler may arm it again
-        due[a] = any = true;
-      }
-    if (!any) continue;
+    // handler arms first counts in the next frame, whatever its index. A due alarm is
+    // cleared first, so its handler may arm it again.
+    if (!any_counting(i->alarm)) continue;
+    const std::uint32_t due = count_down(i->alarm);
+    if (due == 0) continue;
     for (int a = 0; a < kAlarmCount; ++a) {
-      if (!due[a] || i->alarm[a] > 0) continue;  // armed again by an earlier handler: that wins
+      if (!(due >> a & 1u) || i->alarm[a] > 0) continue;  // armed again by an earlier handler: that wins
       if (!i->active_ || i->destroyed_) break;
       i->on_alarm(a);
       refresh(*i);
@@ -102,11 +121,24 @@ void World::advance_animation() {
   std::vector<Instance*>& list = phase_list.list;
   const std::vector<Instance*>& active = active_list();
   list.assign(active.begin(), active.end());
+  // The frame counts by picture, worked out again when the pictures have changed (also by
+  // an animation-end handler).
+  const SpriteBank& bank = sprites();
+  auto count_frames = [&] {
+    if (frame_counts_generation_ == bank.generation() && frame_counts_.size() == static_cast<std::size_t>(bank.size()))
+      return;
+    frame_counts_.assign(static_cast<std::size_t>(bank.size()), 0);
+    for (int s = 0; s < bank.size(); ++s)
+      if (const Sprite* sprite = bank.get(s)) frame_counts_[static_cast<std::size_t>(s)] = sprite->frame_count();
+    frame_counts_generation_ = bank.generation();
+  };
+  count_frames();
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_ || i->image_speed == 0) continue;
-    const Sprite* s = sprites().get(i->sprite_index);
-    if (!s || s->frame_count() == 0) continue;
-    double n = s->frame_count();
+    // An unsigned index: a negative one is out of range too.
+    const auto picture = static_cast<std::size_t>(static_cast<unsigned>(i->sprite_index));
+    if (picture >= frame_counts_.size() || frame_counts_[picture] == 0) continue;
+    double n = frame_counts_[picture];
     i->image_index += i->image_speed;
     bool ended = false;
     if (i->image_index >= n) {
@@ -119,6 +151,7 @@ void World::advance_animation() {
     if (ended && (kinds().events(i->kind) & kEvAnimationEnd)) {
       i->on_animation_end();
       refresh(*i);
+      count_frames();
     }
   }
 }

@@ -35,8 +35,17 @@ void World::dispatch_input() {
 
   const PointerDevice& mouse = input_.devices[0];
   double mx = mouse_x(), my = mouse_y();
+  // With no button pressed, held or released, the only pointer event left is the leaving
+  // one; an instance whose kind does not handle it can be sent nothing, and what it
+  // remembers of being under the pointer serves that event alone, so its test is skipped.
+  bool buttons_quiet = true;
+  for (const ButtonState& s : mouse.buttons) buttons_quiet = buttons_quiet && !s.pressed && !s.down && !s.released;
   for (Instance* i : list) {
     if (!live(i) || !has(i, kEvPointerAny)) continue;
+    if (buttons_quiet && !has(i, kEvPointerLeft)) {
+      refresh(*i);
+      continue;
+    }
     bool over = point_in(*i, mx, my);
     for (int b = 0; b < 3 && over; ++b) {
       const ButtonState& s = mouse.buttons[b];

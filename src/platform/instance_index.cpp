@@ -172,9 +172,11 @@ void InstanceIndex::reclaim() {
   if (active_dirty_) active_list();
   // Only what died is touched, so the cost follows the deaths, not the room's size.
   for (Instance* dead : dead_) {
+    // The kind's list is in creation order: the dead one is among those of its number.
     auto& list = by_kind_[dead->kind];
-    auto it = std::find(list.begin(), list.end(), dead);
-    if (it != list.end()) list.erase(it);
+    auto [from, to] = std::equal_range(list.begin(), list.end(), dead, created_before);
+    auto it = std::find(from, to, dead);
+    if (it != to) list.erase(it);
     std::size_t at = dead->owned_index_;
     if (at >= owned_.size() || owned_[at].get() != dead) continue;
     if (at + 1 != owned_.size()) {
