@@ -44,6 +44,12 @@ SDL_Color sdl_colour(Colour c, Uint8 alpha) {
                    static_cast<Uint8>(colour_blue(c)), alpha};
 }
 
+// A copy key's tint (alpha in the top byte, then blue, green, red) as the blits' tint.
+blit::Mod mod_of(Uint32 tint) {
+  return {static_cast<std::uint8_t>(tint), static_cast<std::uint8_t>(tint >> 8), static_cast<std::uint8_t>(tint >> 16),
+          static_cast<std::uint8_t>(tint >> 24)};
+}
+
 bool in_range(double v) { return std::fabs(v) < kMaxCoordinate; }  // false for NaN too
 
 template <typename... T>
@@ -438,6 +444,26 @@ const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKe
   long pixels = static_cast<long>(key.w) * key.h;
   if (pixels > kMaxCopyPixels / 4 || !asked_before(key)) return nullptr;
   bool layer = key.kind == CopyKind::Layer;
+  if (key.kind == CopyKind::Tinted && own_blits_ && words && words->data && fits(*words, src)) {
+    // SDL's unblended tinted blit into a target of the picture's own format, after its stretch
+    // of a scaled part: the canvas's own stretch and tint loop give the same words.
+    const Uint32* from = words->data + static_cast<std::ptrdiff_t>(src.y) * words->w + src.x;
+    int pitch = words->w;
+    if (src.w != key.w || src.h != key.h) {
+      from = stretch(*words, src, key.w, key.h);
+      pitch = key.w;
+      if (!from) return nullptr;
+    }
+    Copy copy;
+    copy.words.resize(static_cast<std::size_t>(pixels));
+    blit::modulate(copy.words.data(), key.w, from, pitch, key.w, key.h, words->swapped, mod_of(key.tint));
+    copy.coverage = {true, opaque_parts(copy.words.data(), key.w, key.h, key.w)};
+    copy.format = words->swapped ? kPixelFormat : kDrawFormat;
+    copy.pixels = pixels;
+    copy.w = key.w;
+    copy.h = key.h;
+    return keep_copy(key, std::move(copy));
+  }
   if (layer && own_blits_ && words && words->data && !words->swapped && fits(*words, src)) {
     // The blit SDL would make onto the clear colour, made as the canvas makes its blits onto
     // the surface (the same format): SDL's stretch of a scaled part, then SDL's blend.
@@ -451,9 +477,7 @@ const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKe
     Copy copy;
     copy.words.assign(static_cast<std::size_t>(pixels),
                       0xff000000u | Uint32(ground_.r) << 16 | Uint32(ground_.g) << 8 | Uint32(ground_.b));
-    blit::Mod mod{static_cast<std::uint8_t>(key.tint), static_cast<std::uint8_t>(key.tint >> 8),
-                  static_cast<std::uint8_t>(key.tint >> 16), static_cast<std::uint8_t>(key.tint >> 24)};
-    blit::blend(copy.words.data(), key.w, from, pitch, key.w, key.h, false, mod);
+    blit::blend(copy.words.data(), key.w, from, pitch, key.w, key.h, false, mod_of(key.tint));
     copy.format = kDrawFormat;
     copy.pixels = pixels;
     copy.w = key.w;
@@ -655,8 +679,24 @@ const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(Copy& turned, const CopyKey& ke
     it->second.last_used = frame_number_;
     return &it->second;
   }
+  if (!asked_before(key)) return nullptr;
+  if (keep_pixels_ && !turned.words.empty()) {
+    // SDL's unblended tinted blit between targets of the copy's format: the canvas's own loop.
+    Copy copy;
+    copy.words.resize(turned.words.size());
+    blit::modulate(copy.words.data(), turned.w, turned.words.data(), turned.w, turned.w, turned.h,
+                   turned.format == kPixelFormat, mod_of(key.tint));
+    copy.coverage = {true, opaque_parts(copy.words.data(), turned.w, turned.h, turned.w)};
+    copy.format = turned.format;
+    copy.pixels = static_cast<long>(turned.w) * turned.h;
+    copy.w = turned.w;
+    copy.h = turned.h;
+    copy.x = turned.x;
+    copy.y = turned.y;
+    return keep_copy(key, std::move(copy));
+  }
   Uint32 format = kDrawFormat;
-  if (!asked_before(key) || !texture_of(turned) ||
+  if (!texture_of(turned) ||
       SDL_QueryTexture(turned.texture, &format, nullptr, nullptr, nullptr) != 0)
     return nullptr;
   SDL_Texture* tinted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, turned.w, turned.h);
@@ -980,7 +1020,7 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
       CopyKey key{source,          part.x, part.y, part.w, part.h, scales ? shown_w : w, scales ? shown_h : h,
                   CopyKind::Tinted};
       key.tint = Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24;
-      if (const Copy* copy = scaled_copy(texture, key, part)) {
+      if (const Copy* copy = scaled_copy(texture, key, part, pixels)) {
         SDL_SetTextureColorMod(copy->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(copy->texture, 255);
         Pixels words = copy->view();
