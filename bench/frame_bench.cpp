@@ -28,7 +28,9 @@ void BM_DenseLogic(benchmark::State& state) { run(state, false); }
 void BM_DenseDrawn(benchmark::State& state) { run(state, true); }
 
 BENCHMARK(BM_DenseLogic)->Arg(4000)->Arg(40000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DenseDrawn)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
+// Timed by the clock on the wall: the canvas's blits share the frame with threads of its own,
+// whose time the drawing thread's CPU time leaves out.
+BENCHMARK(BM_DenseDrawn)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

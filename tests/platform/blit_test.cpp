@@ -109,6 +109,33 @@ TEST(Blit, CopyReplacesTheBlock) {
   EXPECT_EQ(dst, expected);
 }
 
+// Tinted copies: SDL's unblended tinted blit between surfaces of one order, both orders.
+TEST(Blit, ModulatesAsSdlsUnblendedTintedBlit) {
+  std::mt19937 rng(11);
+  const Mod mods[] = {{}, {255, 255, 255, 128}, {255, 0, 90, 255}, {17, 200, 255, 3}, {0, 0, 0, 0}, {254, 1, 255, 254}};
+  const int w = 37, h = 5;
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
+    for (const Mod& mod : mods) {
+      SCOPED_TRACE(testing::Message() << "format " << format << " mod " << int(mod.r) << "," << int(mod.g) << ","
+                                      << int(mod.b) << "," << int(mod.a));
+      auto src = random_words(rng, w * h);
+      std::vector<std::uint32_t> expected(src.size()), ours(src.size());
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(src.data(), w, h, 32, w * 4, format);
+      SDL_Surface* d = SDL_CreateRGBSurfaceWithFormatFrom(expected.data(), w, h, 32, w * 4, format);
+      ASSERT_TRUE(s && d) << SDL_GetError();
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_SetSurfaceColorMod(s, mod.r, mod.g, mod.b);
+      SDL_SetSurfaceAlphaMod(s, mod.a);
+      ASSERT_EQ(SDL_BlitSurface(s, nullptr, d, nullptr), 0) << SDL_GetError();
+      SDL_FreeSurface(s);
+      SDL_FreeSurface(d);
+      modulate(ours.data(), w, src.data(), w, w, h, format == SDL_PIXELFORMAT_ABGR8888, mod);
+      std::size_t at = first_difference(ours, expected);
+      ASSERT_EQ(at, ours.size()) << std::hex << "src " << src[at] << " sdl " << expected[at] << " ours " << ours[at];
+    }
+  }
+}
+
 // SDL's software renderer turning a picture unblended into a cleared target, as the canvas
 // makes its turned copies, against our turn placed at the box it reports.
 TEST(Blit, TurnsAsSdlsSoftwareRendererDoes) {

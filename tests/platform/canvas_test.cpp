@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -561,6 +562,10 @@ TEST_F(CanvasTest, KeptCopiesLayersAndCutBlitsDrawTheSamePixels) {
     bool tiled_first;  // a backdrop of tiles before the sprite
     const char* text;
     double view_angle = 0, h_factor = 1;  // turned and squeezed: sheared pictures
+    // The backdrop's tiles.
+    double tile_xscale = 1.3, tile_yscale = 1.1;
+    Colour tile_tint = kRed;
+    double tile_alpha = 0.6;
   };
   // clang-format off
   const Case cases[] = {
@@ -569,6 +574,9 @@ TEST_F(CanvasTest, KeptCopiesLayersAndCutBlitsDrawTheSamePixels) {
       {"cut by the surface's edge",   false, -20, 70, 3.3, 2.1, 0, kWhite, 0.8, false, nullptr},
       {"over a tinted backdrop",      false, 60, 30, 1.5, 1.5, 0, kGreen, 1, true, nullptr},
       {"unscaled over the backdrop",  false, 60, 30, 1, 1, 0, kWhite, 0.7, true, nullptr},
+      {"over unscaled plain tiles",   false, 60, 30, 1.5, 1.5, 0, kWhite, 1, true, nullptr, 0, 1, 1, 1, kWhite, 1},
+      {"over unscaled faded tiles",   true, 60, 30, 1, 1, 0, kWhite, 1, true, nullptr, 0, 1, 1, 1, kBlue, 0.5},
+      {"over scaled plain tiles",     false, 60, 30, 1, 1, 0, kRed, 0.8, true, nullptr, 0, 1, 0.7, 0.9, kWhite, 1},
       {"scaled text",                 false, 10, 10, 0.45, 0.6, 0, kBlue, 0.9, false, "Ab#cd"},
       {"ring, unscaled",              true, 50, 40, 1, 1, 0, kWhite, 1, false, nullptr},
       {"ring, scaled, cut by the edge", true, 10, 50, 1.6, 1.3, 0, kWhite, 1, false, nullptr},
@@ -593,7 +601,9 @@ TEST_F(CanvasTest, KeptCopiesLayersAndCutBlitsDrawTheSamePixels) {
         setup.view_angle = c.view_angle;
         setup.h_factor = c.h_factor;
         canvas_->begin_frame(setup);
-        if (c.tiled_first) canvas_->sprite_tiled(sprite(tile), 0, frame * 3.4, 1.2, 1.3, 1.1, kRed, 0.6);
+        if (c.tiled_first)
+          canvas_->sprite_tiled(sprite(tile), 0, frame * 3.4, 1.2, c.tile_xscale, c.tile_yscale, c.tile_tint,
+                                c.tile_alpha);
         canvas_->sprite(sprite(c.hoop ? hoop : pic), 0, c.x + frame * 0.7, c.y, c.xscale, c.yscale, c.angle, c.tint,
                         c.alpha);
         if (c.text) {
@@ -666,6 +676,110 @@ TEST(CanvasTintedCopies, LargeTintedPicturesStayWithinTwoStepsOfSdlsTintedBlend)
         }
     EXPECT_LE(most, 2);
     EXPECT_GT(canvas->scaled_cache_size(), 0u);
+  }
+}
+
+// The canvas's own blits run in bands of rows on several threads; every band must give the
+// pixels one thread gives, whatever the number of bands, for pictures that cross the bands'
+// edges, and with SDL's own drawing (shapes, lines) and text between them.
+TEST(CanvasThreads, BandsGiveThePixelsOfOneThread) {
+  constexpr int kWide = 301, kHigh = 203;  // bands of uneven heights
+  SpriteBank bank;
+  auto add = [&](const char* name, Image image, double xo, double yo) {
+    Sprite s;
+    s.name = name;
+    s.width = image.width;
+    s.height = image.height;
+    s.xorigin = xo;
+    s.yorigin = yo;
+    s.frames = {std::move(image)};
+    return bank.add(std::move(s));
+  };
+  const int pic = add("pic", gradient(37, 23), 5, 3);
+  const int tile = add("tile", gradient(64, 40), 0, 0);
+  const int hoop = add("hoop", ring(41), 20, 20);
+  const int big = add("big", gradient(190, 150), 95, 75);
+  auto sp = [&](int index) -> const Sprite& { return *bank.get(index); };
+  struct Case {
+    const char* what;
+    double view_angle, h_factor;
+    std::function<void(Canvas&, int frame)> draw;
+  };
+  const Case cases[] = {
+      {"a backdrop, then scaled, tinted and faded pictures", 0, 1,
+       [&](Canvas& c, int f) {
+         c.sprite_tiled(sp(tile), 0, f * 3.4, 1.2, 1.3, 1.1, kRed, 0.6);
+         c.sprite(sp(pic), 0, 20 + f, 7, 4.3, 3.1, 0, kGreen, 0.7);
+         c.sprite(sp(pic), 0, 100, 12 + f, 1, 1, 0, kWhite, 1);
+         c.sprite(sp(big), 0, 150, 100, 1, 1, 0, make_colour(90, 200, 250), 0.7);
+         c.sprite_stretched(sp(big), 0, -10, -5 - f, kWide + 20, kHigh + 11, kWhite, 0.4);
+       }},
+      {"turned, mirrored and flipped pictures", 0, 1,
+       [&](Canvas& c, int f) {
+         c.sprite_tiled(sp(tile), 0, 0, 0, 1, 1, kWhite, 1);
+         c.sprite(sp(hoop), 0, 90, 50, 1, 1, 33 + f * 7, kWhite, 1);
+         c.sprite(sp(pic), 0, 150, 120, -2, 1.5, 200, kRed, 1);
+         c.sprite(sp(hoop), 0, 200, 90, 1.7, -0.8, 71, kWhite, 0.6);
+         c.sprite(sp(big), 0, 150, 100, 1.2, 1.2, 15 + f, kBlue, 0.8);
+         c.sprite(sp(pic), 0, 40, 150, -3, -3, 0, kWhite, 0.9);
+       }},
+      {"a sheared view", 20, 0.6,
+       [&](Canvas& c, int f) {
+         c.sprite(sp(big), 0, 150, 100, 1, 1, f * 5, kWhite, 1);
+         c.sprite(sp(hoop), 0, 90, 50, 1.4, 0.9, 30, kRed, 0.6);
+         c.sprite(sp(pic), 0, 200, 120, 2, 2, 0, kWhite, 1);
+       }},
+      {"a mirrored view with shapes, lines and text between pictures", 0, -1,
+       [&](Canvas& c, int f) {
+         c.sprite_tiled(sp(tile), 0, f * 2.5, 0, 1, 1, kGreen, 0.8);
+         c.sprite(sp(big), 0, 150, 100, 1.3, 1.3, 0, kWhite, 0.9);
+         c.rect(30, 30, 160, 140, kBlue, 0.5, false);
+         c.sprite(sp(pic), 0, 60, 40, 3, 3, 0, kWhite, 1);
+         c.line(0, 10, 300, 190, 0.5, kRed, 1);
+         c.line(10, 190, 290, 20, 6, kGreen, 0.7);
+         c.circle(200, 100, 40, kWhite, 0.5, true);
+         TextStyle style;
+         style.xscale = 1.5;
+         style.yscale = 1.5;
+         style.colour = kRed;
+         c.text(20, 60 + f, "Ab#cd", style);
+         c.sprite(sp(big), 0, 100, 90, 1, 1, 0, kRed, 0.5);
+       }},
+  };
+  FontBank fonts{open_ttf_face};
+  std::string error;
+  ASSERT_EQ(fonts.add("body", kFontPath, 32, &error), 0) << error;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Image> pictures[4];
+    for (int threads = 1; threads <= 4; ++threads) {
+      // A fresh canvas each time: the copies it keeps follow the frames it has drawn.
+      auto canvas = SdlCanvas::offscreen(kWide, kHigh, fonts, &error);
+      ASSERT_NE(canvas, nullptr) << error;
+      canvas->set_draw_threads(threads);
+      canvas->upload(bank);
+      for (int frame = 0; frame < 3; ++frame) {
+        FrameSetup setup;
+        setup.view_w = setup.overlay_w = kWide;
+        setup.view_h = setup.overlay_h = kHigh;
+        setup.clear_colour = make_colour(20, 40, 60);
+        setup.view_angle = c.view_angle;
+        setup.h_factor = c.h_factor;
+        canvas->begin_frame(setup);
+        c.draw(*canvas, frame);
+        canvas->end_frame();
+        Image image;
+        ASSERT_TRUE(canvas->read_pixels(&image));
+        pictures[threads - 1].push_back(std::move(image));
+      }
+    }
+    long drawn = 0;  // the pictures show
+    for (std::uint32_t p : pictures[0][0].pixels) drawn += (p & 0xffffff) != 0x3c2814;
+    EXPECT_GT(drawn, kWide * kHigh / 4);
+    for (int threads = 2; threads <= 4; ++threads)
+      for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(pictures[threads - 1][frame].pixels == pictures[0][frame].pixels)
+            << threads << " threads, frame " << frame;
   }
 }
 

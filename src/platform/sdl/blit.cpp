@@ -199,6 +199,21 @@ void blend(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_
   blend_reference(dst, dst_pitch, src, src_pitch, w, h, swapped, mod);
 }
 
+void modulate(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h, bool swapped,
+              Mod mod) {
+  // Bytes from the lowest: blue, green, red, alpha (red and blue trade places when swapped).
+  const std::uint32_t m[4] = {swapped ? mod.r : mod.b, mod.g, swapped ? mod.b : mod.r, mod.a};
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* d = dst + static_cast<std::ptrdiff_t>(y) * dst_pitch;
+    const std::uint32_t* s = src + static_cast<std::ptrdiff_t>(y) * src_pitch;
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t p = s[x], out = 0;
+      for (int c = 0; c < 4; ++c) out |= (((p >> (8 * c)) & 0xffu) * m[c] / 255) << (8 * c);
+      d[x] = out;
+    }
+  }
+}
+
 void copy(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h) {
   for (int y = 0; y < h; ++y)
     std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * dst_pitch, src + static_cast<std::ptrdiff_t>(y) * src_pitch,

@@ -29,6 +29,11 @@ void blend(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_
 // where an untinted blend would take its per-pixel alpha loops.
 void blend_modulated(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h,
                      bool swapped, Mod mod);
+// The block copied without blending but tinted and faded, as SDL_BlitSurface does it between
+// two surfaces of the same order with blend mode none: every channel c · m / 255. `swapped`:
+// the words are in the other order (red in the lowest byte), the tint still by channel.
+void modulate(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h, bool swapped,
+              Mod mod);
 // The same block copied without blending (SDL's blend mode none, same order).
 void copy(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h);
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
+#include <thread>
 
 #include "platform/font.h"
 
@@ -40,6 +42,12 @@ Uint8 alpha_byte(double alpha) {
 SDL_Color sdl_colour(Colour c, Uint8 alpha) {
   return SDL_Color{static_cast<Uint8>(colour_red(c)), static_cast<Uint8>(colour_green(c)),
                    static_cast<Uint8>(colour_blue(c)), alpha};
+}
+
+// A copy key's tint (alpha in the top byte, then blue, green, red) as the blits' tint.
+blit::Mod mod_of(Uint32 tint) {
+  return {static_cast<std::uint8_t>(tint), static_cast<std::uint8_t>(tint >> 8), static_cast<std::uint8_t>(tint >> 16),
+          static_cast<std::uint8_t>(tint >> 24)};
 }
 
 bool in_range(double v) { return std::fabs(v) < kMaxCoordinate; }  // false for NaN too
@@ -95,6 +103,12 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* owned_surface, const F
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   keep_pixels_ = owned_surface_ && software_ && owned_surface_->format->format == kDrawFormat;
+  // A few threads share the own blits; more would mostly wait on each other (and the
+  // machine is shared with the game's other work).
+  draw_threads_ = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  // For measuring: ISLES_DRAW_THREADS=1 runs every blit on the drawing thread.
+  if (const char* threads = std::getenv("ISLES_DRAW_THREADS"); threads && std::atoi(threads) > 0)
+    draw_threads_ = std::clamp(std::atoi(threads), 1, 16);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   read_surface_size();
   FrameSetup defaults;
@@ -131,6 +145,7 @@ std::unique_ptr<Canvas> make_offscreen_canvas(int w, int h, const FontBank& font
 }
 
 SdlCanvas::~SdlCanvas() {
+  settle();
   // Textures belong to the renderer: they go before it does.
   text_cache_.clear();
   destroy_textures();
@@ -143,6 +158,7 @@ SdlCanvas::~SdlCanvas() {
 }
 
 void SdlCanvas::destroy_textures() {
+  settle();  // queued blits may read the pictures
   if (part_.texture) SDL_DestroyTexture(part_.texture);
   part_ = {};
   clear_scaled();
@@ -368,6 +384,7 @@ void SdlCanvas::begin_frame(const FrameSetup& setup) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_Color clear = sdl_colour(setup.clear_colour, 255);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  settle();
   SDL_RenderClear(renderer_);
   ground_ = clear;
   untouched_ = true;
@@ -388,6 +405,7 @@ void SdlCanvas::begin_frame(const FrameSetup& setup) {
 void SdlCanvas::set_space(Space space) { space_ = space == Space::Room ? &room_ : &overlay_; }
 
 void SdlCanvas::end_frame() {
+  settle();
   if (owned_surface_)
     SDL_RenderFlush(renderer_);  // the surface itself is the picture
   else
@@ -442,6 +460,7 @@ void SdlCanvas::set_scaled_cache(bool on) {
 }
 
 void SdlCanvas::clear_scaled() {
+  settle();  // queued blits may read the copies
   for (auto& [key, copy] : copies_)
     if (copy.texture) SDL_DestroyTexture(copy.texture);
   copies_.clear();
@@ -461,6 +480,7 @@ bool SdlCanvas::asked_before(const CopyKey& key) {
 // (down to half of it, so the sorting is rare).
 SdlCanvas::Copy* SdlCanvas::keep_copy(const CopyKey& key, Copy copy) {
   if (copy_pixels_ + copy.pixels > kMaxCopyPixels) {
+    settle();  // queued blits may read the copies let go of
     std::vector<std::pair<std::uint64_t, CopyKey>> by_age;
     by_age.reserve(copies_.size());
     for (const auto& [k, c] : copies_) by_age.emplace_back(c.last_used, k);
@@ -481,13 +501,55 @@ SdlCanvas::Copy* SdlCanvas::keep_copy(const CopyKey& key, Copy copy) {
 // The part `src` of `texture` scaled to w × h exactly as SDL's software blit scales it before
 // blending (linear, no blending, tinted for a tinted copy), or a backdrop layer, made on the
 // second ask.
-const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src) {
+const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src,
+                                              const Pixels* words) {
   if (auto it = copies_.find(key); it != copies_.end()) {
     it->second.last_used = frame_number_;
     return &it->second;
   }
   long pixels = static_cast<long>(key.w) * key.h;
   if (pixels > kMaxCopyPixels / 4 || !asked_before(key)) return nullptr;
+  bool layer = key.kind == CopyKind::Layer;
+  if (key.kind == CopyKind::Tinted && own_blits_ && words && words->data && fits(*words, src)) {
+    // SDL's unblended tinted blit into a target of the picture's own format, after its stretch
+    // of a scaled part: the canvas's own stretch and tint loop give the same words.
+    const Uint32* from = words->data + static_cast<std::ptrdiff_t>(src.y) * words->w + src.x;
+    int pitch = words->w;
+    if (src.w != key.w || src.h != key.h) {
+      from = stretch(*words, src, key.w, key.h);
+      pitch = key.w;
+      if (!from) return nullptr;
+    }
+    Copy copy;
+    copy.words.resize(static_cast<std::size_t>(pixels));
+    blit::modulate(copy.words.data(), key.w, from, pitch, key.w, key.h, words->swapped, mod_of(key.tint));
+    copy.coverage = {true, opaque_parts(copy.words.data(), key.w, key.h, key.w)};
+    copy.format = words->swapped ? kPixelFormat : kDrawFormat;
+    copy.pixels = pixels;
+    copy.w = key.w;
+    copy.h = key.h;
+    return keep_copy(key, std::move(copy));
+  }
+  if (layer && own_blits_ && words && words->data && !words->swapped && fits(*words, src)) {
+    // The blit SDL would make onto the clear colour, made as the canvas makes its blits onto
+    // the surface (the same format): SDL's stretch of a scaled part, then SDL's blend.
+    const Uint32* from = words->data + static_cast<std::ptrdiff_t>(src.y) * words->w + src.x;
+    int pitch = words->w;
+    if (src.w != key.w || src.h != key.h) {
+      from = stretch(*words, src, key.w, key.h);
+      pitch = key.w;
+      if (!from) return nullptr;
+    }
+    Copy copy;
+    copy.words.assign(static_cast<std::size_t>(pixels),
+                      0xff000000u | Uint32(ground_.r) << 16 | Uint32(ground_.g) << 8 | Uint32(ground_.b));
+    blit::blend(copy.words.data(), key.w, from, pitch, key.w, key.h, false, mod_of(key.tint));
+    copy.format = kDrawFormat;
+    copy.pixels = pixels;
+    copy.w = key.w;
+    copy.h = key.h;
+    return keep_copy(key, std::move(copy));  // its texture is made only if SDL must draw it
+  }
   // In the source's own format, as SDL's scaling step keeps it.
   Uint32 format = kDrawFormat;
   if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
@@ -496,7 +558,6 @@ const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKe
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   bool ok = SDL_SetRenderTarget(renderer_, scaled) == 0;
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  bool layer = key.kind == CopyKind::Layer;
   if (ok && layer) {
     // Exactly the blit the surface would have had, onto the clear colour alone.
     SDL_SetRenderDrawColor(renderer_, ground_.r, ground_.g, ground_.b, ground_.a);
@@ -684,8 +745,24 @@ const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(Copy& turned, const CopyKey& ke
     it->second.last_used = frame_number_;
     return &it->second;
   }
+  if (!asked_before(key)) return nullptr;
+  if (keep_pixels_ && !turned.words.empty()) {
+    // SDL's unblended tinted blit between targets of the copy's format: the canvas's own loop.
+    Copy copy;
+    copy.words.resize(turned.words.size());
+    blit::modulate(copy.words.data(), turned.w, turned.words.data(), turned.w, turned.w, turned.h,
+                   turned.format == kPixelFormat, mod_of(key.tint));
+    copy.coverage = {true, opaque_parts(copy.words.data(), turned.w, turned.h, turned.w)};
+    copy.format = turned.format;
+    copy.pixels = static_cast<long>(turned.w) * turned.h;
+    copy.w = turned.w;
+    copy.h = turned.h;
+    copy.x = turned.x;
+    copy.y = turned.y;
+    return keep_copy(key, std::move(copy));
+  }
   Uint32 format = kDrawFormat;
-  if (!asked_before(key) || !texture_of(turned) ||
+  if (!texture_of(turned) ||
       SDL_QueryTexture(turned.texture, &format, nullptr, nullptr, nullptr) != 0)
     return nullptr;
   SDL_Texture* tinted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, turned.w, turned.h);
@@ -733,8 +810,9 @@ void SdlCanvas::blit_covered(SDL_Texture* texture, const Coverage* coverage, con
       }
       // Scaled: SDL stretches the part (linear, in the picture's format) to the cut size and
       // blends that; the canvas has SDL stretch it and blends it itself.
-      if (w > 0 && h > 0 && static_cast<long>(w) * h <= kMaxCopyPixels / 4 && stretch(*pixels, src, w, h)) {
-        Pixels stretched{stretched_.data(), w, h, pixels->swapped};
+      const Uint32* words = nullptr;
+      if (w > 0 && h > 0 && static_cast<long>(w) * h <= kMaxCopyPixels / 4 && (words = stretch(*pixels, src, w, h))) {
+        Pixels stretched{words, w, h, pixels->swapped};
         own_blit(stretched, {0, 0, w, h}, {x, y, w, h}, mod, true);
         return;
       }
@@ -749,6 +827,7 @@ void SdlCanvas::blit_covered(SDL_Texture* texture, const Coverage* coverage, con
   }
   if (!texture) return;
   if (!coverage || !coverage->known) {
+    settle();
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
     return;
   }
@@ -758,21 +837,22 @@ void SdlCanvas::blit_covered(SDL_Texture* texture, const Coverage* coverage, con
     SDL_Rect cut;
     if (!SDL_IntersectRect(&part, &src, &cut)) continue;
     SDL_Rect to{x + cut.x - src.x, y + cut.y - src.y, cut.w, cut.h};
+    settle();
     SDL_RenderCopy(renderer_, texture, &cut, &to);
   }
 }
 
-bool SdlCanvas::stretch(const Pixels& pixels, const SDL_Rect& src, int w, int h) {
+const Uint32* SdlCanvas::stretch(const Pixels& pixels, const SDL_Rect& src, int w, int h) {
   Uint32 format = pixels.swapped ? kPixelFormat : kDrawFormat;
-  stretched_.resize(static_cast<std::size_t>(w) * h);
+  Uint32* words = hold(static_cast<std::size_t>(w) * h);  // read when the blit runs
   SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(pixels.data), pixels.w, pixels.h, 32,
                                                          pixels.w * 4, format);
-  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(stretched_.data(), w, h, 32, w * 4, format);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(words, w, h, 32, w * 4, format);
   SDL_Rect part = src;
   bool ok = from && to && SDL_SoftStretchLinear(from, &part, to, nullptr) == 0;
   SDL_FreeSurface(from);
   SDL_FreeSurface(to);
-  return ok;
+  return ok ? words : nullptr;
 }
 
 void SdlCanvas::own_blit(const Pixels& pixels, SDL_Rect src, SDL_Rect dst, SDL_Color mod, bool blended) {
@@ -804,21 +884,81 @@ void SdlCanvas::own_blit(const Pixels& pixels, SDL_Rect src, SDL_Rect dst, SDL_C
   }
   h = std::min(h, owned_surface_->h - dst.y);
   if (w <= 0 || h <= 0) return;
-  SDL_RenderFlush(renderer_);  // whatever SDL has queued lands first
-  int pitch = owned_surface_->pitch / 4;
-  Uint32* to = static_cast<Uint32*>(owned_surface_->pixels) + static_cast<std::ptrdiff_t>(dst.y) * pitch + dst.x;
   const Uint32* from = pixels.data + static_cast<std::ptrdiff_t>(src.y) * pixels.w + src.x;
-  if (blended) {
-    blit::blend(to, pitch, from, pixels.w, w, h, pixels.swapped, blit::Mod{mod.r, mod.g, mod.b, mod.a});
-  } else if (!pixels.swapped) {
-    blit::copy(to, pitch, from, pixels.w, w, h);
-  } else {
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        to[static_cast<std::ptrdiff_t>(y) * pitch + x] =
-            blit::swap_order(from[static_cast<std::ptrdiff_t>(y) * pixels.w + x]);
+  queue_job({from, pixels.w, dst.x, dst.y, w, h, blit::Mod{mod.r, mod.g, mod.b, mod.a},
+             blended ? Job::Blend : Job::Copy, pixels.swapped});
+}
+
+void SdlCanvas::queue_job(const Job& job) {
+  SDL_RenderFlush(renderer_);  // whatever SDL has queued lands first
+  jobs_.push_back(job);
+  job_pixels_ += static_cast<long>(job.w) * job.h;
+}
+
+// The rows [first, last) of a job's rectangle. Every loop computes each pixel from its own
+// source and surface pixel alone, so a job run in bands of rows gives the same pixels as a
+// job run whole.
+void SdlCanvas::run_job(const Job& job, int first, int last) {
+  int y0 = std::max(job.y, first), y1 = std::min(job.y + job.h, last);
+  if (y0 >= y1) return;
+  int pitch = owned_surface_->pitch / 4, h = y1 - y0;
+  Uint32* to = static_cast<Uint32*>(owned_surface_->pixels) + static_cast<std::ptrdiff_t>(y0) * pitch + job.x;
+  const Uint32* from = job.from + static_cast<std::ptrdiff_t>(y0 - job.y) * job.from_pitch;
+  switch (job.op) {
+    case Job::Blend:
+      blit::blend(to, pitch, from, job.from_pitch, job.w, h, job.swapped, job.mod);
+      break;
+    case Job::Modulated:
+      blit::blend_modulated(to, pitch, from, job.from_pitch, job.w, h, job.swapped, job.mod);
+      break;
+    case Job::Copy:
+      if (!job.swapped) {
+        blit::copy(to, pitch, from, job.from_pitch, job.w, h);
+        break;
       }
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < job.w; ++x) {
+          to[static_cast<std::ptrdiff_t>(y) * pitch + x] =
+              blit::swap_order(from[static_cast<std::ptrdiff_t>(y) * job.from_pitch + x]);
+        }
+      break;
   }
+}
+
+// Runs the queued blits, in order, before anything else reads or writes the surface or
+// lets go of what they read. With threads and enough pixels to share, each thread takes
+// bands of the surface's rows and runs every job within them.
+void SdlCanvas::settle() {
+  if (jobs_.empty()) return;
+  constexpr long kShared = 1L << 14;  // below this a barrier costs more than the blits
+  if (draw_threads_ > 1 && job_pixels_ >= kShared) {
+    if (!pool_ || pool_->threads() != draw_threads_) pool_ = std::make_unique<BandPool>(draw_threads_);
+    const int bands = std::min(owned_surface_->h, 4 * draw_threads_);
+    const int h = owned_surface_->h;
+    pool_->run(bands, [&](int band) {
+      int first = static_cast<int>(static_cast<long>(h) * band / bands);
+      int last = static_cast<int>(static_cast<long>(h) * (band + 1) / bands);
+      for (const Job& job : jobs_) run_job(job, first, last);
+    });
+  } else {
+    for (const Job& job : jobs_) run_job(job, job.y, job.y + job.h);
+  }
+  jobs_.clear();
+  job_pixels_ = 0;
+  held_used_ = 0;
+}
+
+Uint32* SdlCanvas::hold(std::size_t n) {
+  if (held_used_ == held_.size()) held_.emplace_back();
+  std::vector<Uint32>& buffer = held_[held_used_++];
+  buffer.resize(n);
+  return buffer.data();
+}
+
+void SdlCanvas::set_draw_threads(int threads) {
+  settle();
+  draw_threads_ = std::clamp(threads, 1, 16);
+  if (pool_ && pool_->threads() != draw_threads_) pool_.reset();
 }
 
 // Whether a blit covering `covers` lands only on pixels nothing has touched since the clear;
@@ -922,14 +1062,16 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
                   CopyKind::Layer};
       key.tint = Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24;
       key.ground = Uint32(ground_.r) | Uint32(ground_.g) << 8 | Uint32(ground_.b) << 16;
-      if (const Copy* layer = scaled_copy(texture, key, part)) {
+      if (Copy* layer = const_cast<Copy*>(scaled_copy(texture, key, part, pixels))) {
         Pixels words = layer->view();
         SDL_Rect from = scales ? SDL_Rect{0, 0, layer->w, layer->h} : src;
         if (own_blits_ && words.data && fits(words, from) && static_cast<int>(dst.w) == from.w &&
             static_cast<int>(dst.h) == from.h) {
           own_blit(words, from, {static_cast<int>(dst.x), static_cast<int>(dst.y), from.w, from.h}, mod, false);
-        } else {
-          SDL_RenderCopyF(renderer_, layer->texture, scales ? nullptr : &src, &dst);
+        } else if (SDL_Texture* made = texture_of(*layer)) {
+          SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);  // a layer replaces what lies under it
+          settle();
+          SDL_RenderCopyF(renderer_, made, scales ? nullptr : &src, &dst);
         }
         return;
       }
@@ -944,7 +1086,7 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
       CopyKey key{source,          part.x, part.y, part.w, part.h, scales ? shown_w : w, scales ? shown_h : h,
                   CopyKind::Tinted};
       key.tint = Uint32(mod.r) | Uint32(mod.g) << 8 | Uint32(mod.b) << 16 | Uint32(mod.a) << 24;
-      if (const Copy* copy = scaled_copy(texture, key, part)) {
+      if (const Copy* copy = scaled_copy(texture, key, part, pixels)) {
         SDL_SetTextureColorMod(copy->texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(copy->texture, 255);
         Pixels words = copy->view();
@@ -964,8 +1106,10 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
     }
     if (flip == SDL_FLIP_NONE && turn == 0)
       blit_covered(texture, exact_copies_ && !scales ? coverage : nullptr, src, dst, pixels, mod);
-    else
+    else {
+      settle();
       SDL_RenderCopyExF(renderer_, texture, &src, &dst, turn, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
     return;
   }
 
@@ -984,6 +1128,7 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   if (own_blits_ && pixels && pixels->data && sheared_blit(texture, quad, kQuadIndices, *pixels, mod)) return;
+  settle();
   SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
 }
 
@@ -1055,14 +1200,12 @@ bool SdlCanvas::sheared_blit(SDL_Texture* texture, SDL_Vertex* quad, const int* 
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // SDL's slow loop blends even untinted texels by its modulate-and-blend arithmetic.
   blit::Mod m{mod.r, mod.g, mod.b, mod.a};
-  int pitch = owned_surface_->pitch / 4;
   // Once SDL has drawn, the call is done here whatever else fails: it must not draw twice.
   bool drawn = ok;
   for (const SDL_Rect& band : bands_) {
-    sheared_words_.resize(static_cast<std::size_t>(band.w) * band.h);
-    if (!ok || SDL_RenderReadPixels(renderer_, &band, format, sheared_words_.data(), band.w * 4) != 0) break;
-    Uint32* to = static_cast<Uint32*>(owned_surface_->pixels) + static_cast<std::ptrdiff_t>(band.y) * pitch + band.x;
-    blit::blend_modulated(to, pitch, sheared_words_.data(), band.w, band.w, band.h, pixels.swapped, m);
+    Uint32* words = hold(static_cast<std::size_t>(band.w) * band.h);  // read when the blend runs
+    if (!ok || SDL_RenderReadPixels(renderer_, &band, format, words, band.w * 4) != 0) break;
+    queue_job({words, band.w, band.x, band.y, band.w, band.h, m, Job::Modulated, pixels.swapped});
   }
   // The target goes back to clear where it was drawn on.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -1146,6 +1289,7 @@ void SdlCanvas::fill_points(Colour c, double alpha) {
     indices_.push_back(static_cast<int>(i + 1));
   }
   untouched_ = false;
+  settle();
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(n), indices_.data(),
                      static_cast<int>(indices_.size()));
 }
@@ -1160,6 +1304,7 @@ void SdlCanvas::outline_points(Colour c, double alpha) {
   SDL_Color colour = sdl_colour(c, a);
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
   untouched_ = false;
+  settle();
   SDL_RenderDrawLinesF(renderer_, surface_points_.data(), static_cast<int>(surface_points_.size()));
 }
 
@@ -1193,6 +1338,7 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Colour c, doubl
     SDL_Color colour = sdl_colour(c, a);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     untouched_ = false;
+    settle();
     SDL_RenderFillRectF(renderer_, &r);
     return;
   }
@@ -1243,6 +1389,7 @@ void SdlCanvas::line(double x1, double y1, double x2, double y2, double width, C
     SDL_Color colour = sdl_colour(c, a);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     untouched_ = false;
+    settle();
     SDL_RenderDrawLineF(renderer_, p1.x, p1.y, p2.x, p2.y);
     return;
   }
@@ -1266,6 +1413,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
   Affine block =
       Affine::translate(x, y).after(Affine::rotate(style.angle)).after(Affine::scale(style.xscale, style.yscale));
   for (std::size_t i = 0; i < lines_.size(); ++i) {
+    settle();  // the cache may let go of a line that queued blits read
     const TextCache::Line* line = text_cache_.get(renderer_, font, lines_[i]);
     if (!line) continue;  // empty lines only take their height
     // Each line is aligned on its own, so centred text is centred line by line.
@@ -1284,6 +1432,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
 // What the output shows, in its own pixels: with a drawing surface scaled into a window,
 // that is the window's picture, letterbox included.
 bool SdlCanvas::read_pixels(Image* out) {
+  settle();
   int lw = 0, lh = 0;
   SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
   if (lw > 0) SDL_RenderSetLogicalSize(renderer_, 0, 0);  // read whole output pixels

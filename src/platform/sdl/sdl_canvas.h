@@ -14,6 +14,7 @@
 
 #include "platform/affine.h"
 #include "platform/canvas.h"
+#include "platform/sdl/band_pool.h"
 #include "platform/sdl/blit.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/text_cache.h"
@@ -87,6 +88,9 @@ class SdlCanvas final : public Canvas {
   // tint in them (within two steps of 255 of SDL's tinted blend). Off, every blit scales,
   // turns and tints again; tests compare the two.
   void set_scaled_cache(bool on);
+  // How many threads the offscreen canvas's own blits share (1: all on the calling thread).
+  // The pixels are the same whatever the number.
+  void set_draw_threads(int threads);
   std::size_t scaled_cache_size() const { return copies_.size(); }
 
  private:
@@ -181,7 +185,9 @@ class SdlCanvas final : public Canvas {
   // `pixels`: the texture's own words, when known.
   void draw_texture(SDL_Texture* texture, int w, int h, const Affine& pixel_to_space, Colour tint, double alpha,
                     std::uint64_t source = 0, const Coverage* coverage = nullptr, const Pixels* pixels = nullptr);
-  const Copy* scaled_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src);
+  // `words`: the picture's own, from which the canvas makes backdrop layers itself.
+  const Copy* scaled_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src,
+                          const Pixels* words = nullptr);
   Copy* turned_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src, const Pixels* pixels);
   const Copy* prepared_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src);
   const Copy* tinted_copy_of(Copy& turned, const CopyKey& key);
@@ -195,8 +201,23 @@ class SdlCanvas final : public Canvas {
   // SDL_BlitSurface of `src` of the picture to `dst` (its corner) on the own surface, clipped
   // as SDL clips; blended or copied.
   void own_blit(const Pixels& pixels, SDL_Rect src, SDL_Rect dst, SDL_Color mod, bool blended);
-  // `src` of the picture stretched to w × h into stretched_ by SDL's own linear stretch.
-  bool stretch(const Pixels& pixels, const SDL_Rect& src, int w, int h);
+  // `src` of the picture stretched to w × h by SDL's own linear stretch, into a buffer held
+  // until the queued blits have run; null when SDL fails.
+  const Uint32* stretch(const Pixels& pixels, const SDL_Rect& src, int w, int h);
+  // The canvas's own blits onto its surface are queued and run together (in bands of rows on
+  // several threads when there are enough pixels) before anything else touches the surface.
+  struct Job {
+    const Uint32* from;
+    int from_pitch;
+    int x, y, w, h;
+    blit::Mod mod;
+    enum Op : std::uint8_t { Blend, Modulated, Copy } op;
+    bool swapped;
+  };
+  void queue_job(const Job& job);
+  void run_job(const Job& job, int first, int last);
+  void settle();
+  Uint32* hold(std::size_t n);
   bool sheared_blit(SDL_Texture* texture, SDL_Vertex* quad, const int* indices, const Pixels& pixels, SDL_Color mod);
   bool fits(const Pixels& pixels, const SDL_Rect& src) const {
     return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= pixels.w &&
@@ -246,7 +267,13 @@ class SdlCanvas final : public Canvas {
   // itself (the same arithmetic as SDL's blitter, in loops that do several pixels at once).
   bool keep_pixels_ = false;
   bool own_blits_ = false;
-  std::vector<Uint32> turned_, stretched_, sheared_words_;
+  std::vector<Uint32> turned_;
+  std::vector<Job> jobs_;
+  long job_pixels_ = 0;
+  std::vector<std::vector<Uint32>> held_;  // what queued jobs read that nothing else keeps
+  std::size_t held_used_ = 0;
+  int draw_threads_ = 1;
+  std::unique_ptr<BandPool> pool_;
   std::vector<SDL_Rect> bands_;
   // Targets the size of the surface, kept clear, that SDL draws sheared pictures onto
   // unblended (one for each channel order).
