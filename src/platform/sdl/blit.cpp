@@ -203,10 +203,26 @@ void modulate(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int s
               Mod mod) {
   // Bytes from the lowest: blue, green, red, alpha (red and blue trade places when swapped).
   const std::uint32_t m[4] = {swapped ? mod.r : mod.b, mod.g, swapped ? mod.b : mod.r, mod.a};
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lanes = _mm_set_epi16(static_cast<short>(m[3]), static_cast<short>(m[2]), static_cast<short>(m[1]),
+                                      static_cast<short>(m[0]), static_cast<short>(m[3]), static_cast<short>(m[2]),
+                                      static_cast<short>(m[1]), static_cast<short>(m[0]));
+#endif
   for (int y = 0; y < h; ++y) {
     std::uint32_t* d = dst + static_cast<std::ptrdiff_t>(y) * dst_pitch;
     const std::uint32_t* s = src + static_cast<std::ptrdiff_t>(y) * src_pitch;
-    for (int x = 0; x < w; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    // c · m ≤ 255 · 255, where div255 is exact.
+    for (; x + 4 <= w; x += 4) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+      __m128i lo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), lanes));
+      __m128i hi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), lanes));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < w; ++x) {
       std::uint32_t p = s[x], out = 0;
       for (int c = 0; c < 4; ++c) out |= (((p >> (8 * c)) & 0xffu) * m[c] / 255) << (8 * c);
       d[x] = out;
