@@ -139,8 +139,10 @@ void SpatialGrid::update(Instance* inst, const Aabb& box) {
   int s = inst->grid_slot_;
   if (s >= 0 && s < static_cast<int>(slots_.size()) && slot_owner_[s] == inst && slots_[s].present) {
     const Slot& at = slots_[s];
-    if (overflows(c0, r0, c1, r1) ? at.c1 < at.c0 : (at.c0 == c0 && at.r0 == r0 && at.c1 == c1 && at.r1 == r1))
-      return;
+    // Cells equal to those of an entry in cells do not overflow, so the overflow test is
+    // needed only for an entry in the overflow list.
+    bool same_cells = at.c0 == c0 && at.r0 == r0 && at.c1 == c1 && at.r1 == r1;
+    if (same_cells || (at.c1 < at.c0 && overflows(c0, r0, c1, r1))) return;
   }
   insert_at(inst, c0, r0, c1, r1);
 }
