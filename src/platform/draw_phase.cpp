@@ -77,8 +77,15 @@ void World::run_draw() {
   // A canvas that draws nothing leaves an instance's own picture without effect: then only
   // the kinds with draw events of their own take part (in the same order among themselves).
   const std::uint32_t own_draws = kEvPreDraw | kEvDraw | kEvDrawGui;
-  for (Instance* i : active_list())
-    if (i->visible && (drawing || (kinds().events(i->kind) & own_draws))) list.push_back(i);
+  const std::vector<Instance*>& active = active_list();
+  const KindRegistry& registry = kinds();
+  list.assign(active.begin(), active.end());  // then kept in place (as in the phases)
+  Instance** out = list.data();
+  for (Instance* i : list) {
+    *out = i;
+    out += i->visible && (drawing || (registry.events(i->kind) & own_draws));
+  }
+  list.resize(static_cast<std::size_t>(out - list.data()));
 
   view.h_factor = 1;
   for (Instance* i : list)
@@ -98,8 +105,20 @@ void World::run_draw() {
   canvas().set_space(Space::Room);
   if (drawing) draw_backgrounds(false);
 
-  // Deeper first; creation order breaks ties (the list is already in creation order).
-  sort_by_depth(list);
+  // Deeper first; creation order breaks ties (the list is already in creation order). The
+  // order follows from the instances and their depths alone, which most frames leave as the
+  // last one did: then the last order is taken again.
+  bool same = list.size() == draw_key_.size();
+  for (std::size_t n = 0; same && n < list.size(); ++n)
+    same = draw_key_[n].first == list[n] && draw_key_[n].second == list[n]->depth;
+  if (same) {
+    list.assign(draw_sorted_.begin(), draw_sorted_.end());
+  } else {
+    draw_key_.clear();
+    for (Instance* i : list) draw_key_.emplace_back(i, i->depth);
+    sort_by_depth(list);
+    draw_sorted_.assign(list.begin(), list.end());
+  }
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_ || !i->visible) continue;
     if (kinds().events(i->kind) & kEvDraw) {

@@ -51,6 +51,7 @@ void KindRegistry::finalize(const SpriteBank& sprites) {
     }
     k.sprite = k.sprite_name.empty() ? kNoSprite : sprites.find(k.sprite_name);
   }
+  for (int n = 0; n < kMaxKinds; ++n) events_[n] = info_[n].events;
   // Every listed contact kind answers for its children too, so the family of each counts.
   for (int n = 0; n < kMaxKinds; ++n) {
     partners_[n].reset();

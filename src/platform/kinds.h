@@ -100,12 +100,14 @@ class KindRegistry {
   }
   // The kind itself and every kind below it.
   const std::vector<int>& family(int number) const;
-  std::uint32_t events(int number) const { return info_[number].events; }
+  std::uint32_t events(int number) const { return events_[number]; }
   std::unique_ptr<Instance> make(int number) const;
   int size() const { return static_cast<int>(info_.size()); }
 
  private:
   std::vector<KindInfo> info_ = std::vector<KindInfo>(kMaxKinds);
+  // Each kind's events side by side, as the phases ask them for every instance.
+  std::vector<std::uint32_t> events_ = std::vector<std::uint32_t>(kMaxKinds);
   std::vector<std::bitset<kMaxKinds>> ancestors_ = std::vector<std::bitset<kMaxKinds>>(kMaxKinds);
   std::vector<std::bitset<kMaxKinds>> partners_ = std::vector<std::bitset<kMaxKinds>>(kMaxKinds);
   std::vector<std::vector<int>> family_ = std::vector<std::vector<int>>(kMaxKinds);
@@ -143,6 +145,7 @@ void KindRegistry::set_behaviour(int number) {
   if (declared_below_instance(&T::on_global_release)) e |= kEvGlobalRelease;
   if (declared_below_instance(&T::on_dialog)) e |= kEvDialog;
   k.events = e;
+  events_[number] = e;
 }
 
 }  // namespace isles

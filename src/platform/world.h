@@ -344,6 +344,9 @@ class World {
   static constexpr std::size_t kMaxDepthRuns = 32;
   std::vector<std::pair<int, std::size_t>> depth_runs_;
   std::vector<Instance*> sorted_scratch_;
+  // The last list the draw phase sorted, with the depths it had, and the order it gave.
+  std::vector<std::pair<Instance*, int>> draw_key_;
+  std::vector<Instance*> draw_sorted_;
   // Frames of each picture for the animation, under the sprite bank's generation.
   std::vector<int> frame_counts_;
   std::uint64_t frame_counts_generation_ = ~std::uint64_t{0};

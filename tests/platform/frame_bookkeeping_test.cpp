@@ -1,9 +1,11 @@
 // The phases' bookkeeping: alarm counters read and counted several at a time, the kinds'
-// lists after deaths, the frame counts the animation keeps, and the pointer stage's tests.
+// lists after deaths, the frame counts the animation keeps, the pointer stage's tests and
+// the draw order kept from one frame to the next.
 // Each case sits where a shortcut in that bookkeeping could give another answer.
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -310,6 +312,82 @@ TEST(PointerStage, ALeavingHandlerSeesWhereAnAlarmMovedAnEarlierPointerInstance)
   w.run_frame();
   EXPECT_TRUE(asker->asked);
   EXPECT_EQ(asker->found, pressable);
+}
+
+
+// Draws by logging its tag; in its pre-draw it may give a partner another depth.
+class Layer : public Behaviour<Layer> {
+ public:
+  int tag = 0;
+  Instance* partner = nullptr;
+  int partner_depth = 0;
+  void on_pre_draw() override {
+    if (partner) partner->depth = partner_depth;
+  }
+  void on_draw() override { g_log.push_back(std::to_string(tag)); }
+};
+
+TEST(DrawOrder, FollowsEveryChangeOfDepthVisibilityAndMembershipFromFrameToFrame) {
+  TestWorld t([](KindRegistry& k, SpriteBank&) {
+    k.define(1, "layer", -1, "", 0, false, true);
+    k.set_behaviour<Layer>(1);
+  });
+  World& w = *t.world;
+  w.start(t.add_room(""));
+  std::mt19937 rng(7);
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  int next_tag = 0;
+  auto make = [&] {
+    auto* l = static_cast<Layer*>(w.create(1, 0, 0));
+    l->tag = ++next_tag;
+    l->depth = pick(5) - 2;
+  };
+  for (int n = 0; n < 8; ++n) make();
+  for (int frame = 0; frame < 300; ++frame) {
+    std::vector<Instance*> all = w.all_of(1);
+    for (Instance* i : all) static_cast<Layer*>(i)->partner = nullptr;
+    // Most frames change nothing, so that the order kept from the last frame is used; the
+    // rest change one thing, between frames or in a pre-draw.
+    Layer* some = static_cast<Layer*>(all[static_cast<std::size_t>(pick(static_cast<int>(all.size())))]);
+    int partner_depth = 0;
+    Layer* moved = nullptr;
+    switch (pick(12)) {
+      case 0: some->depth = pick(5) - 2; break;
+      case 1: some->visible = !some->visible; break;
+      case 2: make(); break;
+      case 3:
+        if (all.size() > 3) some->destroy();
+        break;
+      case 4:  // a destroyed one's place taken by a new one at its depth
+        if (all.size() > 3) {
+          int depth = some->depth;
+          some->destroy();
+          make();
+          w.all_of(1).back()->depth = depth;
+        }
+        break;
+      case 5:  // only a shown instance has its pre-draw
+        if (!some->visible) break;
+        moved = static_cast<Layer*>(all.front());
+        partner_depth = pick(5) - 2;
+        some->partner = moved;
+        some->partner_depth = partner_depth;
+        break;
+      default: break;
+    }
+    // What the frame must draw: the visible ones in creation order, deeper first, stably.
+    std::vector<Instance*> want = w.all_of(1);
+    const int depth_before = moved ? moved->depth : 0;
+    if (moved) moved->depth = partner_depth;  // as the pre-draw will set it
+    std::erase_if(want, [](Instance* i) { return !i->visible; });
+    std::stable_sort(want.begin(), want.end(), [](Instance* a, Instance* b) { return a->depth > b->depth; });
+    std::vector<std::string> want_log;
+    for (Instance* i : want) want_log.push_back(std::to_string(static_cast<Layer*>(i)->tag));
+    if (moved) moved->depth = depth_before;
+    g_log.clear();
+    w.run_frame();
+    ASSERT_EQ(g_log, want_log) << "frame " << frame;
+  }
 }
 
 }  // namespace
