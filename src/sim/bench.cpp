@@ -65,7 +65,6 @@ RoomDef make_dense_level(double length, unsigned seed) {
     for (int i = 0; i < 20; ++i) add(room, "obj_piso_02", x0 + i * 50, kCeiling);
     for (int i = 0; i < 5; ++i) add(room, "obj_enemigo_07", x0 + 100 + i * 200, kCeiling + 50);
     for (int i = 0; i < 2; ++i) add(room, kPads[rng.whole(2)], x0 + 250 + i * 500 + jitter(100), kCeiling - 50);
-    if (x0 < 600) continue;  // the start stays clear, as a level's does
     for (int i = 0; i < 3; ++i) add(room, kOrbs[rng.whole(3)], x0 + 150 + i * 300 + jitter(50), kLane - 60);
     add(room, "obj_portal_cubo", x0 + 500, kLane - 40);
     add(room, kSpeeds[0], x0 + 850, kLane - 40);
