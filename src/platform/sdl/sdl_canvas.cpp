@@ -498,6 +498,15 @@ SdlCanvas::Copy* SdlCanvas::keep_copy(const CopyKey& key, Copy copy) {
   return &copies_.insert_or_assign(key, std::move(copy)).first->second;
 }
 
+const Uint32* SdlCanvas::part_at_size(const Pixels& words, const SDL_Rect& src, int w, int h, int& pitch) {
+  if (src.w == w && src.h == h) {
+    pitch = words.w;
+    return words.data + static_cast<std::ptrdiff_t>(src.y) * words.w + src.x;
+  }
+  pitch = w;
+  return stretch(words, src, w, h);
+}
+
 // The part `src` of `texture` scaled to w × h exactly as SDL's software blit scales it before
 // blending (linear, no blending, tinted for a tinted copy), or a backdrop layer, made on the
 // second ask.
@@ -513,13 +522,9 @@ const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKe
   if (key.kind == CopyKind::Tinted && own_blits_ && words && words->data && fits(*words, src)) {
     // SDL's unblended tinted blit into a target of the picture's own format, after its stretch
     // of a scaled part: the canvas's own stretch and tint loop give the same words.
-    const Uint32* from = words->data + static_cast<std::ptrdiff_t>(src.y) * words->w + src.x;
-    int pitch = words->w;
-    if (src.w != key.w || src.h != key.h) {
-      from = stretch(*words, src, key.w, key.h);
-      pitch = key.w;
-      if (!from) return nullptr;
-    }
+    int pitch = 0;
+    const Uint32* from = part_at_size(*words, src, key.w, key.h, pitch);
+    if (!from) return nullptr;
     Copy copy;
     copy.words.resize(static_cast<std::size_t>(pixels));
     blit::modulate(copy.words.data(), key.w, from, pitch, key.w, key.h, words->swapped, mod_of(key.tint));
@@ -533,13 +538,9 @@ const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKe
   if (layer && own_blits_ && words && words->data && !words->swapped && fits(*words, src)) {
     // The blit SDL would make onto the clear colour, made as the canvas makes its blits onto
     // the surface (the same format): SDL's stretch of a scaled part, then SDL's blend.
-    const Uint32* from = words->data + static_cast<std::ptrdiff_t>(src.y) * words->w + src.x;
-    int pitch = words->w;
-    if (src.w != key.w || src.h != key.h) {
-      from = stretch(*words, src, key.w, key.h);
-      pitch = key.w;
-      if (!from) return nullptr;
-    }
+    int pitch = 0;
+    const Uint32* from = part_at_size(*words, src, key.w, key.h, pitch);
+    if (!from) return nullptr;
     Copy copy;
     copy.words.assign(static_cast<std::size_t>(pixels),
                       0xff000000u | Uint32(ground_.r) << 16 | Uint32(ground_.g) << 8 | Uint32(ground_.b));

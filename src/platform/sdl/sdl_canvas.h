@@ -204,6 +204,8 @@ class SdlCanvas final : public Canvas {
   // `src` of the picture stretched to w × h by SDL's own linear stretch, into a buffer held
   // until the queued blits have run; null when SDL fails.
   const Uint32* stretch(const Pixels& pixels, const SDL_Rect& src, int w, int h);
+  // `src` of the picture at w × h: its own words where unscaled, else stretch()'s.
+  const Uint32* part_at_size(const Pixels& words, const SDL_Rect& src, int w, int h, int& pitch);
   // The canvas's own blits onto its surface are queued and run together (in bands of rows on
   // several threads when there are enough pixels) before anything else touches the surface.
   struct Job {
