@@ -77,15 +77,9 @@ void World::run_draw() {
   // A canvas that draws nothing leaves an instance's own picture without effect: then only
   // the kinds with draw events of their own take part (in the same order among themselves).
   const std::uint32_t own_draws = kEvPreDraw | kEvDraw | kEvDrawGui;
-  const std::vector<Instance*>& active = active_list();
   const KindRegistry& registry = kinds();
-  list.assign(active.begin(), active.end());  // then kept in place (as in the phases)
-  Instance** out = list.data();
-  for (Instance* i : list) {
-    *out = i;
-    out += i->visible && (drawing || (registry.events(i->kind) & own_draws));
-  }
-  list.resize(static_cast<std::size_t>(out - list.data()));
+  phase_list.take(active_list(),
+                  [&](Instance* i) { return i->visible && (drawing || (registry.events(i->kind) & own_draws)); });
 
   view.h_factor = 1;
   for (Instance* i : list)

@@ -55,18 +55,11 @@ void World::phase(std::uint32_t event, void (Instance::*handler)(), bool sync) {
   // catches instances that one handler moved for another (in the same loop as the list).
   PhaseList phase_list(spare_list_);
   std::vector<Instance*>& list = phase_list.list;
-  const std::vector<Instance*>& active = active_list();
   const KindRegistry& registry = kinds();
-  // The active list is copied, then kept in place where the event is handled: each is
-  // written where the next kept one goes, never past the one being read.
-  list.assign(active.begin(), active.end());
-  Instance** out = list.data();
-  for (Instance* i : list) {
+  phase_list.take(active_list(), [&](Instance* i) {
     if (sync) refresh(*i);
-    *out = i;
-    out += (registry.events(i->kind) & event) != 0;
-  }
-  list.resize(static_cast<std::size_t>(out - list.data()));
+    return (registry.events(i->kind) & event) != 0;
+  });
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_) continue;
     (i->*handler)();

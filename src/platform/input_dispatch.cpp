@@ -10,16 +10,9 @@ void World::dispatch_input() {
   // receive the event that made it.
   PhaseList phase_list(spare_list_);
   std::vector<Instance*>& list = phase_list.list;
-  const std::vector<Instance*>& active = active_list();
   const KindRegistry& registry = kinds();
   const std::uint32_t input_events = kEvKeyPress | kEvKeyRelease | kEvPointerAny | kEvGlobalRelease | kEvDialog;
-  list.assign(active.begin(), active.end());  // then kept in place (as in the phases)
-  Instance** out = list.data();
-  for (Instance* i : list) {
-    *out = i;
-    out += (registry.events(i->kind) & input_events) != 0;
-  }
-  list.resize(static_cast<std::size_t>(out - list.data()));
+  phase_list.take(active_list(), [&](Instance* i) { return (registry.events(i->kind) & input_events) != 0; });
   auto live = [](Instance* i) { return i->active_ && !i->destroyed_; };
   auto has = [&](Instance* i, std::uint32_t e) { return (kinds().events(i->kind) & e) != 0; };
 

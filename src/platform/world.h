@@ -233,6 +233,20 @@ class World {
     PhaseList(const PhaseList&) = delete;
     PhaseList& operator=(const PhaseList&) = delete;
 
+    // The active list as it stands, less those `keep` turns down (asked once each, in
+    // order). It is copied, then kept in place: each is written where the next kept one
+    // goes, never past the one being read.
+    template <class Keep>
+    void take(const std::vector<Instance*>& active, Keep keep) {
+      list.assign(active.begin(), active.end());
+      Instance** out = list.data();
+      for (Instance* i : list) {
+        *out = i;
+        out += keep(i) ? 1 : 0;
+      }
+      list.resize(static_cast<std::size_t>(out - list.data()));
+    }
+
    private:
     std::vector<Instance*>& spare_;
 

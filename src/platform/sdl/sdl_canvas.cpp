@@ -90,6 +90,23 @@ bool draw_unblended(SDL_Texture* texture, Uint32 tint, Draw&& draw) {
   return ok;
 }
 
+// Runs `draw` onto a target of its own of the format and size, reads the target's pixels
+// into `out` and lets the target go; false when a step fails.
+template <class Draw>
+bool drawn_and_read(SDL_Renderer* renderer, Uint32 format, int w, int h, std::vector<Uint32>& out, Draw&& draw) {
+  SDL_Texture* target = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) return false;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  bool ok = SDL_SetRenderTarget(renderer, target) == 0 && draw();
+  if (ok) {
+    out.resize(static_cast<std::size_t>(w) * h);
+    ok = SDL_RenderReadPixels(renderer, nullptr, format, out.data(), w * 4) == 0;
+  }
+  SDL_SetRenderTarget(renderer, previous);
+  SDL_DestroyTexture(target);
+  return ok;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const FontBank& fonts) : SdlCanvas(renderer, nullptr, fonts) {}
@@ -476,6 +493,13 @@ bool SdlCanvas::asked_before(const CopyKey& key) {
   return true;
 }
 
+SdlCanvas::Copy* SdlCanvas::find_copy(const CopyKey& key) {
+  auto it = copies_.find(key);
+  if (it == copies_.end()) return nullptr;
+  it->second.last_used = frame_number_;
+  return &it->second;
+}
+
 // Keeps a new copy, first letting go of the copies drawn least lately when the budget is full
 // (down to half of it, so the sorting is rare).
 SdlCanvas::Copy* SdlCanvas::keep_copy(const CopyKey& key, Copy copy) {
@@ -512,10 +536,7 @@ const Uint32* SdlCanvas::part_at_size(const Pixels& words, const SDL_Rect& src, 
 // second ask.
 const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src,
                                               const Pixels* words) {
-  if (auto it = copies_.find(key); it != copies_.end()) {
-    it->second.last_used = frame_number_;
-    return &it->second;
-  }
+  if (Copy* kept = find_copy(key)) return kept;
   long pixels = static_cast<long>(key.w) * key.h;
   if (pixels > kMaxCopyPixels / 4 || !asked_before(key)) return nullptr;
   bool layer = key.kind == CopyKind::Layer;
@@ -600,10 +621,7 @@ const SdlCanvas::Copy* SdlCanvas::scaled_copy(SDL_Texture* texture, const CopyKe
 // renderer turns a picture before blending it; cut to the box of what is not transparent.
 SdlCanvas::Copy* SdlCanvas::turned_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src,
                                         const Pixels* pixels) {
-  if (auto it = copies_.find(key); it != copies_.end()) {
-    it->second.last_used = frame_number_;
-    return &it->second;
-  }
+  if (Copy* kept = find_copy(key)) return kept;
   Uint32 format = kDrawFormat;
   int tw = 0, th = 0;
   if (SDL_QueryTexture(texture, &format, nullptr, &tw, &th) != 0) return nullptr;
@@ -656,25 +674,17 @@ SdlCanvas::Copy* SdlCanvas::turned_copy(SDL_Texture* texture, const CopyKey& key
     }
     ok = true;
   } else {
-    SDL_Texture* canvas = SDL_CreateTexture(renderer_, kept_format, SDL_TEXTUREACCESS_TARGET, cw, ch);
-    if (!canvas) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    ok = SDL_SetRenderTarget(renderer_, canvas) == 0;
-    if (ok) {
+    ok = drawn_and_read(renderer_, kept_format, cw, ch, read_back_, [&] {
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
       SDL_RenderClear(renderer_);
       // Unblended, SDL copies the turned pixels onto the cleared target as they are.
       SDL_FRect at{static_cast<float>(pad_x), static_cast<float>(pad_y), static_cast<float>(key.w),
                    static_cast<float>(key.h)};
-      ok = draw_unblended(texture, 0xffffffffu, [&] {
+      return draw_unblended(texture, 0xffffffffu, [&] {
         return SDL_RenderCopyExF(renderer_, texture, &src, &at, turn, nullptr,
                                  static_cast<SDL_RendererFlip>(key.flip)) == 0;
       });
-      read_back_.resize(static_cast<std::size_t>(cw) * ch);
-      ok = ok && SDL_RenderReadPixels(renderer_, nullptr, kept_format, read_back_.data(), cw * 4) == 0;
-    }
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_DestroyTexture(canvas);
+    });
   }
   if (!ok) return nullptr;
 
@@ -716,23 +726,13 @@ SDL_Texture* SdlCanvas::texture_of(Copy& copy) {
 // `src` of `texture` scaled (and cut) to key.w × key.h in ARGB8888, as SDL does before it
 // turns such a part; kept, since spinning pictures ask for it at every new turn.
 const SdlCanvas::Copy* SdlCanvas::prepared_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src) {
-  if (auto it = copies_.find(key); it != copies_.end()) {
-    it->second.last_used = frame_number_;
-    return &it->second;
-  }
-  SDL_Texture* target = SDL_CreateTexture(renderer_, kDrawFormat, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
-  if (!target) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
+  if (Copy* kept = find_copy(key)) return kept;
   Copy copy;
-  if (ok) {
-    ok = draw_unblended(texture, 0xffffffffu, [&] { return SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0; });
-    copy.words.resize(static_cast<std::size_t>(key.w) * key.h);
-    ok = ok && SDL_RenderReadPixels(renderer_, nullptr, kDrawFormat, copy.words.data(), key.w * 4) == 0;
-  }
-  SDL_SetRenderTarget(renderer_, previous);
-  SDL_DestroyTexture(target);
-  if (!ok) return nullptr;
+  if (!drawn_and_read(renderer_, kDrawFormat, key.w, key.h, copy.words, [&] {
+        return draw_unblended(texture, 0xffffffffu,
+                              [&] { return SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0; });
+      }))
+    return nullptr;
   copy.format = kDrawFormat;
   copy.pixels = static_cast<long>(key.w) * key.h;
   copy.w = key.w;
@@ -742,10 +742,7 @@ const SdlCanvas::Copy* SdlCanvas::prepared_copy(SDL_Texture* texture, const Copy
 
 // A turned copy with the tint in it, made on the second ask.
 const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(Copy& turned, const CopyKey& key) {
-  if (auto it = copies_.find(key); it != copies_.end()) {
-    it->second.last_used = frame_number_;
-    return &it->second;
-  }
+  if (Copy* kept = find_copy(key)) return kept;
   if (!asked_before(key)) return nullptr;
   if (keep_pixels_ && !turned.words.empty()) {
     // SDL's unblended tinted blit between targets of the copy's format: the canvas's own loop.

@@ -192,6 +192,8 @@ class SdlCanvas final : public Canvas {
   const Copy* prepared_copy(SDL_Texture* texture, const CopyKey& key, const SDL_Rect& src);
   const Copy* tinted_copy_of(Copy& turned, const CopyKey& key);
   SDL_Texture* texture_of(Copy& copy);
+  // The copy kept for the key, marked as used in this frame; null when there is none.
+  Copy* find_copy(const CopyKey& key);
   Copy* keep_copy(const CopyKey& key, Copy copy);
   bool asked_before(const CopyKey& key);
   // An unscaled blit of `src` to `dst` that skips what `coverage` says is transparent.
