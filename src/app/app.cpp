@@ -161,6 +161,7 @@ bool App::pump_events() {
         if (std::find(frames.begin(), frames.end(), frame) == frames.end()) frames.push_back(frame);
       read_ahead(sprites_, frames);  // the file is read off the frames, the textures made in them
       window_->make_ahead(sprites_, frames);
+      window_->make_text_ahead(level_text_lines(*room, kinds_, fonts_));
     }
     room_ahead_ = -1;
   }

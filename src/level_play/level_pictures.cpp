@@ -5,6 +5,8 @@
 
 #include "game/globals.h"
 #include "game/kind_table.h"
+#include "platform/fields.h"
+#include "platform/font.h"
 #include "platform/image.h"
 #include "platform/kinds.h"
 #include "platform/room.h"
@@ -84,7 +86,44 @@ class FrameList {
   std::vector<std::pair<int, int>> out_;
 };
 
+// The signs that draw a room-given text above their picture (decoration.cpp), in the font it
+// draws with; the outline's copies are the same line, tinted.
+struct SignText {
+  int kind;
+  const char* field;
+  const char* font;
+};
+constexpr SignText kSignTexts[] = {{kinds::dec_frozen_05, "hola", "font_pusab"}};
+// The progress bar's figure as the level starts (progress_bar.cpp); later ones are made as
+// they show.
+constexpr const char* kBarFont = "font_pusab";
+constexpr const char* kBarAtStart = "0%";
+
 }  // namespace
+
+std::vector<std::pair<int, std::string>> level_text_lines(const RoomDef& room, const KindRegistry& kinds,
+                                                          const FontBank& fonts) {
+  std::set<std::pair<int, std::string>> seen;
+  std::vector<std::pair<int, std::string>> out;
+  if (const int bar = fonts.find(kBarFont); bar >= 0 && seen.insert({bar, kBarAtStart}).second)
+    out.emplace_back(bar, kBarAtStart);
+  for (const PlacedInstance& p : room.instances) {
+    const int kind = kinds.find(p.kind_name);
+    for (const SignText& sign : kSignTexts) {
+      if (kind < 0 || !kinds.is_a(kind, sign.kind)) continue;
+      const int font = fonts.find(sign.font);
+      if (font < 0) continue;
+      // The room's last assignment is the one the sign keeps.
+      const Value* text = nullptr;
+      for (const auto& [name, value] : p.values)
+        if (name == sign.field) text = &value;
+      if (!text) continue;
+      for (std::string& line : FontBank::split_lines(value_as_text(*text)))
+        if (!line.empty() && seen.insert({font, line}).second) out.emplace_back(font, std::move(line));
+    }
+  }
+  return out;
+}
 
 std::vector<std::pair<int, int>> level_code_frames(const RoomDef& room, const KindRegistry& kinds,
                                                    const SpriteBank& sprites, const Globals& g) {

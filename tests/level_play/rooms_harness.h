@@ -34,6 +34,7 @@ using testing::SpriteCall;
 struct PlayOptions {
   OsKind os = OsKind::Windows;
   bool record_drawing = false;
+  bool fonts = false;
 };
 
 class Play : public testing::HeadlessGame {
@@ -112,6 +113,7 @@ class Play : public testing::HeadlessGame {
     h.purpose = "level-play";
     h.room_files = true;
     h.record_drawing = o.record_drawing;
+    h.fonts = o.fonts;
     h.os = o.os;
     return h;
   }

@@ -1,6 +1,6 @@
 // Textures made ahead of their first draw: made once, drawn as the first draw would have
-// made them, nothing for a frame the uploaded bank does not have; the window makes those it
-// is given over its next pumps.
+// made them, nothing for a frame the uploaded bank does not have; the same for lines of
+// text; the window makes those it is given over its next pumps.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -127,10 +127,50 @@ TEST(TextureAhead, AFrameMadeAheadInBandsDrawsAsOneMadeAtItsFirstDraw) {
     }
 }
 
+constexpr const char* kFontPath = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf";
+
+// Through the canvas's own blits of the line's words and through SDL's of its texture.
+TEST(TextureAhead, ALineMadeAheadDrawsAsOneMadeAtItsFirstDraw) {
+  FontBank fonts{open_ttf_face};
+  std::string error;
+  const int font = fonts.add("f", kFontPath, 20, &error);
+  ASSERT_EQ(font, 0) << error;
+  FrameSetup setup;
+  setup.view_w = 96;
+  setup.view_h = 48;
+  TextStyle style;
+  style.font = font;
+  style.halign = HAlign::Center;
+  style.colour = make_colour(255, 200, 40);
+  style.alpha = 0.8;
+  style.xscale = style.yscale = 0.7;
+  for (bool copies : {true, false}) {
+    Image drawn[2];
+    for (int ahead = 0; ahead < 2; ++ahead) {
+      auto canvas = SdlCanvas::offscreen(96, 48, fonts, &error);
+      ASSERT_NE(canvas, nullptr) << error;
+      canvas->set_scaled_cache(copies);
+      if (ahead) {
+        canvas->make_text_ahead(font, "Jet :o");
+        canvas->make_text_ahead(font, "Jet :o");
+        canvas->make_text_ahead(1, "no such font");
+        EXPECT_EQ(canvas->text_lines(), 1u);
+      }
+      canvas->begin_frame(setup);
+      canvas->text(48, 10, "Jet :o#Ship", style);
+      canvas->end_frame();
+      EXPECT_EQ(canvas->text_lines(), 2u);
+      ASSERT_TRUE(canvas->read_pixels(&drawn[ahead]));
+    }
+    EXPECT_TRUE(drawn[0].pixels == drawn[1].pixels) << "copies " << copies;
+  }
+}
+
 TEST(TextureAhead, TheWindowMakesTheFramesItIsGivenOverItsPumps) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  FontBank fonts;
+  FontBank fonts{open_ttf_face};
   std::string error;
+  ASSERT_EQ(fonts.add("f", kFontPath, 20, &error), 0) << error;
   auto window = SdlWindow::open("Ahead test", 64, 32, fonts, &error);
   ASSERT_NE(window, nullptr) << error;
   SpriteBank bank;
@@ -139,6 +179,7 @@ TEST(TextureAhead, TheWindowMakesTheFramesItIsGivenOverItsPumps) {
   int c = add_two_frames(bank, "c");
   window->canvas().upload(bank);
   window->make_ahead(bank, {{a, 0}, {a, 1}, {c, 1}, {c, 0}, {999, 0}, {b, 7}});  // what the bank lacks is passed over
+  window->make_text_ahead({{0, "Hold"}, {0, "Ball"}, {3, "no such font"}});
   InputState input;
   for (int pump = 0; pump < 40; ++pump) {  // each pump makes some, once in a frame's time
     window->pump(input);
@@ -148,6 +189,7 @@ TEST(TextureAhead, TheWindowMakesTheFramesItIsGivenOverItsPumps) {
   for (int sprite : {a, c})
     for (int k = 0; k < 2; ++k) EXPECT_FALSE(canvas.make_texture_ahead(*bank.get(sprite), k)) << sprite << " " << k;
   EXPECT_TRUE(canvas.make_texture_ahead(*bank.get(b), 0)) << "not asked for";
+  EXPECT_EQ(canvas.text_lines(), 2u);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class GameWindow {
   // canvas) a few at a time in the coming pumps, in the spare time of those frames, so that
   // a room about to start finds them made. The pictures drawn are the same either way.
   virtual void make_ahead(const SpriteBank& bank, const std::vector<std::pair<int, int>>& frames) = 0;
+  // The same for lines of text (font, line) that are about to be drawn, after the frames.
+  virtual void make_text_ahead(const std::vector<std::pair<int, std::string>>& lines) = 0;
 };
 
 // A resizable window of w × h with a renderer; null (with a message) when there is no

@@ -1425,6 +1425,13 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
   }
 }
 
+void SdlCanvas::make_text_ahead(int font, std::string_view line) {
+  void* native = fonts_.native(font);
+  if (!native) return;
+  settle();  // as a draw: the cache may let go of a line that queued blits read
+  text_cache_.get(renderer_, native, line);
+}
+
 // --- Reading the picture -----------------------------------------------------------------
 
 // What the output shows, in its own pixels: with a drawing surface scaled into a window,

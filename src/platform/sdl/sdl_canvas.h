@@ -72,6 +72,10 @@ class SdlCanvas final : public Canvas {
   // texture is the one its first draw would have made.
   bool make_texture_ahead(const Sprite& s, int frame, long most_pixels);
 
+  // Makes a line's texture in the text cache now, as its first draw in `font` would have.
+  void make_text_ahead(int font, std::string_view line);
+  std::size_t text_lines() const { return text_cache_.lines(); }
+
   // Frames begun so far (0 until the first).
   std::uint64_t frames_begun() const { return frame_number_; }
 

@@ -177,10 +177,15 @@ void SdlWindow::make_ahead(const SpriteBank& bank, const std::vector<std::pair<i
   ahead_.insert(ahead_.end(), frames.begin(), frames.end());
 }
 
+void SdlWindow::make_text_ahead(const std::vector<std::pair<int, std::string>>& lines) {
+  ahead_at_ = SDL_GetPerformanceCounter();
+  text_ahead_.insert(text_ahead_.end(), lines.begin(), lines.end());
+}
+
 void SdlWindow::make_some_ahead() {
   // The drawing states wait for the first frame to be shown: it draws only a few of them.
   const bool warming = warmer_ && !warmer_->done() && canvas_->frames_begun() > 0;
-  if (ahead_.empty() && !warming) return;
+  if (ahead_.empty() && text_ahead_.empty() && !warming) return;
   const std::uint64_t now = SDL_GetPerformanceCounter();
   const double per_second = static_cast<double>(SDL_GetPerformanceFrequency());
   if (static_cast<double>(now - ahead_at_) < kAheadEverySeconds * per_second) return;
@@ -194,6 +199,10 @@ void SdlWindow::make_some_ahead() {
     auto [sprite, frame] = ahead_.front();
     const Sprite* s = ahead_bank_->get(sprite);
     if (!s || canvas_->make_texture_ahead(*s, frame, kAheadPixelsPerStep)) ahead_.pop_front();
+  }
+  while (ahead_.empty() && !text_ahead_.empty() && SDL_GetPerformanceCounter() < until) {
+    canvas_->make_text_ahead(text_ahead_.front().first, text_ahead_.front().second);
+    text_ahead_.pop_front();
   }
 }
 

@@ -39,6 +39,7 @@ class SdlWindow final : public GameWindow {
   // Moves every pending SDL event into the input state.
   void pump(InputState& input) override;
   void make_ahead(const SpriteBank& bank, const std::vector<std::pair<int, int>>& frames) override;
+  void make_text_ahead(const std::vector<std::pair<int, std::string>>& lines) override;
 
   SDL_Window* native() const { return window_; }
 
@@ -51,12 +52,13 @@ class SdlWindow final : public GameWindow {
   std::unique_ptr<SdlSystem> system_;
   SdlInputPump input_;
   bool video_started_ = false;
-  // Drawing states not yet drawn once (null when all are), frames (sprite, frame) whose
-  // textures are made ahead, and when the pumps last did some of either.
+  // Drawing states not yet drawn once (null when all are), frames (sprite, frame) and lines
+  // of text (font, line) whose textures are made ahead, and when the pumps last did some.
   void make_some_ahead();
   std::unique_ptr<StateWarmer> warmer_;
   const SpriteBank* ahead_bank_ = nullptr;
   std::deque<std::pair<int, int>> ahead_;
+  std::deque<std::pair<int, std::string>> text_ahead_;
   std::uint64_t ahead_at_ = 0;
 };
 
