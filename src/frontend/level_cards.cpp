@@ -9,6 +9,7 @@
 #include "game/kind_table.h"
 #include "game/press_bounce.h"
 #include "level_play/level_start.h"
+#include "player/music.h"
 #include "platform/image.h"
 #include "platform/math.h"
 #include "platform/room_ahead.h"
@@ -65,6 +66,7 @@ void ObjEntralevel::on_create() {
   sprite_index = world().sprites().find("spr_back_names_levels");
   image_speed = 0;
   image_xscale = image_yscale = 1;
+  make_start_jingle_ahead(world());  // a press plays it
 }
 
 double ObjEntralevel::target_x() const { return globals(world()).level.xpos + kPageWidth * (r - 1); }
@@ -116,7 +118,10 @@ void ObjEntralevel::start_entry() {
   g.session.audiomenu = 0;  // the badge's music rule stops s_Menu
   play_start_jingle(w);
   alarm[kEnterAlarm] = kEnterFrames;
-  if (const LevelRow* row = level_row(g.level.isla, is_level); row && row->has_card()) expect_room(w, row->room);
+  if (const LevelRow* row = level_row(g.level.isla, is_level); row && row->has_card()) {
+    expect_room(w, row->room);
+    make_level_song_ahead(w, row->room);
+  }
 }
 
 void ObjEntralevel::enter_level() {

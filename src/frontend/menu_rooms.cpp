@@ -45,6 +45,11 @@ void play_start_jingle(World& w) {
     w.audio().play(start, false, 0);
 }
 
+void make_start_jingle_ahead(World& w) {
+  const int start = w.sounds().find("s_Play");
+  if (globals(w).profile.audioreal == 0 && start >= 0) w.audio().make_ahead(start, false);
+}
+
 void enter_main_menu(World& w) {
   Globals& g = globals(w);
   // Applied at every entry, so the setting holds even if the window was changed meanwhile.

@@ -11,6 +11,8 @@ void enter_menu_room(World& w);
 
 // The start jingle s_Play, once, with sound on; one already playing is not doubled.
 void play_start_jingle(World& w);
+// Names it to the audio ahead of a press that plays it, so the press's frame does not make it.
+void make_start_jingle_ahead(World& w);
 
 void enter_main_menu(World& w);       // rm_menu_principal
 void enter_islands(World& w);         // rm_islas

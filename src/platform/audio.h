@@ -20,6 +20,10 @@ class Audio {
   virtual ~Audio() = default;
   // Starts a sound (index into the bank); a higher priority wins a channel when all are busy.
   virtual void play(int sound, bool loop, int priority) = 0;
+  // A sound about to be played (`loop` as it will be): a backend that makes its samples may
+  // start making them now, off the game's thread, so that its play does not. What is heard,
+  // and when, is the same.
+  virtual void make_ahead(int /*sound*/, bool /*loop*/) {}
   virtual void stop(int sound) = 0;  // every playing copy of it, paused ones too
   virtual void stop_all() = 0;
   virtual void pause_all() = 0;

@@ -73,6 +73,11 @@ std::string_view level_song(std::string_view room) {
   return {};
 }
 
+void make_level_song_ahead(World& w, std::string_view room) {
+  if (globals(w).profile.audioreal != 0) return;
+  if (const int song = w.sounds().find(level_song(room)); song >= 0) w.audio().make_ahead(song, false);
+}
+
 void on_player_touches_music(Instance& body, Instance& trigger) {
   World& w = body.world();
   const Globals& g = globals(w);

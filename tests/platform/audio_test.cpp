@@ -268,6 +268,27 @@ TEST_F(AudioSdl, PlaysPausesAndStops) {
   EXPECT_EQ(describe(audio->take_events()), "+~song +song -song -song");
 }
 
+// A sound named ahead is made once, off the caller's thread, and its first play takes those
+// samples; one already made is not made again.
+TEST_F(AudioSdl, ASoundNamedAheadIsMadeOnceOffTheCallersThread) {
+  auto audio = make_sdl_audio(sounds.bank);
+  const int a = index("a"), b = index("b");
+  audio->make_ahead(a, false);
+  audio->make_ahead(a, false);
+  audio->play(a, false, 0);
+  EXPECT_EQ(sounds.calls["a"], 1);
+  EXPECT_NE(sounds.thread, std::this_thread::get_id());
+  audio->make_ahead(a, false);  // cached
+  audio->play(a, false, 0);
+  EXPECT_EQ(sounds.calls["a"], 1);
+  audio->play(b, false, 0);
+  audio->make_ahead(b, false);
+  audio->make_ahead(-1, false);
+  audio->end_frame();
+  EXPECT_EQ(sounds.calls["b"], 1);
+  EXPECT_EQ(describe(audio->take_events()), "+a +a +b") << "nothing heard when named ahead";
+}
+
 TEST_F(AudioSdl, CacheFreesLeastRecentlyUsedFirst) {
   auto audio = make_sdl_audio(sounds.bank, {.channels = 4, .cache_bytes = kShortSoundBytes * 5 / 2});
   for (const char* name : {"a", "b", "a", "c"}) {
@@ -332,28 +353,40 @@ class AudioSdlStream : public testing::Test {
   std::vector<std::pair<std::size_t, std::size_t>> asked;
 };
 
+// Named ahead, a song's pieces are made before it plays, and it plays as one that is not.
 TEST_F(AudioSdlStream, OneShotPlaysItsPiecesInOrderAndEnds) {
-  auto audio = make_sdl_audio(bank);
-  int song = bank.find("song");
-  audio->play(song, false, 0);
-  EXPECT_TRUE(audio->is_playing(song));
-  ASSERT_FALSE(pieces().empty()) << "the first piece is made before play returns";
-  run_until(*audio, [&] { return !audio->is_playing(song); });
-  EXPECT_FALSE(audio->is_playing(song));
-  audio->end_frame();
-  EXPECT_EQ(describe(audio->take_events()), "+song -song");
-  EXPECT_EQ(whole.load(), 0);
-  std::size_t next = 0;
-  for (auto [first, count] : pieces()) {
-    EXPECT_EQ(first, next);
-    next += std::min(count, kFrames - first);
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "named ahead" : "not named ahead");
+    auto audio = make_sdl_audio(bank);
+    int song = bank.find("song");
+    asked.clear();
+    if (ahead) {
+      audio->make_ahead(song, false);
+      run_until(*audio, [&] { return pieces().size() >= 2; });
+      EXPECT_EQ(pieces().size(), 2u) << "made before its play, each piece once";
+      EXPECT_FALSE(audio->is_playing(song));
+    }
+    audio->play(song, false, 0);
+    EXPECT_TRUE(audio->is_playing(song));
+    ASSERT_FALSE(pieces().empty()) << "the first piece is made before play returns";
+    run_until(*audio, [&] { return !audio->is_playing(song); });
+    EXPECT_FALSE(audio->is_playing(song));
+    audio->end_frame();
+    EXPECT_EQ(describe(audio->take_events()), "+song -song");
+    EXPECT_EQ(whole.load(), 0);
+    std::size_t next = 0;
+    for (auto [first, count] : pieces()) {
+      EXPECT_EQ(first, next);
+      next += std::min(count, kFrames - first);
+    }
+    EXPECT_EQ(next, kFrames);
   }
-  EXPECT_EQ(next, kFrames);
 }
 
 TEST_F(AudioSdlStream, LoopGoesRoundUntilStopped) {
   auto audio = make_sdl_audio(bank);
   int song = bank.find("song");
+  audio->make_ahead(song, true);
   audio->play(song, true, 0);
   auto rounds = [&] {
     int starts = 0;

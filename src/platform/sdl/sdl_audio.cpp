@@ -1,5 +1,6 @@
 // The SDL_mixer backend. A short sound is synthesized on its first play (on the calling
-// thread, never in the mixer's callback) and kept as a chunk in a bounded cache. A song is
+// thread, never in the mixer's callback), or on a thread of its own when named ahead, and
+// kept as a chunk in a bounded cache. A song is
 // played as it is made (SongStream): holding songs whole would cost tens of megabytes each
 // and a stall while one is made. Channel state is read from the mixer when needed rather
 // than pushed by Mix_ChannelFinished, whose callback runs on the audio thread; the song
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -83,17 +85,21 @@ Pcm make_samples(const SoundDef& def, std::size_t cache_bytes) {
 // A song played as it is made. The first piece is made at once, so the song starts on time;
 // a worker makes the next few ahead of the mixer, whose effect hook copies them over the
 // silence of the channel's looping stand-in chunk. Only a few seconds are ever held. When the
-// worker falls behind, the song waits (silence) rather than skipping.
+// worker falls behind, the song waits (silence) rather than skipping. A song named ahead of
+// its play is made the same way before it is played, its first piece by the worker too.
 class SongStream {
  public:
   static constexpr std::size_t kFirstPiece = 4096;  // ~0.1 s, made on the caller's thread
   static constexpr std::size_t kPiece = 22050;      // 0.5 s
   static constexpr std::size_t kAhead = 4;          // pieces made ahead of the mixer
 
-  SongStream(const SoundDef& def, bool loop)
+  SongStream(const SoundDef& def, bool loop, bool ahead = false)
       : make_(def.stream), frames_(static_cast<std::size_t>(std::max(0.0, def.seconds) * kAudioRate)), loop_(loop) {
-    push(make_piece(kFirstPiece));
-    worker_ = std::thread([this] { work(); });
+    if (!ahead) push(make_piece(kFirstPiece));
+    worker_ = std::thread([this, ahead] {
+      if (ahead) push(make_piece(kFirstPiece));
+      work();
+    });
   }
 
   ~SongStream() {
@@ -107,6 +113,14 @@ class SongStream {
 
   // A one-shot that has played all its frames.
   bool finished() const { return finished_.load(); }
+  bool loops() const { return loop_; }
+
+  // Returns once the first piece is made (made ahead: a play starts with it, as on time as
+  // one that makes it itself).
+  void wait_first() {
+    std::unique_lock lock(mutex_);
+    made_.wait(lock, [this] { return !pieces_.empty() || all_made_; });
+  }
 
   // SDL_mixer's effect hook, on the audio thread: the channel's buffer becomes the song.
   static void fill(int, void* stream, int len, void* self) {
@@ -137,11 +151,14 @@ class SongStream {
   }
 
   void push(Pcm pcm) {
-    std::lock_guard lock(mutex_);
-    if (pcm.empty())
-      all_made_ = true;
-    else
-      pieces_.push_back(Piece{std::move(pcm)});
+    {
+      std::lock_guard lock(mutex_);
+      if (pcm.empty())
+        all_made_ = true;
+      else
+        pieces_.push_back(Piece{std::move(pcm)});
+    }
+    made_.notify_all();
   }
 
   void work() {
@@ -179,6 +196,7 @@ class SongStream {
   std::size_t next_ = 0;  // the next frame to make (the caller, then the worker)
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable made_;
   std::deque<Piece> pieces_;
   bool all_made_ = false;
   bool quit_ = false;
@@ -199,6 +217,8 @@ class SdlAudio final : public Audio {
                                           static_cast<Uint32>(stand_in_.size() * kBytesPerSample))) {}
 
   ~SdlAudio() override {
+    ahead_.clear();       // waits for samples still being made
+    stream_ahead_.reset();
     Mix_HaltChannel(-1);  // also removes the streams' hooks
     streams_.clear();
     for (auto& [sound, cached] : cache_) Mix_FreeChunk(cached.chunk);
@@ -220,6 +240,17 @@ class SdlAudio final : public Audio {
     channels_.assign(ch, sound, loop, priority);
     log_.started(sound, loop);
     trim_cache();
+  }
+
+  void make_ahead(int sound, bool loop) override {
+    const SoundDef* def = bank_.get(sound);
+    if (def && def->stream && stand_in_chunk_ && !stream_ahead_for(sound, loop)) {
+      stream_ahead_ = std::make_unique<SongStream>(*def, loop, true);
+      stream_ahead_sound_ = sound;
+    }
+    if (!def || def->stream || cache_.count(sound) || ahead_.count(sound)) return;
+    ahead_.emplace(sound, std::async(std::launch::async,
+                                     [def, bytes = limits_.cache_bytes] { return make_samples(*def, bytes); }));
   }
 
   void stop(int sound) override {
@@ -268,7 +299,13 @@ class SdlAudio final : public Audio {
 
   void play_stream(int ch, int sound, const SoundDef& def, bool loop, int priority) {
     if (!channels_[ch].free()) halt(ch);
-    auto stream = std::make_unique<SongStream>(def, loop);
+    std::unique_ptr<SongStream> stream;
+    if (stream_ahead_for(sound, loop)) {
+      stream = std::move(stream_ahead_);
+      stream->wait_first();
+    } else {
+      stream = std::make_unique<SongStream>(def, loop);
+    }
     // Hooked before the channel starts, so its first buffer is already the song.
     if (!Mix_RegisterEffect(ch, &SongStream::fill, nullptr, stream.get())) return;
     if (Mix_PlayChannel(ch, stand_in_chunk_, -1) < 0) {
@@ -280,6 +317,10 @@ class SdlAudio final : public Audio {
     log_.started(sound, loop);
   }
 
+  bool stream_ahead_for(int sound, bool loop) const {
+    return stream_ahead_ && stream_ahead_sound_ == sound && stream_ahead_->loops() == loop;
+  }
+
   bool stream_finished(int ch) const {
     const auto& stream = streams_[static_cast<std::size_t>(ch)];
     return stream && stream->finished();
@@ -288,7 +329,7 @@ class SdlAudio final : public Audio {
   Mix_Chunk* chunk_for(int sound, const SoundDef& def) {
     auto it = cache_.find(sound);
     if (it == cache_.end()) {
-      CachedSound fresh{make_samples(def, limits_.cache_bytes)};
+      CachedSound fresh{take_ahead(sound, def)};
       auto* bytes = reinterpret_cast<Uint8*>(fresh.samples.data());
       fresh.chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(fresh.samples.size() * kBytesPerSample));
       if (!fresh.chunk) return nullptr;
@@ -298,6 +339,15 @@ class SdlAudio final : public Audio {
     }
     it->second.last_used = ++use_clock_;
     return it->second.chunk;
+  }
+
+  // The samples made ahead (waiting for them if they are still being made), else made now.
+  Pcm take_ahead(int sound, const SoundDef& def) {
+    auto found = ahead_.find(sound);
+    if (found == ahead_.end()) return make_samples(def, limits_.cache_bytes);
+    Pcm pcm = found->second.get();
+    ahead_.erase(found);
+    return pcm;
   }
 
   // Frees the least recently used sounds that are not playing until the cache fits.
@@ -342,9 +392,12 @@ class SdlAudio final : public Audio {
   ChannelTable channels_;
   AudioLog log_;
   std::vector<std::unique_ptr<SongStream>> streams_;  // by channel
+  std::unique_ptr<SongStream> stream_ahead_;          // named ahead, not yet played
+  int stream_ahead_sound_ = -1;
   Pcm stand_in_;                                      // silence the streams write over
   Mix_Chunk* stand_in_chunk_;
   std::unordered_map<int, CachedSound> cache_;  // by sound index
+  std::unordered_map<int, std::future<Pcm>> ahead_;  // samples being made ahead, by sound index
   std::size_t cached_bytes_ = 0;
   std::uint64_t use_clock_ = 0;
 };
