@@ -1,10 +1,10 @@
 // The SDL_mixer backend. A short sound is synthesized on its first play (on the calling
 // thread, never in the mixer's callback), or on a thread of its own when named ahead, and
-// kept as a chunk in a bounded cache. A song is
-// played as it is made (SongStream): holding songs whole would cost tens of megabytes each
-// and a stall while one is made. Channel state is read from the mixer when needed rather
-// than pushed by Mix_ChannelFinished, whose callback runs on the audio thread; the song
-// streams are the only state shared with that thread.
+// kept as a chunk in a bounded cache. A song is played as it is made (SongStream): holding
+// songs whole would cost tens of megabytes each and a stall while one is made. Channel state
+// is read from the mixer when needed rather than pushed by Mix_ChannelFinished, whose
+// callback runs on the audio thread; the song streams are the only state shared with that
+// thread.
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
