@@ -12,18 +12,10 @@ namespace isles {
 namespace {
 
 using testing::add_square_sprite;
+using testing::Tagged;
 using testing::TestWorld;
 
 std::vector<std::string> g_log;
-
-class Tagged : public Behaviour<Tagged> {
- public:
-  int tag = 0;
-  void fields(FieldVisitor& v) override {
-    Instance::fields(v);
-    v.field("tag", tag);
-  }
-};
 
 Tagged* tagged(World& w, int kind, int tag) {
   for (Instance* i : w.all_of(kind))
