@@ -13,6 +13,7 @@ bool World::run_motion() {
   std::vector<Instance*>& list = phase_list.list;
   const std::vector<Instance*>& active = active_list();
   list.assign(active.begin(), active.end());
+  solid_census_.clear();
   // Every box is up to date now, and each move below refreshes the mover's own.
   bool synced = true;
   for (Instance* i : list) {
@@ -27,47 +28,47 @@ bool World::run_motion() {
 }
 
 bool World::move_with_solid_rule(Instance& inst) {
-  const auto& handled = kinds().get(inst.kind)->contact_kinds;
   double ox = inst.x, oy = inst.y;
   inst.x += inst.hspeed;
   inst.y += inst.vspeed;
   refresh(inst);
-  if (handled.empty() || !(kinds().events(inst.kind) & kEvContact)) return false;
+  if (!(kinds().events(inst.kind) & kEvContact)) return false;
+  const auto& handled = kinds().get(inst.kind)->contact_kinds;
+  if (handled.empty() || !may_meet_solid(inst.kind)) return false;
 
   // Solid partners the mover answers, met at the end of the move, in creation order and
-  // then in the order the kinds are listed.
+  // then in the order the kinds are listed. No handler runs while they are gathered.
+  std::vector<std::pair<Instance*, int>>& met = solids_met_;
   auto solids_met = [&](double x, double y) {
-    std::vector<std::pair<Instance*, int>> met;
+    met.clear();
     PlacedMask me, other;
     compute_placed(inst, x, y, me);
-    if (me.empty) return met;
-    // Each entry is asked once, without gathering them first.
-    grid_.any(me.box, [&](Instance* o) {
-      if (o == &inst || !o->solid || !o->active_ || o->destroyed_ || !kinds().answers(inst.kind, o->kind)) return false;
+    if (me.empty) return;
+    for (Instance* o : partner_entries(inst.kind, me.box)) {
+      if (o == &inst || !o->solid || !o->active_ || o->destroyed_) continue;
       compute_placed(*o, o->x, o->y, other);
       if (masks_overlap(me, other))
         for (int k : handled)
           if (kinds().is_a(o->kind, k)) met.emplace_back(o, k);
-      return false;
-    });
-    std::stable_sort(met.begin(), met.end(),
-                     [](const auto& a, const auto& b) { return created_before(a.first, b.first); });
-    return met;
+    }
   };
-  auto met = solids_met(inst.x, inst.y);
+  solids_met(inst.x, inst.y);
   if (met.empty()) return false;
   inst.x = ox;
   inst.y = oy;
   refresh(inst);
+  // The handlers may not run the solid rule, so `met` holds still while they run.
   for (auto& [other, k] : met) {
     if (inst.destroyed_ || !inst.active_) return true;
     if (other->destroyed_ || !other->active_) continue;
+    solid_census_.clear();
     inst.on_contact(k, *other);
     refresh(inst);
   }
   if (inst.destroyed_ || !inst.active_) return true;
   double nx = inst.x + inst.hspeed, ny = inst.y + inst.vspeed;
-  if (solids_met(nx, ny).empty()) {
+  solids_met(nx, ny);
+  if (met.empty()) {
     inst.x = nx;
     inst.y = ny;
     refresh(inst);
@@ -75,13 +76,49 @@ bool World::move_with_solid_rule(Instance& inst) {
   return true;
 }
 
-void World::contact_candidates(const Instance& inst, const Aabb& box, std::vector<Instance*>& out) const {
-  out.clear();
+bool World::may_meet_solid(int kind) {
+  for (const auto& [k, may] : solid_census_)
+    if (k == kind) return may;
+  // Past this many instances the grid's entries around the mover are the shorter list.
+  constexpr std::size_t kLongest = 256;
+  std::size_t seen = 0;
+  bool may = false;
+  for (int c : kinds().get(kind)->contact_kinds) {
+    for (int member : kinds().family(c)) {
+      const std::vector<Instance*>& of = index_.of_kind(member);
+      seen += of.size();
+      may = seen > kLongest || std::any_of(of.begin(), of.end(), [](const Instance* o) {
+              return o->solid && o->active_ && !o->destroyed_;
+            });
+      if (may) break;
+    }
+    if (may) break;
+  }
+  solid_census_.emplace_back(kind, may);
+  return may;
+}
+
+const std::vector<Instance*>& World::partner_entries(int kind, const Aabb& box) {
+  // Two queries over the same cells under one version of the grid find the same entries, and
+  // an instance's kind never changes.
+  const std::array<int, 4> span = grid_.query_span(box);
+  const std::uint64_t version = grid_.version();
+  for (PartnerEntries& e : partner_entries_)
+    if (e.kind == kind && e.version == version && e.span == span) return e.list;
+  PartnerEntries& e = partner_entries_[partner_next_];
+  partner_next_ = (partner_next_ + 1) % partner_entries_.size();
+  e.kind = kind;
+  e.version = version;
+  e.span = span;
+  e.list.clear();
+  // An instance's kind is always one of the registry's, so the set can be read directly.
+  const auto& partners = kinds().partners(kind);
   grid_.any(box, [&](Instance* o) {
-    if (o != &inst && kinds().answers(inst.kind, o->kind)) out.push_back(o);
+    if (partners[o->kind]) e.list.push_back(o);
     return false;
   });
-  std::sort(out.begin(), out.end(), created_before);
+  std::sort(e.list.begin(), e.list.end(), created_before);
+  return e.list;
 }
 
 void World::run_contacts(bool synced) {
@@ -92,59 +129,57 @@ void World::run_contacts(bool synced) {
   for (Instance* i : active_list())
     if (kinds().events(i->kind) & kEvContact) list.push_back(i);
   PlacedMask me, other;
-  std::vector<Instance*> found;
-  // Whether each of `found` overlaps `me`: 0 not yet tested, 1 no, 2 yes.
-  std::vector<unsigned char> overlaps;
+  // The partner candidates over `me` in creation order, and the places in that list of those
+  // that overlap it, as things stood when `current` was last set.
+  std::vector<Instance*>& found = contact_found_;
+  std::vector<std::size_t>& hits = contact_hits_;
+  // Takes the candidates and tests them all; false when none overlaps.
+  auto candidates = [&](const Instance& inst) {
+    found.clear();
+    hits.clear();
+    for (Instance* o : partner_entries(inst.kind, me.box)) {
+      if (o == &inst || !o->active_ || o->destroyed_) {
+        // An inactive one is listed too: a handler may wake it before a later kind's turn.
+        if (o != &inst) found.push_back(o);
+        continue;
+      }
+      compute_placed(*o, o->x, o->y, other);
+      if (masks_overlap(me, other)) hits.push_back(found.size());
+      found.push_back(o);
+    }
+    return !hits.empty();
+  };
   for (Instance* i : list) {
     if (!i->active_ || i->destroyed_) continue;
     compute_placed(*i, i->x, i->y, me);
     if (me.empty) continue;
-    // Only partners of a listed kind can take part, and until a handler runs nothing moves:
-    // when no partner overlaps now, no handler runs for this instance at all.
-    const auto& partners = kinds().partners(i->kind);
-    bool any = grid_.any(me.box, [&](Instance* o) {
-      // An instance's kind is always one of the registry's, so the set can be read directly.
-      if (o == i || !partners[o->kind] || !o->active_ || o->destroyed_) return false;
-      compute_placed(*o, o->x, o->y, other);
-      return masks_overlap(me, other);
-    });
-    if (!any) continue;
-    // The partner candidates, in creation order, and the grid and cells they were read from.
-    contact_candidates(*i, me.box, found);
-    std::uint64_t found_version = grid_.version();
-    std::array<int, 4> found_span = grid_.query_span(me.box);
+    // Until a handler runs nothing moves: when no partner overlaps now, no handler runs for
+    // this instance at all.
+    if (!candidates(*i)) continue;
     // The mask, the candidates and their overlaps depend only on where things stand, which
-    // only a contact handler changes; so one query serves every listed kind until one runs.
+    // only a contact handler changes; so one query serves every listed kind until one runs,
+    // and until then only those that overlap need asking about their kind.
     bool current = true;
-    overlaps.assign(found.size(), 0);
     for (int k : kinds().get(i->kind)->contact_kinds) {
       if (!i->active_ || i->destroyed_) break;
       if (!current) {
         compute_placed(*i, i->x, i->y, me);
         if (me.empty) break;
-        // The same cells of an unchanged grid give the same candidates again.
-        std::array<int, 4> span = grid_.query_span(me.box);
-        if (grid_.version() != found_version || span != found_span) {
-          contact_candidates(*i, me.box, found);
-          found_version = grid_.version();
-          found_span = span;
-        }
-        overlaps.assign(found.size(), 0);
+        candidates(*i);
         current = true;
       }
-      for (std::size_t n = 0; n < found.size(); ++n) {
+      for (std::size_t n = 0, h = 0; n < found.size(); ++n) {
+        if (current) {
+          if (h == hits.size()) break;
+          n = hits[h++];
+        }
         Instance* o = found[n];
         if (!i->active_ || i->destroyed_) break;
         if (!o->active_ || o->destroyed_ || !kinds().is_a(o->kind, k)) continue;
-        bool overlap;
-        if (current && overlaps[n] != 0) {
-          overlap = overlaps[n] == 2;
-        } else {
+        if (!current) {
           compute_placed(*o, o->x, o->y, other);
-          overlap = masks_overlap(me, other);
-          if (current) overlaps[n] = overlap ? 2 : 1;
+          if (!masks_overlap(me, other)) continue;
         }
-        if (!overlap) continue;
         i->on_contact(k, *o);
         current = false;
         refresh(*i);

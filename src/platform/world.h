@@ -265,8 +265,28 @@ class World {
   bool run_motion();
   bool move_with_solid_rule(Instance& inst);  // true when a contact handler ran
   void run_contacts(bool synced);
-  // The partners `inst` may answer among the grid's entries over the box, in creation order.
-  void contact_candidates(const Instance& inst, const Aabb& box, std::vector<Instance*>& out) const;
+  // The grid's entries over the box's cells whose kind `kind` answers, in creation order and
+  // whatever their state. Kept while the grid and the cells stay the same: the particles
+  // around one portal ask the same cells one after another.
+  const std::vector<Instance*>& partner_entries(int kind, const Aabb& box);
+  struct PartnerEntries {
+    int kind = -1;
+    std::uint64_t version = 0;
+    std::array<int, 4> span{};
+    std::vector<Instance*> list;
+  };
+  std::array<PartnerEntries, 8> partner_entries_;
+  std::size_t partner_next_ = 0;
+  std::vector<std::pair<Instance*, int>> solids_met_;  // the solid rule's partners met
+  // Whether a mover of the kind may meet a solid: false when no active instance of a kind
+  // it answers is solid, looked up in the kinds' lists when they are short (the particles
+  // that answer only portals). Known by kind until a handler runs, since only a handler can
+  // make an instance solid, or make or wake one, while motion runs.
+  bool may_meet_solid(int kind);
+  std::vector<std::pair<int, bool>> solid_census_;
+  // The contacts phase's candidates of one instance and the places of those that overlap it.
+  std::vector<Instance*> contact_found_;
+  std::vector<std::size_t> contact_hits_;
   void update_view();  // view_projection.cpp
   void run_draw();     // draw_phase.cpp
   void sort_by_depth(std::vector<Instance*>& list);

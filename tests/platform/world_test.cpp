@@ -13,6 +13,7 @@ namespace isles {
 namespace {
 
 using testing::add_square_sprite;
+using testing::Tagged;
 using testing::TestWorld;
 
 // These worlds have no game kinds, so the fixture body is a kind of its own.
@@ -213,15 +214,6 @@ TEST(WorldSolidRule, AFallingBodyRestsOnTheFloorAndKeepsItsHorizontalSpeed) {
   t.world->run_frame();
   EXPECT_DOUBLE_EQ(body->y, rest_y);
 }
-
-class Tagged : public Behaviour<Tagged> {
- public:
-  int tag = 0;
-  void fields(FieldVisitor& v) override {
-    Instance::fields(v);
-    v.field("tag", tag);
-  }
-};
 
 // Logs each contact as "listed kind:partner tag"; on its first contact it does what `act`
 // says: 1 jumps far right, 2 destroys the partner with tag 2, 3 makes a partner with tag 6

@@ -17,6 +17,16 @@
 
 namespace isles::testing {
 
+// An instance told apart by a number its room line sets, for logs and lookups.
+class Tagged : public Behaviour<Tagged> {
+ public:
+  int tag = 0;
+  void fields(FieldVisitor& v) override {
+    Instance::fields(v);
+    v.field("tag", tag);
+  }
+};
+
 // A square picture of `size` pixels, origin at the top-left or the centre.
 int add_square_sprite(SpriteBank& bank, const std::string& name, int size, bool centred);
 
