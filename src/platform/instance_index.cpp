@@ -9,7 +9,27 @@ namespace isles {
 
 namespace {
 bool live(const Instance* i) { return i->active() && !i->destroyed(); }
+bool id_below(const std::pair<int, Instance*>& entry, int id) { return entry.first < id; }
 }  // namespace
+
+std::vector<std::pair<int, Instance*>>::iterator InstanceIndex::id_place(int id) {
+  return std::lower_bound(by_id_.begin(), by_id_.end(), id, id_below);
+}
+
+void InstanceIndex::set_id(Instance* inst) {
+  // The last one given an id holds it, as a map's assignment would.
+  if (by_id_.empty() || by_id_.back().first < inst->id) {
+    by_id_.emplace_back(inst->id, inst);
+    return;
+  }
+  auto at = id_place(inst->id);
+  if (at != by_id_.end() && at->first == inst->id) {
+    if (!at->second) --id_holes_;
+    at->second = inst;
+  } else {
+    by_id_.emplace(at, inst->id, inst);
+  }
+}
 
 Instance* InstanceIndex::add(std::unique_ptr<Instance> owned) {
   Instance* inst = owned.get();
@@ -21,7 +41,7 @@ Instance* InstanceIndex::add(std::unique_ptr<Instance> owned) {
   owned_.push_back(std::move(owned));
   active_.push_back(inst);
   by_kind_[inst->kind].push_back(inst);
-  by_id_[inst->id] = inst;
+  set_id(inst);
   return inst;
 }
 
@@ -29,12 +49,18 @@ void InstanceIndex::remove(Instance& inst) {
   inst.destroyed_ = true;
   active_dirty_ = true;
   dead_.push_back(&inst);
-  by_id_.erase(inst.id);
+  auto at = id_place(inst.id);
+  if (at == by_id_.end() || at->first != inst.id || !at->second) return;
+  at->second = nullptr;
+  if (++id_holes_ * 2 > by_id_.size()) {
+    std::erase_if(by_id_, [](const auto& entry) { return entry.second == nullptr; });
+    id_holes_ = 0;
+  }
 }
 
 Instance* InstanceIndex::find_id(int id) const {
-  auto it = by_id_.find(id);
-  if (it == by_id_.end() || !it->second->active_) return nullptr;
+  auto it = std::lower_bound(by_id_.begin(), by_id_.end(), id, id_below);
+  if (it == by_id_.end() || it->first != id || !it->second || !it->second->active_) return nullptr;
   return it->second;
 }
 
@@ -110,6 +136,14 @@ const std::vector<Instance*>& InstanceIndex::active_list() const {
 void InstanceIndex::deactivate(Instance& inst) {
   inst.active_ = false;
   active_dirty_ = true;
+  // Past this many (a whole kind put to sleep in a room that never wakes by region), what
+  // region waking keeps is dropped instead.
+  constexpr std::size_t kMaxSleepsKept = 4096;
+  if (slept_.size() == kMaxSleepsKept) {
+    slept_.clear();
+    ++generation_;
+  }
+  slept_.push_back({&inst, frames_reclaimed_});
 }
 
 void InstanceIndex::wake(Instance& inst) {
@@ -133,6 +167,9 @@ void InstanceIndex::clear_lists() {
   active_dirty_ = false;
   for (auto& v : by_kind_) v.clear();
   by_id_.clear();
+  id_holes_ = 0;
+  slept_.clear();
+  ++generation_;
 }
 
 void InstanceIndex::clear() {
@@ -154,7 +191,7 @@ std::vector<std::unique_ptr<Instance>> InstanceIndex::take_live() {
 }
 
 void InstanceIndex::replace_all(std::vector<std::unique_ptr<Instance>> instances) {
-  clear();
+  clear();  // also forgets what region waking kept: these may be asleep anywhere
   owned_ = std::move(instances);
   std::sort(owned_.begin(), owned_.end(),
             [](const auto& a, const auto& b) { return created_before(a.get(), b.get()); });
@@ -164,7 +201,7 @@ void InstanceIndex::replace_all(std::vector<std::unique_ptr<Instance>> instances
     i->listed_ = i->active_;
     if (i->active_) active_.push_back(i);
     by_kind_[i->kind].push_back(i);
-    by_id_[i->id] = i;
+    set_id(i);
   }
 }
 
@@ -186,8 +223,11 @@ void InstanceIndex::reclaim() {
     graveyard_.push_back(std::move(owned_.back()));
     owned_.pop_back();
   }
+  // The sleeps kept for region waking name no instance that is freed.
+  if (!dead_.empty()) std::erase_if(slept_, [](const Slept& s) { return s.inst->destroyed_; });
   dead_.clear();
   graveyard_.clear();
+  ++frames_reclaimed_;
 }
 
 }  // namespace isles
