@@ -48,6 +48,7 @@ Instance* InstanceIndex::add(std::unique_ptr<Instance> owned) {
 void InstanceIndex::remove(Instance& inst) {
   inst.destroyed_ = true;
   active_dirty_ = true;
+  left_.push_back(&inst);
   dead_.push_back(&inst);
   auto at = id_place(inst.id);
   if (at == by_id_.end() || at->first != inst.id || !at->second) return;
@@ -103,14 +104,7 @@ std::vector<Instance*> InstanceIndex::everything() const {
 
 const std::vector<Instance*>& InstanceIndex::active_list() const {
   if (active_dirty_) {
-    // One pass: the predicate is asked once for each instance, which lets it unlist too.
-    active_.erase(std::remove_if(active_.begin(), active_.end(),
-                                 [](Instance* i) {
-                                   if (live(i)) return false;
-                                   i->listed_ = false;
-                                   return true;
-                                 }),
-                  active_.end());
+    drop_left();
     active_dirty_ = false;
   }
   if (!activated_.empty()) {
@@ -133,9 +127,44 @@ const std::vector<Instance*>& InstanceIndex::active_list() const {
   return active_;
 }
 
+void InstanceIndex::drop_left() const {
+  // Many gone at once: one pass, the predicate asked once for each, which lets it unlist too.
+  if (left_.size() * 8 > active_.size()) {
+    std::erase_if(active_, [](Instance* i) {
+      if (live(i)) return false;
+      i->listed_ = false;
+      return true;
+    });
+    left_.clear();
+    return;
+  }
+  // Few: each is found by its creation number (the list is in that order), and the list
+  // closes up over the places found.
+  std::vector<std::size_t>& at = left_at_;
+  at.clear();
+  for (Instance* i : left_) {
+    if (live(i) || !i->listed_) continue;
+    auto it = std::lower_bound(active_.begin(), active_.end(), i, created_before);
+    if (it == active_.end() || *it != i) continue;
+    i->listed_ = false;
+    at.push_back(static_cast<std::size_t>(it - active_.begin()));
+  }
+  left_.clear();
+  if (at.empty()) return;
+  std::sort(at.begin(), at.end());
+  auto out = active_.begin() + static_cast<std::ptrdiff_t>(at[0]);
+  for (std::size_t n = 0; n < at.size(); ++n) {
+    auto from = active_.begin() + static_cast<std::ptrdiff_t>(at[n] + 1);
+    auto to = n + 1 < at.size() ? active_.begin() + static_cast<std::ptrdiff_t>(at[n + 1]) : active_.end();
+    out = std::move(from, to, out);
+  }
+  active_.erase(out, active_.end());
+}
+
 void InstanceIndex::deactivate(Instance& inst) {
   inst.active_ = false;
   active_dirty_ = true;
+  left_.push_back(&inst);
   // Past this many (a whole kind put to sleep in a room that never wakes by region), what
   // region waking keeps is dropped instead.
   constexpr std::size_t kMaxSleepsKept = 4096;
@@ -164,6 +193,7 @@ void InstanceIndex::clear_lists() {
   dead_.clear();
   active_.clear();
   activated_.clear();
+  left_.clear();
   active_dirty_ = false;
   for (auto& v : by_kind_) v.clear();
   by_id_.clear();

@@ -93,6 +93,10 @@ class InstanceIndex {
   std::vector<Instance*> dead_;                   // destroyed this frame, still owned
   mutable std::vector<Instance*> active_;         // creation order
   mutable bool active_dirty_ = false;
+  // Put to sleep or destroyed since the last tidy: only these can have left the active list.
+  mutable std::vector<Instance*> left_;
+  mutable std::vector<std::size_t> left_at_;  // storage for the tidy
+  void drop_left() const;
   mutable std::vector<Instance*> activated_;                      // woken since the last tidy
   mutable std::vector<Instance*> woken_scratch_, merge_scratch_;  // storage for the tidy
   std::vector<std::vector<Instance*>> by_kind_;                   // exact kind, creation order, live only
