@@ -9,7 +9,27 @@ namespace isles {
 
 namespace {
 bool live(const Instance* i) { return i->active() && !i->destroyed(); }
+bool id_below(const std::pair<int, Instance*>& entry, int id) { return entry.first < id; }
 }  // namespace
+
+std::vector<std::pair<int, Instance*>>::iterator InstanceIndex::id_place(int id) {
+  return std::lower_bound(by_id_.begin(), by_id_.end(), id, id_below);
+}
+
+void InstanceIndex::set_id(Instance* inst) {
+  // The last one given an id holds it, as a map's assignment would.
+  if (by_id_.empty() || by_id_.back().first < inst->id) {
+    by_id_.emplace_back(inst->id, inst);
+    return;
+  }
+  auto at = id_place(inst->id);
+  if (at != by_id_.end() && at->first == inst->id) {
+    if (!at->second) --id_holes_;
+    at->second = inst;
+  } else {
+    by_id_.emplace(at, inst->id, inst);
+  }
+}
 
 Instance* InstanceIndex::add(std::unique_ptr<Instance> owned) {
   Instance* inst = owned.get();
@@ -21,20 +41,27 @@ Instance* InstanceIndex::add(std::unique_ptr<Instance> owned) {
   owned_.push_back(std::move(owned));
   active_.push_back(inst);
   by_kind_[inst->kind].push_back(inst);
-  by_id_[inst->id] = inst;
+  set_id(inst);
   return inst;
 }
 
 void InstanceIndex::remove(Instance& inst) {
   inst.destroyed_ = true;
   active_dirty_ = true;
+  left_.push_back(&inst);
   dead_.push_back(&inst);
-  by_id_.erase(inst.id);
+  auto at = id_place(inst.id);
+  if (at == by_id_.end() || at->first != inst.id || !at->second) return;
+  at->second = nullptr;
+  if (++id_holes_ * 2 > by_id_.size()) {
+    std::erase_if(by_id_, [](const auto& entry) { return entry.second == nullptr; });
+    id_holes_ = 0;
+  }
 }
 
 Instance* InstanceIndex::find_id(int id) const {
-  auto it = by_id_.find(id);
-  if (it == by_id_.end() || !it->second->active_) return nullptr;
+  auto it = std::lower_bound(by_id_.begin(), by_id_.end(), id, id_below);
+  if (it == by_id_.end() || it->first != id || !it->second || !it->second->active_) return nullptr;
   return it->second;
 }
 
@@ -77,14 +104,7 @@ std::vector<Instance*> InstanceIndex::everything() const {
 
 const std::vector<Instance*>& InstanceIndex::active_list() const {
   if (active_dirty_) {
-    // One pass: the predicate is asked once for each instance, which lets it unlist too.
-    active_.erase(std::remove_if(active_.begin(), active_.end(),
-                                 [](Instance* i) {
-                                   if (live(i)) return false;
-                                   i->listed_ = false;
-                                   return true;
-                                 }),
-                  active_.end());
+    drop_left();
     active_dirty_ = false;
   }
   if (!activated_.empty()) {
@@ -107,9 +127,52 @@ const std::vector<Instance*>& InstanceIndex::active_list() const {
   return active_;
 }
 
+void InstanceIndex::drop_left() const {
+  // Many gone at once: one pass, the predicate asked once for each, which lets it unlist too.
+  if (left_.size() * 8 > active_.size()) {
+    std::erase_if(active_, [](Instance* i) {
+      if (live(i)) return false;
+      i->listed_ = false;
+      return true;
+    });
+    left_.clear();
+    return;
+  }
+  // Few: each is found by its creation number (the list is in that order), and the list
+  // closes up over the places found.
+  std::vector<std::size_t>& at = left_at_;
+  at.clear();
+  for (Instance* i : left_) {
+    if (live(i) || !i->listed_) continue;
+    auto it = std::lower_bound(active_.begin(), active_.end(), i, created_before);
+    if (it == active_.end() || *it != i) continue;
+    i->listed_ = false;
+    at.push_back(static_cast<std::size_t>(it - active_.begin()));
+  }
+  left_.clear();
+  if (at.empty()) return;
+  std::sort(at.begin(), at.end());
+  auto out = active_.begin() + static_cast<std::ptrdiff_t>(at[0]);
+  for (std::size_t n = 0; n < at.size(); ++n) {
+    auto from = active_.begin() + static_cast<std::ptrdiff_t>(at[n] + 1);
+    auto to = n + 1 < at.size() ? active_.begin() + static_cast<std::ptrdiff_t>(at[n + 1]) : active_.end();
+    out = std::move(from, to, out);
+  }
+  active_.erase(out, active_.end());
+}
+
 void InstanceIndex::deactivate(Instance& inst) {
   inst.active_ = false;
   active_dirty_ = true;
+  left_.push_back(&inst);
+  // Past this many (a whole kind put to sleep in a room that never wakes by region), what
+  // region waking keeps is dropped instead.
+  constexpr std::size_t kMaxSleepsKept = 4096;
+  if (slept_.size() == kMaxSleepsKept) {
+    slept_.clear();
+    ++generation_;
+  }
+  slept_.push_back({&inst, frames_reclaimed_});
 }
 
 void InstanceIndex::wake(Instance& inst) {
@@ -130,9 +193,13 @@ void InstanceIndex::clear_lists() {
   dead_.clear();
   active_.clear();
   activated_.clear();
+  left_.clear();
   active_dirty_ = false;
   for (auto& v : by_kind_) v.clear();
   by_id_.clear();
+  id_holes_ = 0;
+  slept_.clear();
+  ++generation_;
 }
 
 void InstanceIndex::clear() {
@@ -154,7 +221,7 @@ std::vector<std::unique_ptr<Instance>> InstanceIndex::take_live() {
 }
 
 void InstanceIndex::replace_all(std::vector<std::unique_ptr<Instance>> instances) {
-  clear();
+  clear();  // also forgets what region waking kept: these may be asleep anywhere
   owned_ = std::move(instances);
   std::sort(owned_.begin(), owned_.end(),
             [](const auto& a, const auto& b) { return created_before(a.get(), b.get()); });
@@ -164,7 +231,7 @@ void InstanceIndex::replace_all(std::vector<std::unique_ptr<Instance>> instances
     i->listed_ = i->active_;
     if (i->active_) active_.push_back(i);
     by_kind_[i->kind].push_back(i);
-    by_id_[i->id] = i;
+    set_id(i);
   }
 }
 
@@ -186,8 +253,11 @@ void InstanceIndex::reclaim() {
     graveyard_.push_back(std::move(owned_.back()));
     owned_.pop_back();
   }
+  // The sleeps kept for region waking name no instance that is freed.
+  if (!dead_.empty()) std::erase_if(slept_, [](const Slept& s) { return s.inst->destroyed_; });
   dead_.clear();
   graveyard_.clear();
+  ++frames_reclaimed_;
 }
 
 }  // namespace isles
