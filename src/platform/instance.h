@@ -115,6 +115,12 @@ class Instance {
     bool has_terms = false;      // the mask is one rectangle whose box terms are kept
     std::uint64_t pictures = 0;  // the sprite bank's generation the box was worked out under
     RectBoxTerms terms;          // for a move alone: the same scales, angle, mask and pictures
+    // What the picture and mask give, kept while they and `pictures` stand: the sprite
+    // whose mask is placed (null when there is no mask), and whether that mask is a single
+    // rectangle, with its corners.
+    const Sprite* picture = nullptr;
+    bool rect = false;
+    RectCorners corners;
   } footprint_;
   int grid_slot_ = -1;
   bool pointer_over_ = false;

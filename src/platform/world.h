@@ -316,8 +316,10 @@ class World {
   // picture or mask changed since they were worked out. The reals are compared by their
   // bits: a zero that changed sign gives the same cells, and a NaN the same box again.
   void refresh(Instance& inst) {
-    if (inst.destroyed_) return;
-    if (!inst.footprint_.in_grid || !footprint_current(inst, inst.x, inst.y)) refresh_changed(inst);
+    // Nearly always current: that is asked first, and being destroyed only after.
+    if (footprint_current(inst, inst.x, inst.y) && inst.footprint_.in_grid) [[likely]]
+      return;
+    if (!inst.destroyed_) refresh_changed(inst);
   }
   // True when the footprint was worked out from these inputs, bit for bit (so its box is
   // the same bits as working it out again).
@@ -329,8 +331,9 @@ class World {
     Two now = {bits(x), bits(y)}, was = {bits(f.x), bits(f.y)};
     Two now_scale = {bits(inst.image_xscale), bits(inst.image_yscale)}, was_scale = {bits(f.xs), bits(f.ys)};
     Two d = (now ^ was) | (now_scale ^ was_scale);
-    return (d[0] | d[1] | (bits(f.angle) ^ bits(inst.image_angle))) == 0 && f.sprite == inst.sprite_index &&
-           f.mask == inst.mask_index;
+    // One test for all: the picture and mask numbers are folded in as differing bits.
+    const auto ids = static_cast<std::uint32_t>((f.sprite ^ inst.sprite_index) | (f.mask ^ inst.mask_index));
+    return (d[0] | d[1] | (bits(f.angle) ^ bits(inst.image_angle)) | ids) == 0;
   }
   void refresh_changed(Instance& inst);
   void sync_footprints();
