@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -326,14 +327,18 @@ class World {
   static bool footprint_current(const Instance& inst, double x, double y) {
     const auto& f = inst.footprint_;
     auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-    // Pairs side by side, so the every-phase pass over the boxes compares two at a time.
+    // Pairs side by side, so the every-phase pass over the boxes compares two at a time: the
+    // scales, and the angle with the picture and mask numbers, are read as the instance and
+    // the footprint both lay them out.
     using Two = std::uint64_t __attribute__((vector_size(16)));
+    auto pair = [](const void* at) {
+      Two t;
+      std::memcpy(&t, at, sizeof t);
+      return t;
+    };
     Two now = {bits(x), bits(y)}, was = {bits(f.x), bits(f.y)};
-    Two now_scale = {bits(inst.image_xscale), bits(inst.image_yscale)}, was_scale = {bits(f.xs), bits(f.ys)};
-    Two d = (now ^ was) | (now_scale ^ was_scale);
-    // One test for all: the picture and mask numbers are folded in as differing bits.
-    const auto ids = static_cast<std::uint32_t>((f.sprite ^ inst.sprite_index) | (f.mask ^ inst.mask_index));
-    return (d[0] | d[1] | (bits(f.angle) ^ bits(inst.image_angle)) | ids) == 0;
+    Two d = (now ^ was) | (pair(&inst.image_xscale) ^ pair(&f.xs)) | (pair(&inst.image_angle) ^ pair(&f.angle));
+    return (d[0] | d[1]) == 0;
   }
   void refresh_changed(Instance& inst);
   void sync_footprints();

@@ -330,6 +330,44 @@ TEST(KeptBoxes, ASideOnZeroAndPlacesThatAreNotFiniteAreWorkedOutInFull) {
   }
 }
 
+TEST(KeptBoxes, TheBoxCheckSeesEachOfItsInputsChange) {
+  // The check reads the inputs in pairs as the instance lays them out: each one changed
+  // alone, to a value whose bits differ only a little, must be seen.
+  TestWorld t([](KindRegistry& k, SpriteBank& s) {
+    testing::add_square_sprite(s, "sq", 10, false);
+    testing::add_square_sprite(s, "big", 30, false);
+    k.define(1, "thing", -1, "sq", 0, false, true);
+  });
+  World& w = *t.world;
+  w.start(t.add_room(""));
+  Instance* i = w.create(1, 40, 40);
+  const int sq = t.sprites.find("sq"), big = t.sprites.find("big");
+  struct Change {
+    const char* what;
+    void (*make)(Instance&, int sq, int big);
+  } changes[] = {
+      {"x", [](Instance& i, int, int) { i.x = std::nextafter(i.x + 1, kInf); }},
+      {"y", [](Instance& i, int, int) { i.y += 1; }},
+      {"xscale", [](Instance& i, int, int) { i.image_xscale = 2; }},
+      {"yscale", [](Instance& i, int, int) { i.image_yscale = 3; }},
+      {"angle", [](Instance& i, int, int) { i.image_angle = 30; }},
+      {"picture", [](Instance& i, int, int big) { i.sprite_index = big; }},
+      {"mask", [](Instance& i, int sq, int) { i.mask_index = sq; }},
+      {"mask again", [](Instance& i, int, int) { i.mask_index = kNoSprite; }},
+  };
+  i->image_angle = 0.0;
+  w.run_frame();
+  for (const Change& c : changes) {
+    c.make(*i, sq, big);
+    const Sprite* sprite = t.sprites.get(i->mask_index != kNoSprite ? i->mask_index : i->sprite_index);
+    Aabb want;
+    ASSERT_TRUE(mask_box(*sprite, twice(sprite->mask), {i->x, i->y, i->image_xscale, i->image_yscale, i->image_angle},
+                         want));
+    expect_kept_box(w, *i, want, c.what);
+    w.run_frame();
+  }
+}
+
 TEST(GridCells, AreTheFloorsOfTheQuotientsAtTheGridsEdgesAndCells) {
   // Cells 256 wide from -2048; a box reaching left of or above the corner by any amount is
   // outside the grid and so in the overflow list, which every query finds.
