@@ -154,39 +154,55 @@ bool mask_box(const Sprite& sprite, const Mask& mask, const Placement& at, Aabb&
   return !first;
 }
 
+bool rect_corners(const Sprite& sprite, const Mask& mask, RectCorners& out) {
+  if (mask.shapes.size() != 1 || !shape_is_rect(mask.shapes[0])) return false;
+  const Point& p0 = mask.shapes[0].points[0];
+  const Point& p2 = mask.shapes[0].points[2];  // the corner facing p0
+  out = {p0.x - sprite.xorigin, p2.x - sprite.xorigin, p0.y - sprite.yorigin, p2.y - sprite.yorigin};
+  return true;
+}
+
+bool rect_box_terms(const Sprite& sprite, const Mask& mask, double xscale, double yscale, double angle,
+                    RectBoxTerms& out) {
+  RectCorners corners;
+  return rect_corners(sprite, mask, corners) && rect_box_terms(corners, xscale, yscale, angle, out);
+}
+
 // Each corner's room x is (x + px * c) + py * sn, and rounding keeps every step monotone, so
 // the least over the four corners is the one made of the least px * c and the least py * sn,
 // the two corners facing each other giving both values of px and of py: the same value as the
 // corner-by-corner minimum. Values equal as reals have the same bits unless they are zeros
 // (box_at leaves those out). With every term finite no corner is NaN (an infinity can only
 // come from the sum, and then meets finite terms alone), so the minima are the true ones.
-bool rect_box_terms(const Sprite& sprite, const Mask& mask, double xscale, double yscale, double angle,
-                    RectBoxTerms& out) {
-  if (mask.shapes.size() != 1 || !shape_is_rect(mask.shapes[0])) return false;
-  const Point& p0 = mask.shapes[0].points[0];
-  const Point& p2 = mask.shapes[0].points[2];  // the corner facing p0
+bool rect_box_terms(const RectCorners& corners, double xscale, double yscale, double angle, RectBoxTerms& out) {
+  using Two = RectBoxTerms::Two;
   // The unturned constants as mask_box's own corner loop has them.
   double c = 1.0, sn = 0.0;
   if (angle != 0.0) turn_of(angle, c, sn);
-  double pxa = (p0.x - sprite.xorigin) * xscale, pxb = (p2.x - sprite.xorigin) * xscale;
-  double pya = (p0.y - sprite.yorigin) * yscale, pyb = (p2.y - sprite.yorigin) * yscale;
-  double xa = pxa * c, xb = pxb * c, xc = pya * sn, xd = pyb * sn;  // terms of the room x
-  double ya = pxa * sn, yb = pxb * sn, yc = pya * c, yd = pyb * c;  // terms of the room y
-  double all = (xa - xa) + (xb - xb) + (xc - xc) + (xd - xd) + (ya - ya) + (yb - yb) + (yc - yc) + (yd - yd);
-  if (all != 0.0) return false;  // an infinity or a NaN among them
-  out.left_a = std::min(xa, xb);
-  out.left_b = std::min(xc, xd);
-  out.right_a = std::max(xa, xb);
-  out.right_b = std::max(xc, xd);
-  out.top_a = std::max(ya, yb);
-  out.top_b = std::min(yc, yd);
-  out.bottom_a = std::min(ya, yb);
-  out.bottom_b = std::max(yc, yd);
+  const double pxa = corners.xa * xscale, pxb = corners.xb * xscale;
+  const double pya = corners.ya * yscale, pyb = corners.yb * yscale;
+  // The terms of the room x and y in pairs: {px * c, -(px * sn)} and {py * sn, py * c}
+  // (a product with a negated factor is the negated product, to the bit).
+  const Two cs = {c, -sn}, sc = {sn, c};
+  const Two a = pxa * cs, b = pxb * cs, ca = pya * sc, cb = pyb * sc;
+  const Two all = (a - a) + (b - b) + (ca - ca) + (cb - cb);
+  if (!(all[0] == 0.0 && all[1] == 0.0)) return false;  // an infinity or a NaN among them
+  // As std::min and std::max choose between equal values: min(p, q) is q < p ? q : p, and
+  // max(p, q) is p < q ? q : p. The least of negated values is the negated greatest.
+  const Two lo_a = b < a ? b : a, hi_a = a < b ? b : a;
+  const Two lo_b = cb < ca ? cb : ca, hi_b = ca < cb ? cb : ca;
+  std::memcpy(out.lo_a, &lo_a, sizeof lo_a);
+  std::memcpy(out.hi_a, &hi_a, sizeof hi_a);
+  std::memcpy(out.lo_b, &lo_b, sizeof lo_b);
+  std::memcpy(out.hi_b, &hi_b, sizeof hi_b);
   return true;
 }
 
 bool mask_is_box(const Mask& mask, double angle) {
-  if (mask.shapes.size() != 1 || !shape_is_rect(mask.shapes[0])) return false;
+  return mask.shapes.size() == 1 && shape_is_rect(mask.shapes[0]) && right_turn(angle);
+}
+
+bool right_turn(double angle) {
   // fmod gives a magnitude below 90 back as it is, which is 0 only for 0 itself.
   double turn = std::fabs(angle);
   if (turn < 90.0) return turn == 0.0;

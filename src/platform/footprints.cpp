@@ -68,9 +68,12 @@ void World::refresh_changed(Instance& inst) {
   auto& f = inst.footprint_;
   auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
   const std::uint64_t pictures = sprites().generation();
+  // The picture's part (which sprite's mask, whether it is a rectangle, its corners) stands
+  // while the picture, the mask and the bank do.
+  const bool same_picture =
+      f.in_grid && f.sprite == inst.sprite_index && f.mask == inst.mask_index && f.pictures == pictures;
   // Whether the mask is tested as its box depends on the mask and the angle alone.
-  const bool same_shape = f.in_grid && f.sprite == inst.sprite_index && f.mask == inst.mask_index &&
-                          bits(f.angle) == bits(inst.image_angle) && f.pictures == pictures;
+  const bool same_shape = same_picture && bits(f.angle) == bits(inst.image_angle);
   // A move alone keeps a rectangle's box terms.
   const bool moved_only = same_shape && f.has_terms && bits(f.xs) == bits(inst.image_xscale) &&
                           bits(f.ys) == bits(inst.image_yscale);
@@ -85,20 +88,25 @@ void World::refresh_changed(Instance& inst) {
     grid_.update(&inst, box);
     return;
   }
+  if (!same_picture) {
+    f.sprite = inst.sprite_index;
+    f.mask = inst.mask_index;
+    f.pictures = pictures;
+    const Sprite* sprite = nullptr;
+    const Mask* mask = mask_of(inst, sprite);
+    f.picture = mask ? sprite : nullptr;
+    f.rect = mask && rect_corners(*sprite, *mask, f.corners);
+  }
   f.xs = inst.image_xscale;
   f.ys = inst.image_yscale;
   f.angle = inst.image_angle;
-  f.sprite = inst.sprite_index;
-  f.mask = inst.mask_index;
-  f.pictures = pictures;
   box = {inst.x, inst.y, inst.x, inst.y};
-  const Sprite* sprite = nullptr;
-  const Mask* mask = mask_of(inst, sprite);
   const Placement at{inst.x, inst.y, inst.image_xscale, inst.image_yscale, inst.image_angle};
-  f.has_terms = mask && rect_box_terms(*sprite, *mask, at.xscale, at.yscale, at.angle, f.terms);
-  f.has_mask = mask && ((f.has_terms && f.terms.box_at(at.x, at.y, box)) || mask_box(*sprite, *mask, at, box));
+  f.has_terms = f.rect && rect_box_terms(f.corners, at.xscale, at.yscale, at.angle, f.terms);
+  f.has_mask = f.picture && ((f.has_terms && f.terms.box_at(at.x, at.y, box)) ||
+                             mask_box(*f.picture, f.picture->mask, at, box));
   if (!f.has_mask) box = {inst.x, inst.y, inst.x, inst.y};
-  if (!same_shape) f.is_box = f.has_mask && mask_is_box(*mask, inst.image_angle);
+  if (!same_shape) f.is_box = f.has_mask && f.rect && right_turn(inst.image_angle);
   f.left = box.left;
   f.top = box.top;
   f.right = box.right;

@@ -21,10 +21,9 @@ void SpatialGrid::clear() {
   ++version_;
   for (auto& c : cells_) c.clear();
   overflow_.clear();
-  for (Instance* owner : slot_owner_)
-    if (owner) owner->grid_slot_ = -1;
+  for (const Slot& s : slots_)
+    if (s.owner) s.owner->grid_slot_ = -1;
   slots_.clear();
-  slot_owner_.clear();
   seen_.clear();
   free_slots_.clear();
 }
@@ -49,17 +48,14 @@ void SpatialGrid::far_cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& 
 }
 
 SpatialGrid::Slot& SpatialGrid::slot(Instance* inst) {
-  if (inst->grid_slot_ < 0 || inst->grid_slot_ >= static_cast<int>(slots_.size()) ||
-      slot_owner_[inst->grid_slot_] != inst) {
+  if (!owns(inst)) {
     if (!free_slots_.empty()) {
       inst->grid_slot_ = free_slots_.back();
       free_slots_.pop_back();
-      slots_[inst->grid_slot_] = Slot{};
-      slot_owner_[inst->grid_slot_] = inst;
+      slots_[inst->grid_slot_] = Slot{inst};
     } else {
       inst->grid_slot_ = static_cast<int>(slots_.size());
-      slots_.emplace_back();
-      slot_owner_.push_back(inst);
+      slots_.push_back(Slot{inst});
       seen_.push_back(0);
     }
   }
@@ -106,9 +102,7 @@ void SpatialGrid::insert_at(Instance* inst, int c0, int r0, int c1, int r1) {
 }
 
 void SpatialGrid::remove(Instance* inst) {
-  if (inst->grid_slot_ < 0 || inst->grid_slot_ >= static_cast<int>(slots_.size()) ||
-      slot_owner_[inst->grid_slot_] != inst)
-    return;
+  if (!owns(inst)) return;
   Slot& s = slots_[inst->grid_slot_];
   if (!s.present) return;
   ++version_;
@@ -124,25 +118,19 @@ void SpatialGrid::remove(Instance* inst) {
 
 void SpatialGrid::release(Instance* inst) {
   remove(inst);
+  if (!owns(inst)) return;
   int s = inst->grid_slot_;
-  if (s < 0 || s >= static_cast<int>(slots_.size()) || slot_owner_[s] != inst) return;
-  slot_owner_[s] = nullptr;
+  slots_[s].owner = nullptr;
   free_slots_.push_back(s);
   inst->grid_slot_ = -1;
 }
 
-void SpatialGrid::update(Instance* inst, const Aabb& box) {
-  // A box that stays in the same cells (or stays in the overflow list) keeps its entries:
-  // the order of entries within a cell is no part of any answer.
-  int c0, r0, c1, r1;
-  cells_of(box, c0, r0, c1, r1);
-  int s = inst->grid_slot_;
-  if (s >= 0 && s < static_cast<int>(slots_.size()) && slot_owner_[s] == inst && slots_[s].present) {
-    const Slot& at = slots_[s];
-    // Cells equal to those of an entry in cells do not overflow, so the overflow test is
-    // needed only for an entry in the overflow list.
-    bool same_cells = at.c0 == c0 && at.r0 == r0 && at.c1 == c1 && at.r1 == r1;
-    if (same_cells || (at.c1 < at.c0 && overflows(c0, r0, c1, r1))) return;
+void SpatialGrid::move(Instance* inst, int c0, int r0, int c1, int r1) {
+  // Cells equal to those of an entry in cells do not overflow (update has kept those), so the
+  // overflow test is needed only for an entry in the overflow list.
+  if (owns(inst)) {
+    const Slot& at = slots_[inst->grid_slot_];
+    if (at.present && at.c1 < at.c0 && overflows(c0, r0, c1, r1)) return;
   }
   insert_at(inst, c0, r0, c1, r1);
 }

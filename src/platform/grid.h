@@ -4,13 +4,13 @@
 // overflow list that every query scans.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/collision.h"
+#include "platform/instance.h"
 
 namespace isles {
-
-class Instance;
 
 class SpatialGrid {
  public:
@@ -18,7 +18,22 @@ class SpatialGrid {
   void clear();
   void insert(Instance* inst, const Aabb& box);
   void remove(Instance* inst);
-  void update(Instance* inst, const Aabb& box);
+  void update(Instance* inst, const Aabb& box) {
+    // A box that stays in the same cells keeps its entries: the order of entries within a
+    // cell is no part of any answer. That is the common case, so it is asked here.
+    int c0, r0, c1, r1;
+    cells_of(box, c0, r0, c1, r1);
+    if (owns(inst)) {
+      const Slot& at = slots_[static_cast<std::size_t>(inst->grid_slot_)];
+      // The four cells as two words each way: c0 and r0, c1 and r1 lie side by side.
+      std::uint64_t was[2], now[2];
+      std::memcpy(was, &at.c0, sizeof was);
+      const int cells[4] = {c0, r0, c1, r1};
+      std::memcpy(now, cells, sizeof now);
+      if (at.present && ((was[0] ^ now[0]) | (was[1] ^ now[1])) == 0) return;
+    }
+    move(inst, c0, r0, c1, r1);
+  }
   // Removes the entry and gives its slot back (the instance is going away).
   void release(Instance* inst);
   // Every entry whose box overlaps or touches `box`, each once, in no particular order.
@@ -39,7 +54,8 @@ class SpatialGrid {
 
  private:
   struct Slot {
-    int c0 = 0, r0 = 0, c1 = -1, r1 = -1;  // cell range; c1 < c0 means overflow
+    Instance* owner = nullptr;
+    int c0 = 0, r0 = 0, c1 = -1, r1 = -1;  // cell range, in this order; c1 < c0 means overflow
     bool present = false;
   };
   static constexpr double kCell = 256.0;
@@ -50,19 +66,36 @@ class SpatialGrid {
   static constexpr double kNear = 1e9;
 
   Slot& slot(Instance* inst);
+  // Whether the instance's slot number names its own slot (a copy of an instance carries
+  // the original's number).
+  bool owns(const Instance* inst) const {
+    const auto s = static_cast<std::size_t>(static_cast<unsigned>(inst->grid_slot_));
+    return s < slots_.size() && slots_[s].owner == inst;
+  }
   // Whether an entry over those cells goes to the overflow list.
   bool overflows(int c0, int r0, int c1, int r1) const;
   void insert_at(Instance* inst, int c0, int r0, int c1, int r1);
+  // The rest of update: an entry to other cells, or one that stays in the overflow list.
+  void move(Instance* inst, int c0, int r0, int c1, int r1);
   void cells_of(const Aabb& box, int& c0, int& r0, int& c1, int& r1) const {
-    // Sides at or right of and below the grid's corner give no negative quotient, whose floor
-    // is then the truncation; NaN fails the test. The far bound keeps the quotients in int.
-    const double far_x = left_ + kNear, far_y = top_ + kNear;
-    if (box.left >= left_ && box.right >= left_ && box.top >= top_ && box.bottom >= top_ && box.left < far_x &&
-        box.right < far_x && box.top < far_y && box.bottom < far_y) [[likely]] {
-      c0 = static_cast<int>((box.left - left_) * kInverse);
-      c1 = static_cast<int>((box.right - left_) * kInverse);
-      r0 = static_cast<int>((box.top - top_) * kInverse);
-      r1 = static_cast<int>((box.bottom - top_) * kInverse);
+    // Sides at or right of and below the grid's corner (a side less the corner is then no
+    // negative number: differences of doubles round to zero only when they are equal) give
+    // no negative quotient, whose floor is then the truncation; NaN fails the test. The far
+    // bound keeps the quotients in int. Both sides of an axis are worked out side by side.
+    using Two = double __attribute__((vector_size(16)));
+    const Two corner = {left_, top_}, zero = {0.0, 0.0}, near = {kNear, kNear};
+    const Two lo = Two{box.left, box.top} - corner, hi = Two{box.right, box.bottom} - corner;
+    const auto fits = (lo >= zero) & (hi >= zero) & (lo < near) & (hi < near);
+    std::uint64_t fit[2];
+    std::memcpy(fit, &fits, sizeof fit);
+    if ((fit[0] & fit[1]) != 0) [[likely]] {
+      using TwoInts = int __attribute__((vector_size(8)));
+      const TwoInts a = __builtin_convertvector(lo * kInverse, TwoInts);
+      const TwoInts b = __builtin_convertvector(hi * kInverse, TwoInts);
+      c0 = a[0];
+      r0 = a[1];
+      c1 = b[0];
+      r1 = b[1];
       return;
     }
     far_cells_of(box, c0, r0, c1, r1);
@@ -75,7 +108,6 @@ class SpatialGrid {
   std::vector<std::vector<Instance*>> cells_;
   std::vector<Instance*> overflow_;
   std::vector<Slot> slots_;  // by instance slot index
-  std::vector<Instance*> slot_owner_;
   std::vector<int> free_slots_;
   std::uint32_t stamp_ = 0;
   std::uint64_t version_ = 0;

@@ -57,18 +57,20 @@ class Instance {
   // ---- built-in fields ----
   int id = 0;
   int kind = -1;
+  // What the box is made of, side by side in the footprint's order, so the box check after
+  // every handler reads them in three pairs (World::footprint_current).
   double x = 0, y = 0;
+  double image_xscale = 1, image_yscale = 1, image_angle = 0;
+  int sprite_index = kNoSprite;
+  int mask_index = kNoSprite;  // kNoSprite: the picture's own mask
   double xprevious = 0, yprevious = 0;
   double xstart = 0, ystart = 0;
   double hspeed = 0, vspeed = 0;
   double gravity = 0, gravity_direction = 270;
-  int sprite_index = kNoSprite;
   double image_index = 0, image_speed = 1;
-  double image_xscale = 1, image_yscale = 1, image_angle = 0;
   Colour image_blend = kWhite;
   double image_alpha = 1;
   int depth = 0;
-  int mask_index = kNoSprite;  // kNoSprite: the picture's own mask
   bool visible = true;
   bool solid = false;
   std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -106,6 +108,7 @@ class Instance {
   bool destroyed_ = false;
   // Cached collision footprint for the broad phase, refreshed when the transform changes.
   struct Footprint {
+    // In the order of the instance's own fields (see x and y above).
     double x = 0, y = 0, xs = 0, ys = 0, angle = 0;
     int sprite = -2, mask = -2;
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -115,6 +118,12 @@ class Instance {
     bool has_terms = false;      // the mask is one rectangle whose box terms are kept
     std::uint64_t pictures = 0;  // the sprite bank's generation the box was worked out under
     RectBoxTerms terms;          // for a move alone: the same scales, angle, mask and pictures
+    // What the picture and mask give, kept while they and `pictures` stand: the sprite
+    // whose mask is placed (null when there is no mask), and whether that mask is a single
+    // rectangle, with its corners.
+    const Sprite* picture = nullptr;
+    bool rect = false;
+    RectCorners corners;
   } footprint_;
   int grid_slot_ = -1;
   bool pointer_over_ = false;

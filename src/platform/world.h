@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -336,21 +337,28 @@ class World {
   // picture or mask changed since they were worked out. The reals are compared by their
   // bits: a zero that changed sign gives the same cells, and a NaN the same box again.
   void refresh(Instance& inst) {
-    if (inst.destroyed_) return;
-    if (!inst.footprint_.in_grid || !footprint_current(inst, inst.x, inst.y)) refresh_changed(inst);
+    // Nearly always current: that is asked first, and being destroyed only after.
+    if (footprint_current(inst, inst.x, inst.y) && inst.footprint_.in_grid) [[likely]]
+      return;
+    if (!inst.destroyed_) refresh_changed(inst);
   }
   // True when the footprint was worked out from these inputs, bit for bit (so its box is
   // the same bits as working it out again).
   static bool footprint_current(const Instance& inst, double x, double y) {
     const auto& f = inst.footprint_;
     auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-    // Pairs side by side, so the every-phase pass over the boxes compares two at a time.
+    // Pairs side by side, so the every-phase pass over the boxes compares two at a time: the
+    // scales, and the angle with the picture and mask numbers, are read as the instance and
+    // the footprint both lay them out.
     using Two = std::uint64_t __attribute__((vector_size(16)));
+    auto pair = [](const void* at) {
+      Two t;
+      std::memcpy(&t, at, sizeof t);
+      return t;
+    };
     Two now = {bits(x), bits(y)}, was = {bits(f.x), bits(f.y)};
-    Two now_scale = {bits(inst.image_xscale), bits(inst.image_yscale)}, was_scale = {bits(f.xs), bits(f.ys)};
-    Two d = (now ^ was) | (now_scale ^ was_scale);
-    return (d[0] | d[1] | (bits(f.angle) ^ bits(inst.image_angle))) == 0 && f.sprite == inst.sprite_index &&
-           f.mask == inst.mask_index;
+    Two d = (now ^ was) | (pair(&inst.image_xscale) ^ pair(&f.xs)) | (pair(&inst.image_angle) ^ pair(&f.angle));
+    return (d[0] | d[1]) == 0;
   }
   void refresh_changed(Instance& inst);
   void sync_footprints();

@@ -217,6 +217,82 @@ TEST(KeptBoxes, FollowEveryChangeMadeTogetherWithAMove) {
   }
 }
 
+TEST(KeptBoxes, FollowThePictureReplacedOrRemaskedWhileItTurns) {
+  // What the picture gives (its mask, whether that is a rectangle, its corners) is kept
+  // while the picture, the mask and the bank stand; every frame turns and scales the
+  // instance, and some frames change the picture under it at the same index.
+  auto picture = [](double xorigin, double yorigin, Mask mask) {
+    Sprite p;
+    p.name = "turning";
+    p.width = 20;
+    p.height = 8;
+    p.xorigin = xorigin;
+    p.yorigin = yorigin;
+    p.mask = std::move(mask);
+    return p;
+  };
+  const Mask rect = Mask::rect(0, 0, 20, 8);
+  const Mask triangle{{ConvexShape{{{0, 0}, {20, 0}, {0, 8}}}}};
+  int turning = -1, other = -1;
+  TestWorld t([&](KindRegistry& k, SpriteBank& s) {
+    turning = s.add(picture(10, 4, rect));
+    other = testing::add_square_sprite(s, "other", 6, true);
+    k.define(1, "thing", -1, "turning", 0, false, true);
+  });
+  World& w = *t.world;
+  w.start(t.add_room(""));
+  Instance* i = w.create(1, 200, 150);
+  struct Step {
+    const char* what;
+    double angle;
+    int change;  // 0 none, 1 new origin, 2 triangle mask, 3 rectangle again, 4 other mask, 5 own mask
+  } steps[] = {
+      {"a turn", 8, 0},
+      {"a turn and a new origin", 16, 1},
+      {"a right angle", 90, 0},
+      {"a triangle at the same angle", 90, 2},
+      {"the triangle turned", 100.5, 0},
+      {"a rectangle again", 100.5, 3},
+      {"a zero", 0.0, 0},
+      {"the other zero", -0.0, 0},
+      {"another picture's mask", 33, 4},
+      {"the own mask again", 33, 5},
+      {"a turn without end", 1e6 + 0.25, 0},
+  };
+  for (const Step& s : steps) {
+    i->image_angle = s.angle;
+    i->image_xscale *= -1.25;
+    if (s.change == 1) t.sprites.add(picture(3, 7, rect));
+    if (s.change == 2) t.sprites.add(picture(3, 7, triangle));
+    if (s.change == 3) t.sprites.add(picture(10, 4, rect));
+    if (s.change == 4) i->mask_index = other;
+    if (s.change == 5) i->mask_index = kNoSprite;
+    const Sprite* sprite = t.sprites.get(i->mask_index != kNoSprite ? i->mask_index : turning);
+    const Placement at{i->x, i->y, i->image_xscale, i->image_yscale, i->image_angle};
+    Aabb want;
+    ASSERT_TRUE(mask_box(*sprite, twice(sprite->mask), at, want));
+    expect_kept_box(w, *i, want, s.what);
+    // Tested as its box only as a rectangle at a right angle: points just inside the box's
+    // corners, which a triangle or a turn leaves out of the mask, say which.
+    PlacedMask placed;
+    place_mask(*sprite, sprite->mask, at, placed);
+    for (double px : {want.left + 0.5, want.right - 0.5})
+      for (double py : {want.top + 0.5, want.bottom - 0.5})
+        EXPECT_EQ(w.point_in(*i, px, py), mask_contains(placed, px, py)) << s.what << " " << px << " " << py;
+    w.run_frame();
+  }
+  // A turn that is not a number: no region meets the box, and a later turn finds it again.
+  i->image_angle = kNaN;
+  w.deactivate_region(-1e300, -1e300, 2e300, 2e300, true, nullptr);
+  EXPECT_TRUE(i->active());
+  w.activate_all();
+  i->image_angle = 45;
+  const Sprite* sprite = t.sprites.get(turning);
+  Aabb want;
+  ASSERT_TRUE(mask_box(*sprite, twice(sprite->mask), {i->x, i->y, i->image_xscale, i->image_yscale, 45}, want));
+  expect_kept_box(w, *i, want, "a turn after one that is not a number");
+}
+
 TEST(KeptBoxes, ASideOnZeroAndPlacesThatAreNotFiniteAreWorkedOutInFull) {
   TestWorld t([](KindRegistry& k, SpriteBank& s) {
     testing::add_square_sprite(s, "sq", 10, false);
@@ -251,6 +327,44 @@ TEST(KeptBoxes, ASideOnZeroAndPlacesThatAreNotFiniteAreWorkedOutInFull) {
       EXPECT_TRUE(i->active()) << p.what;
       w.activate_all();
     }
+  }
+}
+
+TEST(KeptBoxes, TheBoxCheckSeesEachOfItsInputsChange) {
+  // The check reads the inputs in pairs as the instance lays them out: each one changed
+  // alone, to a value whose bits differ only a little, must be seen.
+  TestWorld t([](KindRegistry& k, SpriteBank& s) {
+    testing::add_square_sprite(s, "sq", 10, false);
+    testing::add_square_sprite(s, "big", 30, false);
+    k.define(1, "thing", -1, "sq", 0, false, true);
+  });
+  World& w = *t.world;
+  w.start(t.add_room(""));
+  Instance* i = w.create(1, 40, 40);
+  const int sq = t.sprites.find("sq"), big = t.sprites.find("big");
+  struct Change {
+    const char* what;
+    void (*make)(Instance&, int sq, int big);
+  } changes[] = {
+      {"x", [](Instance& i, int, int) { i.x = std::nextafter(i.x + 1, kInf); }},
+      {"y", [](Instance& i, int, int) { i.y += 1; }},
+      {"xscale", [](Instance& i, int, int) { i.image_xscale = 2; }},
+      {"yscale", [](Instance& i, int, int) { i.image_yscale = 3; }},
+      {"angle", [](Instance& i, int, int) { i.image_angle = 30; }},
+      {"picture", [](Instance& i, int, int big) { i.sprite_index = big; }},
+      {"mask", [](Instance& i, int sq, int) { i.mask_index = sq; }},
+      {"mask again", [](Instance& i, int, int) { i.mask_index = kNoSprite; }},
+  };
+  i->image_angle = 0.0;
+  w.run_frame();
+  for (const Change& c : changes) {
+    c.make(*i, sq, big);
+    const Sprite* sprite = t.sprites.get(i->mask_index != kNoSprite ? i->mask_index : i->sprite_index);
+    Aabb want;
+    ASSERT_TRUE(mask_box(*sprite, twice(sprite->mask), {i->x, i->y, i->image_xscale, i->image_yscale, i->image_angle},
+                         want));
+    expect_kept_box(w, *i, want, c.what);
+    w.run_frame();
   }
 }
 
