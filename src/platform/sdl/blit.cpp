@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -234,6 +235,146 @@ void copy(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_p
   for (int y = 0; y < h; ++y)
     std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * dst_pitch, src + static_cast<std::ptrdiff_t>(y) * src_pitch,
                 static_cast<std::size_t>(w) * 4);
+}
+
+namespace {
+
+// SDL's edge function: the cross product of b − a and (cx, cy) − a.
+std::int64_t cross(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+                   std::int64_t cy) {
+  return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+}
+
+// SDL's top-left rule for the edge from a to b.
+bool top_left(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, bool clockwise) {
+  if (clockwise) return (ay == by && ax < bx) || by < ay;
+  return (ay == by && bx < ax) || ay < by;
+}
+
+// Rounded down, whatever the signs (area > 0).
+void floor_divide(std::int64_t n, std::int64_t area, std::int64_t& q, std::int64_t& r) {
+  q = n / area;
+  r = n % area;
+  if (r < 0) {
+    r += area;
+    --q;
+  }
+}
+
+}  // namespace
+
+bool triangle_setup(const int dst_x[3], const int dst_y[3], const int src_x[3], const int src_y[3], int surface_w,
+                    int surface_h, Triangle* out) {
+  *out = Triangle{};
+  // Within these bounds every product SDL forms in 32 bits fits in them.
+  constexpr int kReach = 1 << 12;
+  std::int64_t x[3], y[3];  // SDL's fixed point: one bit below the pixel
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(dst_x[i]) >= kReach || std::abs(dst_y[i]) >= kReach || src_x[i] < 0 || src_y[i] < 0 ||
+        src_x[i] >= kReach * 4 || src_y[i] >= kReach * 4)
+      return false;
+    x[i] = std::int64_t(dst_x[i]) * 2;
+    y[i] = std::int64_t(dst_y[i]) * 2;
+  }
+  std::int64_t area = cross(x[0], y[0], x[1], y[1], x[2], y[2]);
+  if (area == 0) return true;  // flat: SDL draws nothing
+  out->turn = area > 0 ? 1 : -1;
+  // The box of the corners, shifted back to pixels (its width and height too).
+  std::int64_t min_x = std::min({x[0], x[1], x[2]}), max_x = std::max({x[0], x[1], x[2]});
+  std::int64_t min_y = std::min({y[0], y[1], y[2]}), max_y = std::max({y[0], y[1], y[2]});
+  std::int64_t bx = min_x >> 1, by = min_y >> 1, bw = (max_x - min_x) >> 1, bh = (max_y - min_y) >> 1;
+  if (bw <= 0 || bh <= 0) return true;
+  std::int64_t x0 = std::max<std::int64_t>(bx, 0), x1 = std::min<std::int64_t>(bx + bw, surface_w);
+  std::int64_t y0 = std::max<std::int64_t>(by, 0), y1 = std::min<std::int64_t>(by + bh, surface_h);
+  if (x1 <= x0 || y1 <= y0) return true;
+  // Texel corners at the far edge come one texel in: the division reaches them included.
+  std::int64_t sx[3] = {src_x[0], src_x[1], src_x[2]}, sy[3] = {src_y[0], src_y[1], src_y[2]};
+  std::int64_t far_x = std::max({sx[0], sx[1], sx[2]}), far_y = std::max({sy[0], sy[1], sy[2]});
+  bool wide = far_x > std::min({sx[0], sx[1], sx[2]}), high = far_y > std::min({sy[0], sy[1], sy[2]});
+  if (!wide || !high) return false;  // SDL would read past the picture's last row or column
+  for (int i = 0; i < 3; ++i) {
+    if (wide && sx[i] == far_x) --sx[i];
+    if (high && sy[i] == far_y) --sy[i];
+  }
+  bool clockwise = area > 0;
+  std::int64_t sign = clockwise ? 1 : -1;
+  area *= sign;
+  if (std::max(sx[2], sy[2]) * area >= (std::int64_t(1) << 31)) return false;
+  const int a[3] = {1, 2, 0}, b[3] = {2, 0, 1};  // edge i runs from corner a[i] to b[i]
+  std::int64_t px = x0 * 2 + 1, py = y0 * 2 + 1;  // the first pixel's centre
+  Triangle& t = *out;
+  t.turn = static_cast<int>(sign);
+  for (int i = 0; i < 3; ++i) {
+    t.dx[i] = sign * (y[a[i]] - y[b[i]]) * 2;
+    t.dy[i] = sign * (x[b[i]] - x[a[i]]) * 2;
+    t.row[i] = sign * cross(x[a[i]], y[a[i]], x[b[i]], y[b[i]], px, py);
+    t.bias[i] = top_left(x[a[i]], y[a[i]], x[b[i]], y[b[i]], clockwise) ? 0 : -1;
+    t.sx[i] = sx[i];
+    t.sy[i] = sy[i];
+  }
+  t.area = area;
+  t.x = static_cast<int>(x0);
+  t.y = static_cast<int>(y0);
+  t.w = static_cast<int>(x1 - x0);
+  t.h = static_cast<int>(y1 - y0);
+  return true;
+}
+
+void triangle_rows(const Triangle& t, int first, int last, std::uint32_t* dst, int dst_pitch,
+                   const std::uint32_t* texels, int texel_pitch, bool swapped, Mod mod) {
+  const int y0 = std::max(first, t.y), y1 = std::min(last, t.y + t.h);
+  if (y0 >= y1 || t.w <= 0 || t.area <= 0) return;
+  // Texel coordinates, (w0 · (s0 − s2) + w1 · (s1 − s2) + s2 · area) / area as SDL has them,
+  // step by step along a row: never negative inside, so its division rounds down.
+  const std::int64_t ux0 = t.sx[0] - t.sx[2], ux1 = t.sx[1] - t.sx[2];
+  const std::int64_t uy0 = t.sy[0] - t.sy[2], uy1 = t.sy[1] - t.sy[2];
+  std::int64_t qx_step, rx_step, qy_step, ry_step;
+  floor_divide(t.dx[0] * ux0 + t.dx[1] * ux1, t.area, qx_step, rx_step);
+  floor_divide(t.dx[0] * uy0 + t.dx[1] * uy1, t.area, qy_step, ry_step);
+  constexpr int kChunk = 256;
+  std::uint32_t run[kChunk];
+  for (int yy = y0; yy < y1; ++yy) {
+    const std::int64_t j = yy - t.y;
+    std::int64_t lo = 0, hi = t.w;  // the pixels where every edge function passes
+    for (int i = 0; i < 3 && lo < hi; ++i) {
+      std::int64_t v = t.row[i] + j * t.dy[i] + t.bias[i], step = t.dx[i];
+      if (step == 0) {
+        if (v < 0) hi = lo;
+      } else if (step > 0) {
+        if (v < 0) lo = std::max(lo, (-v + step - 1) / step);
+      } else if (v < 0) {
+        hi = lo;
+      } else {
+        hi = std::min(hi, v / -step + 1);
+      }
+    }
+    if (lo >= hi) continue;
+    const std::int64_t w0 = t.row[0] + j * t.dy[0] + lo * t.dx[0], w1 = t.row[1] + j * t.dy[1] + lo * t.dx[1];
+    std::int64_t qx, rx, qy, ry;
+    floor_divide(w0 * ux0 + w1 * ux1 + t.sx[2] * t.area, t.area, qx, rx);
+    floor_divide(w0 * uy0 + w1 * uy1 + t.sy[2] * t.area, t.area, qy, ry);
+    std::uint32_t* to = dst + static_cast<std::ptrdiff_t>(yy) * dst_pitch + t.x;
+    for (std::int64_t x = lo; x < hi;) {
+      const int n = static_cast<int>(std::min<std::int64_t>(kChunk, hi - x));
+      for (int k = 0; k < n; ++k) {
+        run[k] = texels[static_cast<std::ptrdiff_t>(qy) * texel_pitch + qx];
+        qx += qx_step;
+        rx += rx_step;
+        if (rx >= t.area) {
+          rx -= t.area;
+          ++qx;
+        }
+        qy += qy_step;
+        ry += ry_step;
+        if (ry >= t.area) {
+          ry -= t.area;
+          ++qy;
+        }
+      }
+      blend_modulated(to + x, dst_pitch, run, kChunk, n, 1, swapped, mod);
+      x += n;
+    }
+  }
 }
 
 TurnBox turn(const std::uint32_t* src, int w, int h, int pitch, double angle, bool flip_x, bool flip_y,

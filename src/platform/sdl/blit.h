@@ -48,6 +48,30 @@ struct TurnBox {
 TurnBox turn(const std::uint32_t* src, int w, int h, int pitch, double angle, bool flip_x, bool flip_y,
              std::vector<std::uint32_t>& out);
 
+// A textured triangle as SDL's software renderer rasterises it when it copies texels
+// unblended (SDL_SW_BlitTriangle's copying loop): corners cut to whole pixels, edge
+// functions at pixel centres with its top-left rule, texel coordinates by its integer
+// division; here each row's run of pixels is found by solving the edge functions instead
+// of testing every pixel of the box, with the same result.
+struct Triangle {
+  int x = 0, y = 0, w = 0, h = 0;  // the box SDL walks, cut to the surface (empty: nothing)
+  int turn = 0;  // 1 clockwise, -1 the other way, 0 flat
+  std::int64_t area = 0;
+  std::int64_t row[3] = {};   // edge functions at the box's first pixel
+  std::int64_t dx[3] = {}, dy[3] = {};  // their steps by a pixel right and a row down
+  std::int64_t bias[3] = {};
+  std::int64_t sx[3] = {}, sy[3] = {};  // texel corners, as SDL lowers the far ones
+};
+// Sets `out` up for the triangle with corners at (dst_x[i], dst_y[i]) (SDL's whole-pixel
+// corners) and texels (src_x[i], src_y[i]) on a surface_w × surface_h surface. False where
+// SDL's 32-bit arithmetic could overflow: then only SDL itself gives its pixels.
+bool triangle_setup(const int dst_x[3], const int dst_y[3], const int src_x[3], const int src_y[3], int surface_w,
+                    int surface_h, Triangle* out);
+// The rows [first, last) of the triangle: each pixel it covers takes its texel, blended onto
+// the surface by SDL's modulate-and-blend loop (as blend_modulated).
+void triangle_rows(const Triangle& t, int first, int last, std::uint32_t* dst, int dst_pitch,
+                   const std::uint32_t* texels, int texel_pitch, bool swapped, Mod mod);
+
 // Plain per-pixel versions, the reference the fast loops are checked against.
 void blend_reference(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h,
                      bool swapped, Mod mod);

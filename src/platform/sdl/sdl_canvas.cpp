@@ -901,6 +901,11 @@ void SdlCanvas::run_job(const Job& job, int first, int last) {
   if (y0 >= y1) return;
   int pitch = owned_surface_->pitch / 4, h = y1 - y0;
   Uint32* to = static_cast<Uint32*>(owned_surface_->pixels) + static_cast<std::ptrdiff_t>(y0) * pitch + job.x;
+  if (job.op == Job::Triangle) {
+    blit::triangle_rows(triangles_[job.triangle], y0, y1, static_cast<Uint32*>(owned_surface_->pixels), pitch,
+                        job.from, job.from_pitch, job.swapped, job.mod);
+    return;
+  }
   const Uint32* from = job.from + static_cast<std::ptrdiff_t>(y0 - job.y) * job.from_pitch;
   switch (job.op) {
     case Job::Blend:
@@ -908,6 +913,8 @@ void SdlCanvas::run_job(const Job& job, int first, int last) {
       break;
     case Job::Modulated:
       blit::blend_modulated(to, pitch, from, job.from_pitch, job.w, h, job.swapped, job.mod);
+      break;
+    case Job::Triangle:
       break;
     case Job::Copy:
       if (!job.swapped) {
@@ -942,6 +949,7 @@ void SdlCanvas::settle() {
     for (const Job& job : jobs_) run_job(job, job.y, job.y + job.h);
   }
   jobs_.clear();
+  triangles_.clear();
   job_pixels_ = 0;
   held_used_ = 0;
 }
@@ -1137,6 +1145,10 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
 // reach are clear and change nothing).
 bool SdlCanvas::sheared_blit(SDL_Texture* texture, SDL_Vertex* quad, const int* indices, const Pixels& pixels,
                              SDL_Color mod) {
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 && tw == pixels.w && th == pixels.h &&
+      own_triangles(quad, indices, pixels, mod))
+    return true;
   float top = quad[0].position.y, bottom = top;
   for (int i = 1; i < 4; ++i) {
     top = std::min(top, quad[i].position.y);
@@ -1212,6 +1224,40 @@ bool SdlCanvas::sheared_blit(SDL_Texture* texture, SDL_Vertex* quad, const int* 
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer_, nullptr);
   return drawn;
+}
+
+bool SdlCanvas::own_triangles(const SDL_Vertex* quad, const int* indices, const Pixels& pixels, SDL_Color mod) {
+  // SDL draws two triangles that make a rectangle as one blit instead; no two corners of the
+  // quad sharing a row or a column rules that out.
+  for (int i = 0; i < 4; ++i)
+    for (int k = i + 1; k < 4; ++k)
+      if (quad[i].position.x == quad[k].position.x || quad[i].position.y == quad[k].position.y) return false;
+  blit::Triangle made[2];
+  for (int t = 0; t < 2; ++t) {
+    // As SDL queues a corner: its position cut toward zero, its texel at u · width.
+    int x[3], y[3], u[3], v[3];
+    for (int i = 0; i < 3; ++i) {
+      const SDL_Vertex& c = quad[indices[3 * t + i]];
+      x[i] = static_cast<int>(c.position.x);
+      y[i] = static_cast<int>(c.position.y);
+      u[i] = static_cast<int>(c.tex_coord.x * pixels.w);
+      v[i] = static_cast<int>(c.tex_coord.y * pixels.h);
+    }
+    if (!blit::triangle_setup(x, y, u, v, owned_surface_->w, owned_surface_->h, &made[t])) return false;
+  }
+  // Turned the same way, the two share their diagonal without overlapping (the top-left
+  // rule gives its pixels to one of them), so each pixel is blended once, as SDL's copy
+  // onto a cleared target and one blend from there blends it.
+  if (made[0].turn * made[1].turn < 0) return false;
+  blit::Mod m{mod.r, mod.g, mod.b, mod.a};
+  for (const blit::Triangle& t : made) {
+    if (t.w <= 0 || t.h <= 0) continue;
+    triangles_.push_back(t);
+    Job job{pixels.data, pixels.w, t.x, t.y, t.w, t.h, m, Job::Triangle, pixels.swapped};
+    job.triangle = static_cast<int>(triangles_.size()) - 1;
+    queue_job(job);
+  }
+  return true;
 }
 
 void SdlCanvas::sprite(const Sprite& s, int frame, double x, double y, double xscale, double yscale, double angle,

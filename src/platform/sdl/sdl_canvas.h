@@ -215,14 +215,19 @@ class SdlCanvas final : public Canvas {
     int from_pitch;
     int x, y, w, h;
     blit::Mod mod;
-    enum Op : std::uint8_t { Blend, Modulated, Copy } op;
+    // Triangle: `from` is the picture's texels and `triangle` its place in triangles_.
+    enum Op : std::uint8_t { Blend, Modulated, Copy, Triangle } op;
     bool swapped;
+    int triangle = -1;
   };
   void queue_job(const Job& job);
   void run_job(const Job& job, int first, int last);
   void settle();
   Uint32* hold(std::size_t n);
   bool sheared_blit(SDL_Texture* texture, SDL_Vertex* quad, const int* indices, const Pixels& pixels, SDL_Color mod);
+  // The quad's two triangles rasterised by the canvas as SDL rasterises them, queued; false
+  // (nothing queued) where SDL would draw it otherwise or its arithmetic could overflow.
+  bool own_triangles(const SDL_Vertex* quad, const int* indices, const Pixels& pixels, SDL_Color mod);
   bool fits(const Pixels& pixels, const SDL_Rect& src) const {
     return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= pixels.w &&
            src.y + src.h <= pixels.h;
@@ -273,6 +278,7 @@ class SdlCanvas final : public Canvas {
   bool own_blits_ = false;
   std::vector<Uint32> turned_;
   std::vector<Job> jobs_;
+  std::vector<blit::Triangle> triangles_;  // what queued triangle jobs draw
   long job_pixels_ = 0;
   std::vector<std::vector<Uint32>> held_;  // what queued jobs read that nothing else keeps
   std::size_t held_used_ = 0;
