@@ -113,7 +113,8 @@ TEST(Blit, CopyReplacesTheBlock) {
 // Tinted copies: SDL's unblended tinted blit between surfaces of one order, both orders.
 TEST(Blit, ModulatesAsSdlsUnblendedTintedBlit) {
   std::mt19937 rng(11);
-  const Mod mods[] = {{}, {255, 255, 255, 128}, {255, 0, 90, 255}, {17, 200, 255, 3}, {0, 0, 0, 0}, {254, 1, 255, 254}};
+  const Mod mods[] = {{},           {255, 255, 255, 128}, {255, 0, 90, 255}, {17, 200, 255, 3},
+                      {0, 0, 0, 0}, {254, 1, 255, 254}};
   const int w = 37, h = 5;
   for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
     for (const Mod& mod : mods) {
@@ -182,7 +183,6 @@ TEST(Blit, TurnsAsSdlsSoftwareRendererDoes) {
   SDL_FreeSurface(target);
 }
 
-
 // Textured triangles, tinted and faded, through SDL's renderer and through triangle_setup and
 // triangle_rows run in bands of rows: the same words everywhere on the surface, for turns
 // either way, corners off the surface (cut toward zero there), flat and thin ones, edges
@@ -238,8 +238,7 @@ TEST(Blit, RasterisesTrianglesAsSdlsRendererDoes) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       std::copy(ground.begin(), ground.end(), static_cast<std::uint32_t*>(target->pixels));
       SDL_Vertex corners[3];
-      for (int k = 0; k < 3; ++k)
-        corners[k] = {{c.x[k], c.y[k]}, {mod.r, mod.g, mod.b, mod.a}, {c.u[k], c.v[k]}};
+      for (int k = 0; k < 3; ++k) corners[k] = {{c.x[k], c.y[k]}, {mod.r, mod.g, mod.b, mod.a}, {c.u[k], c.v[k]}};
       ASSERT_EQ(SDL_RenderGeometry(renderer, texture, corners, 3, nullptr, 0), 0) << SDL_GetError();
       SDL_RenderFlush(renderer);
       SDL_DestroyTexture(texture);
@@ -263,6 +262,34 @@ TEST(Blit, RasterisesTrianglesAsSdlsRendererDoes) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
+}
+
+// SDL's linear stretch against stretch_row, a row and a run of columns at a time: up and
+// down, by whole and by odd factors, one texel wide or high, and to one pixel.
+TEST(Blit, StretchesAsSdlsLinearStretchDoes) {
+  std::mt19937 rng(3);
+  struct Case {
+    int sw, sh, dw, dh;
+  };
+  const Case cases[] = {{16, 16, 320, 320}, {7, 5, 45, 31}, {40, 30, 13, 9}, {1, 1, 9, 4},   {1, 6, 5, 17},
+                        {9, 1, 30, 2},      {3, 3, 3, 3},   {25, 25, 1, 1},  {2, 2, 889, 5}, {33, 17, 34, 16}};
+  for (const Case& c : cases) {
+    auto pixels = random_words(rng, c.sw * c.sh);
+    std::vector<std::uint32_t> theirs(static_cast<std::size_t>(c.dw) * c.dh);
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), c.sw, c.sh, 32, c.sw * 4, kSurface);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(theirs.data(), c.dw, c.dh, 32, c.dw * 4, kSurface);
+    ASSERT_TRUE(from && to);
+    ASSERT_EQ(SDL_SoftStretchLinear(from, nullptr, to, nullptr), 0) << SDL_GetError();
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    Stretch s;
+    ASSERT_TRUE(stretch_setup(c.sw, c.sh, c.dw, c.dh, &s));
+    std::vector<std::uint32_t> ours(theirs.size());
+    for (int y = 0; y < c.dh; ++y)
+      for (int x = 0; x < c.dw; x += 7)
+        stretch_row(s, pixels.data(), c.sw, y, x, std::min(c.dw, x + 7), ours.data() + y * c.dw + x);
+    EXPECT_EQ(first_difference(theirs, ours), theirs.size()) << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh;
+  }
 }
 
 }  // namespace

@@ -300,7 +300,7 @@ bool triangle_setup(const int dst_x[3], const int dst_y[3], const int src_x[3], 
   std::int64_t sign = clockwise ? 1 : -1;
   area *= sign;
   if (std::max(sx[2], sy[2]) * area >= (std::int64_t(1) << 31)) return false;
-  const int a[3] = {1, 2, 0}, b[3] = {2, 0, 1};  // edge i runs from corner a[i] to b[i]
+  const int a[3] = {1, 2, 0}, b[3] = {2, 0, 1};   // edge i runs from corner a[i] to b[i]
   std::int64_t px = x0 * 2 + 1, py = y0 * 2 + 1;  // the first pixel's centre
   Triangle& t = *out;
   t.turn = static_cast<int>(sign);
@@ -374,6 +374,103 @@ void triangle_rows(const Triangle& t, int first, int last, std::uint32_t* dst, i
       blend_modulated(to + x, dst_pitch, run, kChunk, n, 1, swapped, mod);
       x += n;
     }
+  }
+}
+
+namespace {
+
+// SDL's start, step and padding of one axis of its linear stretch.
+void stretch_axis(int src_n, int dst_n, int& start, int& step, int& left, int& right) {
+  step = static_cast<int>((static_cast<std::uint32_t>(src_n) << 16) / static_cast<std::uint32_t>(dst_n));
+  // Half a step, rounded as SDL rounds it, less half a pixel.
+  std::int64_t half = (std::int64_t(step) * 0x8000 + 0x8000) >> 16;
+  start = static_cast<int>(half) - 0x8000;
+  left = right = 0;
+  int sum = start;
+  for (int i = 0; i < dst_n; ++i) {
+    if (sum < 0)
+      ++left;
+    else if (static_cast<int>(static_cast<std::uint32_t>(sum) >> 16) > src_n - 2)
+      ++right;
+    sum += step;
+  }
+}
+
+}  // namespace
+
+bool stretch_setup(int src_w, int src_h, int dst_w, int dst_h, Stretch* out) {
+  // SDL refuses sizes past 65,535; past 16,384 its 16.16 sums could overflow.
+  if (src_w <= 0 || src_h <= 0 || dst_w <= 0 || dst_h <= 0 || src_w > 16384 || src_h > 16384 || dst_w > 65535 ||
+      dst_h > 65535)
+    return false;
+  Stretch& s = *out;
+  s.src_w = src_w;
+  s.src_h = src_h;
+  s.dst_w = dst_w;
+  s.dst_h = dst_h;
+  stretch_axis(src_w, dst_w, s.start_w, s.step_w, s.left_w, s.right_w);
+  stretch_axis(src_h, dst_h, s.start_h, s.step_h, s.left_h, s.right_h);
+  return true;
+}
+
+void stretch_row(const Stretch& s, const std::uint32_t* src, int src_pitch, int y, int x0, int x1,
+                 std::uint32_t* out) {
+  // The two source rows and their weights (of 128), as SDL picks them.
+  int row = 0, fh0 = 0;
+  bool padded = y < s.left_h || y > s.dst_h - 1 - s.right_h;
+  if (padded) {
+    row = y < s.left_h ? 0 : s.src_h - 1;
+  } else {
+    const int sum = s.start_h + y * s.step_h;
+    row = static_cast<int>(static_cast<std::uint32_t>(sum) >> 16);
+    fh0 = (sum >> 9) & 127;
+  }
+  const int fh1 = 128 - fh0;
+  const std::uint32_t* r0 = src + static_cast<std::ptrdiff_t>(row) * src_pitch;
+  const std::uint32_t* r1 = padded ? r0 : r0 + src_pitch;
+  const int middle_end = s.dst_w - s.right_w;
+  for (int x = x0; x < x1; ++x) {
+    int i0, i1, fw;  // two source columns and the second's weight
+    if (x < s.left_w) {
+      i0 = i1 = 0;
+      fw = 0;
+    } else if (x >= middle_end) {
+      i0 = i1 = s.src_w - 1;
+      fw = 128;
+    } else {
+      const int sum = s.start_w + x * s.step_w;
+      i0 = static_cast<int>(static_cast<std::uint32_t>(sum) >> 16);
+      i1 = i0 + 1;
+      fw = (sum >> 9) & 127;
+    }
+    // Each channel down the column in 16 bits, then across in 32, cut by 14 bits at the end
+    // (SDL's SSE2 loop keeps the column's fraction).
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(r0[i0])), _mm_cvtsi32_si128(int(r0[i1]))), zero);
+    const __m128i bottom =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(r1[i0])), _mm_cvtsi32_si128(int(r1[i1]))), zero);
+    // Down: both columns' four channels at once.
+    __m128i down = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(fh1))),
+                                 _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fh0))));
+    // Across: each channel's two columns side by side, weighed and summed.
+    __m128i pairs = _mm_unpacklo_epi16(down, _mm_srli_si128(down, 8));
+    __m128i weights = _mm_set_epi16(short(fw), short(128 - fw), short(fw), short(128 - fw), short(fw),
+                                    short(128 - fw), short(fw), short(128 - fw));
+    __m128i sum = _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 14);
+    sum = _mm_packs_epi32(sum, sum);
+    out[x - x0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+    const std::uint32_t a0 = r0[i0], b0 = r1[i0], a1 = r0[i1], b1 = r1[i1];
+    std::uint32_t p = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int v0 = int((a0 >> shift) & 255) * fh1 + int((b0 >> shift) & 255) * fh0;
+      const int v1 = int((a1 >> shift) & 255) * fh1 + int((b1 >> shift) & 255) * fh0;
+      p |= static_cast<std::uint32_t>((v0 * (128 - fw) + v1 * fw) >> 14) << shift;
+    }
+    out[x - x0] = p;
+#endif
   }
 }
 

@@ -203,6 +203,9 @@ class SdlCanvas final : public Canvas {
   // SDL_BlitSurface of `src` of the picture to `dst` (its corner) on the own surface, clipped
   // as SDL clips; blended or copied.
   void own_blit(const Pixels& pixels, SDL_Rect src, SDL_Rect dst, SDL_Color mod, bool blended);
+  // `src` of the picture stretched to dst's size as SDL's linear stretch does, blended at
+  // dst's corner (clipped to the surface), queued; false where the stretch is not SDL's to give.
+  bool stretched_blit(const Pixels& pixels, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod);
   // `src` of the picture stretched to w × h by SDL's own linear stretch, into a buffer held
   // until the queued blits have run; null when SDL fails.
   const Uint32* stretch(const Pixels& pixels, const SDL_Rect& src, int w, int h);
@@ -215,10 +218,18 @@ class SdlCanvas final : public Canvas {
     int from_pitch;
     int x, y, w, h;
     blit::Mod mod;
-    // Triangle: `from` is the picture's texels and `triangle` its place in triangles_.
-    enum Op : std::uint8_t { Blend, Modulated, Copy, Triangle } op;
+    // Triangle: `from` is the picture's texels, `detail` the triangle's place in triangles_.
+    // Stretched: `from` is the part SDL would stretch, `detail` its place in stretches_; it
+    // is stretched within the bands and blended.
+    enum Op : std::uint8_t { Blend, Modulated, Copy, Triangle, Stretched } op;
     bool swapped;
-    int triangle = -1;
+    int detail = -1;
+  };
+  // A stretch blended onto the surface: the job's rectangle starts at (x, y) of the stretched
+  // picture.
+  struct StretchJob {
+    blit::Stretch stretch;
+    int x = 0, y = 0;
   };
   void queue_job(const Job& job);
   void run_job(const Job& job, int first, int last);
@@ -279,6 +290,7 @@ class SdlCanvas final : public Canvas {
   std::vector<Uint32> turned_;
   std::vector<Job> jobs_;
   std::vector<blit::Triangle> triangles_;  // what queued triangle jobs draw
+  std::vector<StretchJob> stretches_;
   long job_pixels_ = 0;
   std::vector<std::vector<Uint32>> held_;  // what queued jobs read that nothing else keeps
   std::size_t held_used_ = 0;
