@@ -429,6 +429,46 @@ void stretch_row(const Stretch& s, const std::uint32_t* src, int src_pitch, int 
   const std::uint32_t* r0 = src + static_cast<std::ptrdiff_t>(row) * src_pitch;
   const std::uint32_t* r1 = padded ? r0 : r0 + src_pitch;
   const int middle_end = s.dst_w - s.right_w;
+#if defined(__SSE2__)
+  // Enlarging, fewer source columns than pixels are read: each column is blended down once,
+  // then every pixel takes its two columns from there (the same sums as below).
+  auto column = [&](int x) {
+    return x < s.left_w ? 0 : x >= middle_end ? s.src_w - 1 : int(std::uint32_t(s.start_w + x * s.step_w) >> 16);
+  };
+  constexpr int kColumns = 256;
+  const int c0 = x0 < x1 ? column(x0) : 0, c1 = x0 < x1 ? std::min(s.src_w - 1, column(x1 - 1) + 1) : 0;
+  if (x0 < x1 && c1 - c0 + 1 <= std::min(kColumns, x1 - x0)) {
+    alignas(16) std::uint64_t down[kColumns];
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i w1 = _mm_set1_epi16(static_cast<short>(fh1)), w0 = _mm_set1_epi16(static_cast<short>(fh0));
+    for (int c = c0; c <= c1; ++c) {
+      __m128i v = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(r0[c])), zero), w1),
+                                _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(r1[c])), zero), w0));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(down + (c - c0)), v);
+    }
+    for (int x = x0; x < x1; ++x) {
+      int i0, i1, fw;
+      if (x < s.left_w) {
+        i0 = i1 = 0;
+        fw = 0;
+      } else if (x >= middle_end) {
+        i0 = i1 = s.src_w - 1;
+        fw = 128;
+      } else {
+        const int sum = s.start_w + x * s.step_w;
+        i0 = static_cast<int>(static_cast<std::uint32_t>(sum) >> 16);
+        i1 = i0 + 1;
+        fw = (sum >> 9) & 127;
+      }
+      __m128i pairs = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(down + (i0 - c0))),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down + (i1 - c0))));
+      __m128i sum = _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32((fw << 16) | (128 - fw))), 14);
+      sum = _mm_packs_epi32(sum, sum);
+      out[x - x0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+    }
+    return;
+  }
+#endif
   for (int x = x0; x < x1; ++x) {
     int i0, i1, fw;  // two source columns and the second's weight
     if (x < s.left_w) {
