@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -112,7 +113,8 @@ TEST(Blit, CopyReplacesTheBlock) {
 // Tinted copies: SDL's unblended tinted blit between surfaces of one order, both orders.
 TEST(Blit, ModulatesAsSdlsUnblendedTintedBlit) {
   std::mt19937 rng(11);
-  const Mod mods[] = {{}, {255, 255, 255, 128}, {255, 0, 90, 255}, {17, 200, 255, 3}, {0, 0, 0, 0}, {254, 1, 255, 254}};
+  const Mod mods[] = {{},           {255, 255, 255, 128}, {255, 0, 90, 255}, {17, 200, 255, 3},
+                      {0, 0, 0, 0}, {254, 1, 255, 254}};
   const int w = 37, h = 5;
   for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
     for (const Mod& mod : mods) {
@@ -179,6 +181,115 @@ TEST(Blit, TurnsAsSdlsSoftwareRendererDoes) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
+}
+
+// Textured triangles, tinted and faded, through SDL's renderer and through triangle_setup and
+// triangle_rows run in bands of rows: the same words everywhere on the surface, for turns
+// either way, corners off the surface (cut toward zero there), flat and thin ones, edges
+// along rows and columns (the top-left rule), and pictures in either channel order.
+TEST(Blit, RasterisesTrianglesAsSdlsRendererDoes) {
+  std::mt19937 rng(5);
+  const int kW = 97, kH = 83;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, kSurface);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_TRUE(target && renderer) << SDL_GetError();
+  struct Case {
+    float x[3], y[3], u[3], v[3];
+  };
+  // clang-format off
+  std::vector<Case> cases = {
+      {{10, 80, 30}, {5, 20, 70}, {0, 1, 0}, {0, 0, 1}},            // clockwise on screen
+      {{10, 30, 80}, {5, 70, 20}, {0, 0, 1}, {0, 1, 0}},            // the other way
+      {{-20.7f, 120.2f, 40}, {-9.5f, 30, 95.9f}, {0, 1, 1}, {0, 0, 1}},  // past every edge
+      {{5, 90, 5}, {10, 10, 60}, {0, 1, 0}, {0, 0, 1}},              // an edge along a row and a column
+      {{5, 90, 90}, {60, 10, 60}, {1, 0, 0}, {1, 0, 1}},
+      {{3, 94, 50}, {40, 41.5f, 42}, {0, 1, 0.5f}, {0, 1, 1}},       // thin
+      {{10, 20, 30}, {10, 20, 30}, {0, 1, 0}, {0, 0, 1}},           // flat
+      {{12.9f, 13.1f, 60.5f}, {70.99f, 2.01f, 33.3f}, {1, 0, 0}, {0, 1, 0}},
+  };
+  // clang-format on
+  for (int i = 0; i < 40; ++i) {
+    Case c;
+    for (int k = 0; k < 3; ++k) {
+      c.x[k] = static_cast<float>(static_cast<int>(rng() % 1600) - 300) / 10;
+      c.y[k] = static_cast<float>(static_cast<int>(rng() % 1400) - 300) / 10;
+      c.u[k] = static_cast<float>(rng() % 2);
+      c.v[k] = static_cast<float>(rng() % 2);
+    }
+    // Texels that span no column or no row send SDL past the picture's edge.
+    c.u[i % 3] = 1 - c.u[(i + 1) % 3];
+    c.v[i % 3] = 1 - c.v[(i + 2) % 3];
+    cases.push_back(c);
+  }
+  int n = 0;
+  for (const Case& c : cases) {
+    for (bool swapped : {false, true}) {
+      ++n;
+      const int tw = 1 + static_cast<int>(rng() % 40), th = 1 + static_cast<int>(rng() % 40);
+      auto texels = random_words(rng, tw * th);
+      auto ground = random_words(rng, kW * kH);
+      Mod mod{static_cast<std::uint8_t>(rng()), 255, static_cast<std::uint8_t>(rng()),
+              static_cast<std::uint8_t>(n % 3 == 0 ? 255 : rng())};
+      if (n % 4 == 0) mod = {};
+      SDL_Texture* texture = SDL_CreateTexture(renderer, swapped ? SDL_PIXELFORMAT_ABGR8888 : kSurface,
+                                               SDL_TEXTUREACCESS_STATIC, tw, th);
+      ASSERT_TRUE(texture);
+      SDL_UpdateTexture(texture, nullptr, texels.data(), tw * 4);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      std::copy(ground.begin(), ground.end(), static_cast<std::uint32_t*>(target->pixels));
+      SDL_Vertex corners[3];
+      for (int k = 0; k < 3; ++k) corners[k] = {{c.x[k], c.y[k]}, {mod.r, mod.g, mod.b, mod.a}, {c.u[k], c.v[k]}};
+      ASSERT_EQ(SDL_RenderGeometry(renderer, texture, corners, 3, nullptr, 0), 0) << SDL_GetError();
+      SDL_RenderFlush(renderer);
+      SDL_DestroyTexture(texture);
+
+      int x[3], y[3], u[3], v[3];
+      for (int k = 0; k < 3; ++k) {
+        x[k] = static_cast<int>(c.x[k]);
+        y[k] = static_cast<int>(c.y[k]);
+        u[k] = static_cast<int>(c.u[k] * tw);
+        v[k] = static_cast<int>(c.v[k] * th);
+      }
+      Triangle t;
+      ASSERT_TRUE(triangle_setup(x, y, u, v, kW, kH, &t));
+      for (int band = 0; band < kH; band += 7)
+        triangle_rows(t, band, band + 7, ground.data(), kW, texels.data(), tw, swapped, mod);
+      const auto* theirs = static_cast<const std::uint32_t*>(target->pixels);
+      int differing = 0;
+      for (int i = 0; i < kW * kH; ++i) differing += theirs[i] != ground[i];
+      EXPECT_EQ(differing, 0) << "case " << n;
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// SDL's linear stretch against stretch_row, a row and a run of columns at a time: up and
+// down, by whole and by odd factors, one texel wide or high, and to one pixel.
+TEST(Blit, StretchesAsSdlsLinearStretchDoes) {
+  std::mt19937 rng(3);
+  struct Case {
+    int sw, sh, dw, dh;
+  };
+  const Case cases[] = {{16, 16, 320, 320}, {7, 5, 45, 31}, {40, 30, 13, 9}, {1, 1, 9, 4},   {1, 6, 5, 17},
+                        {9, 1, 30, 2},      {3, 3, 3, 3},   {25, 25, 1, 1},  {2, 2, 889, 5}, {33, 17, 34, 16}};
+  for (const Case& c : cases) {
+    auto pixels = random_words(rng, c.sw * c.sh);
+    std::vector<std::uint32_t> theirs(static_cast<std::size_t>(c.dw) * c.dh);
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), c.sw, c.sh, 32, c.sw * 4, kSurface);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(theirs.data(), c.dw, c.dh, 32, c.dw * 4, kSurface);
+    ASSERT_TRUE(from && to);
+    ASSERT_EQ(SDL_SoftStretchLinear(from, nullptr, to, nullptr), 0) << SDL_GetError();
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    Stretch s;
+    ASSERT_TRUE(stretch_setup(c.sw, c.sh, c.dw, c.dh, &s));
+    std::vector<std::uint32_t> ours(theirs.size());
+    for (int y = 0; y < c.dh; ++y)
+      for (int x = 0; x < c.dw; x += 7)
+        stretch_row(s, pixels.data(), c.sw, y, x, std::min(c.dw, x + 7), ours.data() + y * c.dw + x);
+    EXPECT_EQ(first_difference(theirs, ours), theirs.size()) << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -234,6 +235,283 @@ void copy(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_p
   for (int y = 0; y < h; ++y)
     std::memcpy(dst + static_cast<std::ptrdiff_t>(y) * dst_pitch, src + static_cast<std::ptrdiff_t>(y) * src_pitch,
                 static_cast<std::size_t>(w) * 4);
+}
+
+namespace {
+
+// SDL's edge function: the cross product of b − a and (cx, cy) − a.
+std::int64_t cross(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+                   std::int64_t cy) {
+  return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+}
+
+// SDL's top-left rule for the edge from a to b.
+bool top_left(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, bool clockwise) {
+  if (clockwise) return (ay == by && ax < bx) || by < ay;
+  return (ay == by && bx < ax) || ay < by;
+}
+
+// Rounded down, whatever the signs (area > 0).
+void floor_divide(std::int64_t n, std::int64_t area, std::int64_t& q, std::int64_t& r) {
+  q = n / area;
+  r = n % area;
+  if (r < 0) {
+    r += area;
+    --q;
+  }
+}
+
+}  // namespace
+
+bool triangle_setup(const int dst_x[3], const int dst_y[3], const int src_x[3], const int src_y[3], int surface_w,
+                    int surface_h, Triangle* out) {
+  *out = Triangle{};
+  // Within these bounds every product SDL forms in 32 bits fits in them.
+  constexpr int kReach = 1 << 12;
+  std::int64_t x[3], y[3];  // SDL's fixed point: one bit below the pixel
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(dst_x[i]) >= kReach || std::abs(dst_y[i]) >= kReach || src_x[i] < 0 || src_y[i] < 0 ||
+        src_x[i] >= kReach * 4 || src_y[i] >= kReach * 4)
+      return false;
+    x[i] = std::int64_t(dst_x[i]) * 2;
+    y[i] = std::int64_t(dst_y[i]) * 2;
+  }
+  std::int64_t area = cross(x[0], y[0], x[1], y[1], x[2], y[2]);
+  if (area == 0) return true;  // flat: SDL draws nothing
+  out->turn = area > 0 ? 1 : -1;
+  // The box of the corners, shifted back to pixels (its width and height too).
+  std::int64_t min_x = std::min({x[0], x[1], x[2]}), max_x = std::max({x[0], x[1], x[2]});
+  std::int64_t min_y = std::min({y[0], y[1], y[2]}), max_y = std::max({y[0], y[1], y[2]});
+  std::int64_t bx = min_x >> 1, by = min_y >> 1, bw = (max_x - min_x) >> 1, bh = (max_y - min_y) >> 1;
+  if (bw <= 0 || bh <= 0) return true;
+  std::int64_t x0 = std::max<std::int64_t>(bx, 0), x1 = std::min<std::int64_t>(bx + bw, surface_w);
+  std::int64_t y0 = std::max<std::int64_t>(by, 0), y1 = std::min<std::int64_t>(by + bh, surface_h);
+  if (x1 <= x0 || y1 <= y0) return true;
+  // Texel corners at the far edge come one texel in: the division reaches them included.
+  std::int64_t sx[3] = {src_x[0], src_x[1], src_x[2]}, sy[3] = {src_y[0], src_y[1], src_y[2]};
+  std::int64_t far_x = std::max({sx[0], sx[1], sx[2]}), far_y = std::max({sy[0], sy[1], sy[2]});
+  bool wide = far_x > std::min({sx[0], sx[1], sx[2]}), high = far_y > std::min({sy[0], sy[1], sy[2]});
+  if (!wide || !high) return false;  // SDL would read past the picture's last row or column
+  for (int i = 0; i < 3; ++i) {
+    if (wide && sx[i] == far_x) --sx[i];
+    if (high && sy[i] == far_y) --sy[i];
+  }
+  bool clockwise = area > 0;
+  std::int64_t sign = clockwise ? 1 : -1;
+  area *= sign;
+  if (std::max(sx[2], sy[2]) * area >= (std::int64_t(1) << 31)) return false;
+  const int a[3] = {1, 2, 0}, b[3] = {2, 0, 1};   // edge i runs from corner a[i] to b[i]
+  std::int64_t px = x0 * 2 + 1, py = y0 * 2 + 1;  // the first pixel's centre
+  Triangle& t = *out;
+  t.turn = static_cast<int>(sign);
+  for (int i = 0; i < 3; ++i) {
+    t.dx[i] = sign * (y[a[i]] - y[b[i]]) * 2;
+    t.dy[i] = sign * (x[b[i]] - x[a[i]]) * 2;
+    t.row[i] = sign * cross(x[a[i]], y[a[i]], x[b[i]], y[b[i]], px, py);
+    t.bias[i] = top_left(x[a[i]], y[a[i]], x[b[i]], y[b[i]], clockwise) ? 0 : -1;
+    t.sx[i] = sx[i];
+    t.sy[i] = sy[i];
+  }
+  t.area = area;
+  t.x = static_cast<int>(x0);
+  t.y = static_cast<int>(y0);
+  t.w = static_cast<int>(x1 - x0);
+  t.h = static_cast<int>(y1 - y0);
+  return true;
+}
+
+void triangle_rows(const Triangle& t, int first, int last, std::uint32_t* dst, int dst_pitch,
+                   const std::uint32_t* texels, int texel_pitch, bool swapped, Mod mod) {
+  const int y0 = std::max(first, t.y), y1 = std::min(last, t.y + t.h);
+  if (y0 >= y1 || t.w <= 0 || t.area <= 0) return;
+  // Texel coordinates, (w0 · (s0 − s2) + w1 · (s1 − s2) + s2 · area) / area as SDL has them,
+  // step by step along a row: never negative inside, so its division rounds down.
+  const std::int64_t ux0 = t.sx[0] - t.sx[2], ux1 = t.sx[1] - t.sx[2];
+  const std::int64_t uy0 = t.sy[0] - t.sy[2], uy1 = t.sy[1] - t.sy[2];
+  std::int64_t qx_step, rx_step, qy_step, ry_step;
+  floor_divide(t.dx[0] * ux0 + t.dx[1] * ux1, t.area, qx_step, rx_step);
+  floor_divide(t.dx[0] * uy0 + t.dx[1] * uy1, t.area, qy_step, ry_step);
+  constexpr int kChunk = 256;
+  std::uint32_t run[kChunk];
+  for (int yy = y0; yy < y1; ++yy) {
+    const std::int64_t j = yy - t.y;
+    std::int64_t lo = 0, hi = t.w;  // the pixels where every edge function passes
+    for (int i = 0; i < 3 && lo < hi; ++i) {
+      std::int64_t v = t.row[i] + j * t.dy[i] + t.bias[i], step = t.dx[i];
+      if (step == 0) {
+        if (v < 0) hi = lo;
+      } else if (step > 0) {
+        if (v < 0) lo = std::max(lo, (-v + step - 1) / step);
+      } else if (v < 0) {
+        hi = lo;
+      } else {
+        hi = std::min(hi, v / -step + 1);
+      }
+    }
+    if (lo >= hi) continue;
+    const std::int64_t w0 = t.row[0] + j * t.dy[0] + lo * t.dx[0], w1 = t.row[1] + j * t.dy[1] + lo * t.dx[1];
+    std::int64_t qx, rx, qy, ry;
+    floor_divide(w0 * ux0 + w1 * ux1 + t.sx[2] * t.area, t.area, qx, rx);
+    floor_divide(w0 * uy0 + w1 * uy1 + t.sy[2] * t.area, t.area, qy, ry);
+    std::uint32_t* to = dst + static_cast<std::ptrdiff_t>(yy) * dst_pitch + t.x;
+    for (std::int64_t x = lo; x < hi;) {
+      const int n = static_cast<int>(std::min<std::int64_t>(kChunk, hi - x));
+      for (int k = 0; k < n; ++k) {
+        run[k] = texels[static_cast<std::ptrdiff_t>(qy) * texel_pitch + qx];
+        qx += qx_step;
+        rx += rx_step;
+        if (rx >= t.area) {
+          rx -= t.area;
+          ++qx;
+        }
+        qy += qy_step;
+        ry += ry_step;
+        if (ry >= t.area) {
+          ry -= t.area;
+          ++qy;
+        }
+      }
+      blend_modulated(to + x, dst_pitch, run, kChunk, n, 1, swapped, mod);
+      x += n;
+    }
+  }
+}
+
+namespace {
+
+// SDL's start, step and padding of one axis of its linear stretch.
+void stretch_axis(int src_n, int dst_n, int& start, int& step, int& left, int& right) {
+  step = static_cast<int>((static_cast<std::uint32_t>(src_n) << 16) / static_cast<std::uint32_t>(dst_n));
+  // Half a step, rounded as SDL rounds it, less half a pixel.
+  std::int64_t half = (std::int64_t(step) * 0x8000 + 0x8000) >> 16;
+  start = static_cast<int>(half) - 0x8000;
+  left = right = 0;
+  int sum = start;
+  for (int i = 0; i < dst_n; ++i) {
+    if (sum < 0)
+      ++left;
+    else if (static_cast<int>(static_cast<std::uint32_t>(sum) >> 16) > src_n - 2)
+      ++right;
+    sum += step;
+  }
+}
+
+}  // namespace
+
+bool stretch_setup(int src_w, int src_h, int dst_w, int dst_h, Stretch* out) {
+  // SDL refuses sizes past 65,535; past 16,384 its 16.16 sums could overflow.
+  if (src_w <= 0 || src_h <= 0 || dst_w <= 0 || dst_h <= 0 || src_w > 16384 || src_h > 16384 || dst_w > 65535 ||
+      dst_h > 65535)
+    return false;
+  Stretch& s = *out;
+  s.src_w = src_w;
+  s.src_h = src_h;
+  s.dst_w = dst_w;
+  s.dst_h = dst_h;
+  stretch_axis(src_w, dst_w, s.start_w, s.step_w, s.left_w, s.right_w);
+  stretch_axis(src_h, dst_h, s.start_h, s.step_h, s.left_h, s.right_h);
+  return true;
+}
+
+void stretch_row(const Stretch& s, const std::uint32_t* src, int src_pitch, int y, int x0, int x1,
+                 std::uint32_t* out) {
+  // The two source rows and their weights (of 128), as SDL picks them.
+  int row = 0, fh0 = 0;
+  bool padded = y < s.left_h || y > s.dst_h - 1 - s.right_h;
+  if (padded) {
+    row = y < s.left_h ? 0 : s.src_h - 1;
+  } else {
+    const int sum = s.start_h + y * s.step_h;
+    row = static_cast<int>(static_cast<std::uint32_t>(sum) >> 16);
+    fh0 = (sum >> 9) & 127;
+  }
+  const int fh1 = 128 - fh0;
+  const std::uint32_t* r0 = src + static_cast<std::ptrdiff_t>(row) * src_pitch;
+  const std::uint32_t* r1 = padded ? r0 : r0 + src_pitch;
+  const int middle_end = s.dst_w - s.right_w;
+#if defined(__SSE2__)
+  // Enlarging, fewer source columns than pixels are read: each column is blended down once,
+  // then every pixel takes its two columns from there (the same sums as below).
+  auto column = [&](int x) {
+    return x < s.left_w ? 0 : x >= middle_end ? s.src_w - 1 : int(std::uint32_t(s.start_w + x * s.step_w) >> 16);
+  };
+  constexpr int kColumns = 256;
+  const int c0 = x0 < x1 ? column(x0) : 0, c1 = x0 < x1 ? std::min(s.src_w - 1, column(x1 - 1) + 1) : 0;
+  if (x0 < x1 && c1 - c0 + 1 <= std::min(kColumns, x1 - x0)) {
+    alignas(16) std::uint64_t down[kColumns];
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i w1 = _mm_set1_epi16(static_cast<short>(fh1)), w0 = _mm_set1_epi16(static_cast<short>(fh0));
+    for (int c = c0; c <= c1; ++c) {
+      __m128i v = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(r0[c])), zero), w1),
+                                _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(r1[c])), zero), w0));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(down + (c - c0)), v);
+    }
+    for (int x = x0; x < x1; ++x) {
+      int i0, i1, fw;
+      if (x < s.left_w) {
+        i0 = i1 = 0;
+        fw = 0;
+      } else if (x >= middle_end) {
+        i0 = i1 = s.src_w - 1;
+        fw = 128;
+      } else {
+        const int sum = s.start_w + x * s.step_w;
+        i0 = static_cast<int>(static_cast<std::uint32_t>(sum) >> 16);
+        i1 = i0 + 1;
+        fw = (sum >> 9) & 127;
+      }
+      __m128i pairs = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(down + (i0 - c0))),
+                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down + (i1 - c0))));
+      __m128i sum = _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32((fw << 16) | (128 - fw))), 14);
+      sum = _mm_packs_epi32(sum, sum);
+      out[x - x0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+    }
+    return;
+  }
+#endif
+  for (int x = x0; x < x1; ++x) {
+    int i0, i1, fw;  // two source columns and the second's weight
+    if (x < s.left_w) {
+      i0 = i1 = 0;
+      fw = 0;
+    } else if (x >= middle_end) {
+      i0 = i1 = s.src_w - 1;
+      fw = 128;
+    } else {
+      const int sum = s.start_w + x * s.step_w;
+      i0 = static_cast<int>(static_cast<std::uint32_t>(sum) >> 16);
+      i1 = i0 + 1;
+      fw = (sum >> 9) & 127;
+    }
+    // Each channel down the column in 16 bits, then across in 32, cut by 14 bits at the end
+    // (SDL's SSE2 loop keeps the column's fraction).
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(r0[i0])), _mm_cvtsi32_si128(int(r0[i1]))), zero);
+    const __m128i bottom =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(int(r1[i0])), _mm_cvtsi32_si128(int(r1[i1]))), zero);
+    // Down: both columns' four channels at once.
+    __m128i down = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(fh1))),
+                                 _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fh0))));
+    // Across: each channel's two columns side by side, weighed and summed.
+    __m128i pairs = _mm_unpacklo_epi16(down, _mm_srli_si128(down, 8));
+    __m128i weights = _mm_set_epi16(short(fw), short(128 - fw), short(fw), short(128 - fw), short(fw),
+                                    short(128 - fw), short(fw), short(128 - fw));
+    __m128i sum = _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 14);
+    sum = _mm_packs_epi32(sum, sum);
+    out[x - x0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+    const std::uint32_t a0 = r0[i0], b0 = r1[i0], a1 = r0[i1], b1 = r1[i1];
+    std::uint32_t p = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int v0 = int((a0 >> shift) & 255) * fh1 + int((b0 >> shift) & 255) * fh0;
+      const int v1 = int((a1 >> shift) & 255) * fh1 + int((b1 >> shift) & 255) * fh0;
+      p |= static_cast<std::uint32_t>((v0 * (128 - fw) + v1 * fw) >> 14) << shift;
+    }
+    out[x - x0] = p;
+#endif
+  }
 }
 
 TurnBox turn(const std::uint32_t* src, int w, int h, int pitch, double angle, bool flip_x, bool flip_y,

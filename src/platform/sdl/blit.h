@@ -48,6 +48,46 @@ struct TurnBox {
 TurnBox turn(const std::uint32_t* src, int w, int h, int pitch, double angle, bool flip_x, bool flip_y,
              std::vector<std::uint32_t>& out);
 
+// A textured triangle as SDL's software renderer rasterises it when it copies texels
+// unblended (SDL_SW_BlitTriangle's copying loop): corners cut to whole pixels, edge
+// functions at pixel centres with its top-left rule, texel coordinates by its integer
+// division; here each row's run of pixels is found by solving the edge functions instead
+// of testing every pixel of the box, with the same result.
+struct Triangle {
+  int x = 0, y = 0, w = 0, h = 0;  // the box SDL walks, cut to the surface (empty: nothing)
+  int turn = 0;                    // 1 clockwise, -1 the other way, 0 flat
+  std::int64_t area = 0;
+  std::int64_t row[3] = {};             // edge functions at the box's first pixel
+  std::int64_t dx[3] = {}, dy[3] = {};  // their steps by a pixel right and a row down
+  std::int64_t bias[3] = {};
+  std::int64_t sx[3] = {}, sy[3] = {};  // texel corners, as SDL lowers the far ones
+};
+// Sets `out` up for the triangle with corners at (dst_x[i], dst_y[i]) (SDL's whole-pixel
+// corners) and texels (src_x[i], src_y[i]) on a surface_w × surface_h surface. False where
+// SDL's 32-bit arithmetic could overflow: then only SDL itself gives its pixels.
+bool triangle_setup(const int dst_x[3], const int dst_y[3], const int src_x[3], const int src_y[3], int surface_w,
+                    int surface_h, Triangle* out);
+// The rows [first, last) of the triangle: each pixel it covers takes its texel, blended onto
+// the surface by SDL's modulate-and-blend loop (as blend_modulated).
+void triangle_rows(const Triangle& t, int first, int last, std::uint32_t* dst, int dst_pitch,
+                   const std::uint32_t* texels, int texel_pitch, bool swapped, Mod mod);
+
+// SDL's linear stretch (SDL_SoftStretchLinear with its SSE2 loop) of a src_w × src_h block
+// to dst_w × dst_h, any block of the result at a time: each pixel of it depends on its own
+// row and column alone.
+struct Stretch {
+  int src_w = 0, src_h = 0, dst_w = 0, dst_h = 0;
+  // Per axis: the first pixel's source position and the step (16.16), and how many pixels
+  // at either end take the edge texel whole.
+  int start_w = 0, step_w = 0, left_w = 0, right_w = 0;
+  int start_h = 0, step_h = 0, left_h = 0, right_h = 0;
+};
+// False for empty sizes and those SDL refuses or could overflow in.
+bool stretch_setup(int src_w, int src_h, int dst_w, int dst_h, Stretch* out);
+// Columns [x0, x1) of row y of the stretched block into `out` (x1 − x0 words).
+void stretch_row(const Stretch& s, const std::uint32_t* src, int src_pitch, int y, int x0, int x1,
+                 std::uint32_t* out);
+
 // Plain per-pixel versions, the reference the fast loops are checked against.
 void blend_reference(std::uint32_t* dst, int dst_pitch, const std::uint32_t* src, int src_pitch, int w, int h,
                      bool swapped, Mod mod);

@@ -46,8 +46,8 @@ SDL_Color sdl_colour(Colour c, Uint8 alpha) {
 
 // A copy key's tint (alpha in the top byte, then blue, green, red) as the blits' tint.
 blit::Mod mod_of(Uint32 tint) {
-  return {static_cast<std::uint8_t>(tint), static_cast<std::uint8_t>(tint >> 8), static_cast<std::uint8_t>(tint >> 16),
-          static_cast<std::uint8_t>(tint >> 24)};
+  return {static_cast<std::uint8_t>(tint), static_cast<std::uint8_t>(tint >> 8),
+          static_cast<std::uint8_t>(tint >> 16), static_cast<std::uint8_t>(tint >> 24)};
 }
 
 bool in_range(double v) { return std::fabs(v) < kMaxCoordinate; }  // false for NaN too
@@ -760,8 +760,7 @@ const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(Copy& turned, const CopyKey& ke
     return keep_copy(key, std::move(copy));
   }
   Uint32 format = kDrawFormat;
-  if (!texture_of(turned) ||
-      SDL_QueryTexture(turned.texture, &format, nullptr, nullptr, nullptr) != 0)
+  if (!texture_of(turned) || SDL_QueryTexture(turned.texture, &format, nullptr, nullptr, nullptr) != 0)
     return nullptr;
   SDL_Texture* tinted = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, turned.w, turned.h);
   if (!tinted) return nullptr;
@@ -809,7 +808,9 @@ void SdlCanvas::blit_covered(SDL_Texture* texture, const Coverage* coverage, con
       // Scaled: SDL stretches the part (linear, in the picture's format) to the cut size and
       // blends that; the canvas has SDL stretch it and blends it itself.
       const Uint32* words = nullptr;
-      if (w > 0 && h > 0 && static_cast<long>(w) * h <= kMaxCopyPixels / 4 && (words = stretch(*pixels, src, w, h))) {
+      bool fits_held = w > 0 && h > 0 && static_cast<long>(w) * h <= kMaxCopyPixels / 4;
+      if (fits_held && stretched_blit(*pixels, src, {x, y, w, h}, mod)) return;
+      if (fits_held && (words = stretch(*pixels, src, w, h))) {
         Pixels stretched{words, w, h, pixels->swapped};
         own_blit(stretched, {0, 0, w, h}, {x, y, w, h}, mod, true);
         return;
@@ -838,6 +839,29 @@ void SdlCanvas::blit_covered(SDL_Texture* texture, const Coverage* coverage, con
     settle();
     SDL_RenderCopy(renderer_, texture, &cut, &to);
   }
+}
+
+bool SdlCanvas::stretched_blit(const Pixels& pixels, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod) {
+  StretchJob s;
+  if (!fits(pixels, src) || !blit::stretch_setup(src.w, src.h, dst.w, dst.h, &s.stretch)) return false;
+  // Only the part on the surface is stretched, as own_blit would have cut the stretched copy.
+  s.x = std::max(0, -dst.x);
+  s.y = std::max(0, -dst.y);
+  int w = std::min(dst.w, owned_surface_->w - dst.x) - s.x, h = std::min(dst.h, owned_surface_->h - dst.y) - s.y;
+  if (w <= 0 || h <= 0) return true;
+  stretches_.push_back(s);
+  Job job{pixels.data + static_cast<std::ptrdiff_t>(src.y) * pixels.w + src.x,
+          pixels.w,
+          dst.x + s.x,
+          dst.y + s.y,
+          w,
+          h,
+          blit::Mod{mod.r, mod.g, mod.b, mod.a},
+          Job::Stretched,
+          pixels.swapped};
+  job.detail = static_cast<int>(stretches_.size()) - 1;
+  queue_job(job);
+  return true;
 }
 
 const Uint32* SdlCanvas::stretch(const Pixels& pixels, const SDL_Rect& src, int w, int h) {
@@ -901,14 +925,33 @@ void SdlCanvas::run_job(const Job& job, int first, int last) {
   if (y0 >= y1) return;
   int pitch = owned_surface_->pitch / 4, h = y1 - y0;
   Uint32* to = static_cast<Uint32*>(owned_surface_->pixels) + static_cast<std::ptrdiff_t>(y0) * pitch + job.x;
+  if (job.op == Job::Triangle) {
+    blit::triangle_rows(triangles_[job.detail], y0, y1, static_cast<Uint32*>(owned_surface_->pixels), pitch, job.from,
+                        job.from_pitch, job.swapped, job.mod);
+    return;
+  }
+  if (job.op == Job::Stretched) {
+    const StretchJob& s = stretches_[job.detail];
+    constexpr int kChunk = 256;
+    Uint32 run[kChunk];
+    for (int y = y0; y < y1; ++y) {
+      Uint32* to = static_cast<Uint32*>(owned_surface_->pixels) + static_cast<std::ptrdiff_t>(y) * pitch + job.x;
+      for (int x = 0; x < job.w; x += kChunk) {
+        int n = std::min(kChunk, job.w - x);
+        blit::stretch_row(s.stretch, job.from, job.from_pitch, s.y + y - job.y, s.x + x, s.x + x + n, run);
+        blit::blend(to + x, pitch, run, kChunk, n, 1, job.swapped, job.mod);
+      }
+    }
+    return;
+  }
   const Uint32* from = job.from + static_cast<std::ptrdiff_t>(y0 - job.y) * job.from_pitch;
   switch (job.op) {
-    case Job::Blend:
-      blit::blend(to, pitch, from, job.from_pitch, job.w, h, job.swapped, job.mod);
-      break;
+    case Job::Blend: blit::blend(to, pitch, from, job.from_pitch, job.w, h, job.swapped, job.mod); break;
     case Job::Modulated:
       blit::blend_modulated(to, pitch, from, job.from_pitch, job.w, h, job.swapped, job.mod);
       break;
+    case Job::Triangle:
+    case Job::Stretched: break;
     case Job::Copy:
       if (!job.swapped) {
         blit::copy(to, pitch, from, job.from_pitch, job.w, h);
@@ -942,6 +985,8 @@ void SdlCanvas::settle() {
     for (const Job& job : jobs_) run_job(job, job.y, job.y + job.h);
   }
   jobs_.clear();
+  triangles_.clear();
+  stretches_.clear();
   job_pixels_ = 0;
   held_used_ = 0;
 }
@@ -1137,6 +1182,10 @@ void SdlCanvas::draw_texture(SDL_Texture* texture, int w, int h, const Affine& p
 // reach are clear and change nothing).
 bool SdlCanvas::sheared_blit(SDL_Texture* texture, SDL_Vertex* quad, const int* indices, const Pixels& pixels,
                              SDL_Color mod) {
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 && tw == pixels.w && th == pixels.h &&
+      own_triangles(quad, indices, pixels, mod))
+    return true;
   float top = quad[0].position.y, bottom = top;
   for (int i = 1; i < 4; ++i) {
     top = std::min(top, quad[i].position.y);
@@ -1212,6 +1261,40 @@ bool SdlCanvas::sheared_blit(SDL_Texture* texture, SDL_Vertex* quad, const int* 
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer_, nullptr);
   return drawn;
+}
+
+bool SdlCanvas::own_triangles(const SDL_Vertex* quad, const int* indices, const Pixels& pixels, SDL_Color mod) {
+  // SDL draws two triangles that make a rectangle as one blit instead; no two corners of the
+  // quad sharing a row or a column rules that out.
+  for (int i = 0; i < 4; ++i)
+    for (int k = i + 1; k < 4; ++k)
+      if (quad[i].position.x == quad[k].position.x || quad[i].position.y == quad[k].position.y) return false;
+  blit::Triangle made[2];
+  for (int t = 0; t < 2; ++t) {
+    // As SDL queues a corner: its position cut toward zero, its texel at u · width.
+    int x[3], y[3], u[3], v[3];
+    for (int i = 0; i < 3; ++i) {
+      const SDL_Vertex& c = quad[indices[3 * t + i]];
+      x[i] = static_cast<int>(c.position.x);
+      y[i] = static_cast<int>(c.position.y);
+      u[i] = static_cast<int>(c.tex_coord.x * pixels.w);
+      v[i] = static_cast<int>(c.tex_coord.y * pixels.h);
+    }
+    if (!blit::triangle_setup(x, y, u, v, owned_surface_->w, owned_surface_->h, &made[t])) return false;
+  }
+  // Turned the same way, the two share their diagonal without overlapping (the top-left
+  // rule gives its pixels to one of them), so each pixel is blended once, as SDL's copy
+  // onto a cleared target and one blend from there blends it.
+  if (made[0].turn * made[1].turn < 0) return false;
+  blit::Mod m{mod.r, mod.g, mod.b, mod.a};
+  for (const blit::Triangle& t : made) {
+    if (t.w <= 0 || t.h <= 0) continue;
+    triangles_.push_back(t);
+    Job job{pixels.data, pixels.w, t.x, t.y, t.w, t.h, m, Job::Triangle, pixels.swapped};
+    job.detail = static_cast<int>(triangles_.size()) - 1;
+    queue_job(job);
+  }
+  return true;
 }
 
 void SdlCanvas::sprite(const Sprite& s, int frame, double x, double y, double xscale, double yscale, double angle,

@@ -207,6 +207,9 @@ class SdlCanvas final : public Canvas {
   // SDL_BlitSurface of `src` of the picture to `dst` (its corner) on the own surface, clipped
   // as SDL clips; blended or copied.
   void own_blit(const Pixels& pixels, SDL_Rect src, SDL_Rect dst, SDL_Color mod, bool blended);
+  // `src` of the picture stretched to dst's size as SDL's linear stretch does, blended at
+  // dst's corner (clipped to the surface), queued; false where the stretch is not SDL's to give.
+  bool stretched_blit(const Pixels& pixels, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color mod);
   // `src` of the picture stretched to w × h by SDL's own linear stretch, into a buffer held
   // until the queued blits have run; null when SDL fails.
   const Uint32* stretch(const Pixels& pixels, const SDL_Rect& src, int w, int h);
@@ -219,14 +222,27 @@ class SdlCanvas final : public Canvas {
     int from_pitch;
     int x, y, w, h;
     blit::Mod mod;
-    enum Op : std::uint8_t { Blend, Modulated, Copy } op;
+    // Triangle: `from` is the picture's texels, `detail` the triangle's place in triangles_.
+    // Stretched: `from` is the part SDL would stretch, `detail` its place in stretches_; it
+    // is stretched within the bands and blended.
+    enum Op : std::uint8_t { Blend, Modulated, Copy, Triangle, Stretched } op;
     bool swapped;
+    int detail = -1;
+  };
+  // A stretch blended onto the surface: the job's rectangle starts at (x, y) of the stretched
+  // picture.
+  struct StretchJob {
+    blit::Stretch stretch;
+    int x = 0, y = 0;
   };
   void queue_job(const Job& job);
   void run_job(const Job& job, int first, int last);
   void settle();
   Uint32* hold(std::size_t n);
   bool sheared_blit(SDL_Texture* texture, SDL_Vertex* quad, const int* indices, const Pixels& pixels, SDL_Color mod);
+  // The quad's two triangles rasterised by the canvas as SDL rasterises them, queued; false
+  // (nothing queued) where SDL would draw it otherwise or its arithmetic could overflow.
+  bool own_triangles(const SDL_Vertex* quad, const int* indices, const Pixels& pixels, SDL_Color mod);
   bool fits(const Pixels& pixels, const SDL_Rect& src) const {
     return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= pixels.w &&
            src.y + src.h <= pixels.h;
@@ -277,6 +293,8 @@ class SdlCanvas final : public Canvas {
   bool own_blits_ = false;
   std::vector<Uint32> turned_;
   std::vector<Job> jobs_;
+  std::vector<blit::Triangle> triangles_;  // what queued triangle jobs draw
+  std::vector<StretchJob> stretches_;
   long job_pixels_ = 0;
   std::vector<std::vector<Uint32>> held_;  // what queued jobs read that nothing else keeps
   std::size_t held_used_ = 0;
