@@ -13,7 +13,8 @@ using Lanes = std::int32_t __attribute__((vector_size(16)));
 static_assert(kAlarmCount % 4 == 0);
 constexpr int kAlarmGroups = kAlarmCount / 4;
 
-bool any_lane(Lanes v) {
+template <class Vector>
+bool any_lane(Vector v) {
   std::uint64_t halves[2];
   std::memcpy(halves, &v, sizeof halves);
   return (halves[0] | halves[1]) != 0;
@@ -25,10 +26,15 @@ Lanes group(const std::array<int, kAlarmCount>& alarm, int g) {
   return c;
 }
 
-// True when some counter is above 0 (most instances have none).
+// False when no counter is above 0 (most instances have none). A counter above 0 less one
+// has its sign bit clear; so has the least int less one, a true answer that costs nothing,
+// as counting down then finds no counter running and changes none.
 bool any_counting(const std::array<int, kAlarmCount>& alarm) {
   static_assert(kAlarmGroups == 3);
-  return any_lane((group(alarm, 0) > 0) | (group(alarm, 1) > 0) | (group(alarm, 2) > 0));
+  using Unsigned = std::uint32_t __attribute__((vector_size(16)));
+  auto less_one = [&](int g) { return reinterpret_cast<Unsigned>(group(alarm, g)) - 1u; };
+  const Unsigned all = less_one(0) & less_one(1) & less_one(2);
+  return any_lane(~all & 0x80000000u);
 }
 
 // Counts every counter above 0 down by one and clears those that reach 0 to -1, four at a
@@ -118,10 +124,6 @@ void World::run_alarms() {
 }
 
 void World::advance_animation() {
-  PhaseList phase_list(spare_list_);
-  std::vector<Instance*>& list = phase_list.list;
-  const std::vector<Instance*>& active = active_list();
-  list.assign(active.begin(), active.end());
   // The frame counts by picture, worked out again when the pictures have changed (also by
   // an animation-end handler).
   const SpriteBank& bank = sprites();
@@ -134,11 +136,12 @@ void World::advance_animation() {
     frame_counts_generation_ = bank.generation();
   };
   count_frames();
-  for (Instance* i : list) {
-    if (!i->active_ || i->destroyed_ || i->image_speed == 0) continue;
+  // Advances the frame; true when the animation ended and the kind has a handler for it.
+  auto advance = [&](Instance* i) {
+    if (i->image_speed == 0) return false;
     // An unsigned index: a negative one is out of range too.
     const auto picture = static_cast<std::size_t>(static_cast<unsigned>(i->sprite_index));
-    if (picture >= frame_counts_.size() || frame_counts_[picture] == 0) continue;
+    if (picture >= frame_counts_.size() || frame_counts_[picture] == 0) return false;
     double n = frame_counts_[picture];
     i->image_index += i->image_speed;
     bool ended = false;
@@ -149,11 +152,27 @@ void World::advance_animation() {
       i->image_index += n;
       ended = true;
     }
-    if (ended && (kinds().events(i->kind) & kEvAnimationEnd)) {
-      i->on_animation_end();
-      refresh(*i);
-      count_frames();
-    }
+    return ended && (kinds().events(i->kind) & kEvAnimationEnd) != 0;
+  };
+  auto end_animation = [&](Instance* i) {
+    i->on_animation_end();
+    refresh(*i);
+    count_frames();
+  };
+  // Until the first handler runs nothing but frames changes, so the active list is walked
+  // as it stands, every entry active and live; the rest of it is copied only then, as the
+  // handler may make, destroy, wake or put to sleep.
+  const std::vector<Instance*>& active = active_list();
+  std::size_t first = 0;
+  while (first < active.size() && !advance(active[first])) ++first;
+  if (first == active.size()) return;
+  PhaseList phase_list(spare_list_);
+  std::vector<Instance*>& rest = phase_list.list;
+  rest.assign(active.begin() + static_cast<std::ptrdiff_t>(first) + 1, active.end());
+  end_animation(active[first]);  // `active` may change from here on
+  for (Instance* i : rest) {
+    if (!i->active_ || i->destroyed_) continue;
+    if (advance(i)) end_animation(i);
   }
 }
 

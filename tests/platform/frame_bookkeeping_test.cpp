@@ -212,6 +212,63 @@ TEST(Animation, WrapsAtTheFrameCountThePictureHasNow) {
   }
 }
 
+// At its animation's end, does one thing to the last instance made before it ran, or makes one.
+class Stagehand : public Behaviour<Stagehand> {
+ public:
+  enum class Then { Nothing, Make, Destroy, Sleep, WakeAll };
+  Then then = Then::Nothing;
+  Instance* last = nullptr;
+  void on_animation_end() override {
+    if (then == Then::Make) world().create(kind, 0, 0);
+    if (then == Then::Destroy) last->destroy();
+    if (then == Then::Sleep) world().deactivate(*last);
+    if (then == Then::WakeAll) world().activate_all();
+  }
+};
+
+TEST(Animation, AnEndHandlerChangesOnlyWhatLaterTurnsOfTheFrameSee) {
+  using Then = Stagehand::Then;
+  // Four instances of a two-frame picture, the last asleep unless woken by the handler; the
+  // one at `ender` is one frame from the end and runs the handler, the others at frame 0.
+  struct Case {
+    int ender;
+    Then then;
+    std::vector<double> after;  // every frame index after one frame; -1 for a destroyed one
+    int count_after;
+  } cases[] = {
+      {0, Then::Nothing, {0, 1, 1, 0}, 3},
+      {1, Then::Nothing, {1, 0, 1, 0}, 3},
+      {0, Then::Make, {0, 1, 1, 0, 0}, 4},  // the new one waits for the next frame
+      {1, Then::Make, {1, 0, 1, 0, 0}, 4},
+      {0, Then::Destroy, {0, 1, -1, 0}, 2},
+      {1, Then::Sleep, {1, 0, 0, 0}, 2},
+      {0, Then::WakeAll, {0, 1, 1, 0}, 4},  // woken after the phase began: not advanced
+      {2, Then::Nothing, {1, 1, 0, 0}, 3},
+  };
+  for (const Case& c : cases) {
+    TestWorld t([](KindRegistry& k, SpriteBank& s) {
+      s.add(frames_sprite("two", 2));
+      k.define(1, "stagehand", -1, "two", 0, false, true);
+      k.set_behaviour<Stagehand>(1);
+    });
+    World& w = *t.world;
+    w.start(t.add_room(""));
+    std::vector<Stagehand*> made;
+    for (int n = 0; n < 4; ++n) made.push_back(static_cast<Stagehand*>(w.create(1, 0, 0)));
+    w.deactivate(*made[3]);
+    made[c.ender]->image_index = 1;
+    made[c.ender]->then = c.then;
+    made[c.ender]->last = c.then == Then::Sleep || c.then == Then::Destroy ? made[2] : nullptr;
+    w.run_frame();
+    std::vector<Instance*> all = w.everything();
+    std::vector<double> got;
+    for (Stagehand* m : made) got.push_back(std::find(all.begin(), all.end(), m) == all.end() ? -1 : m->image_index);
+    if (all.size() > 4) got.push_back(all.back()->image_index);
+    EXPECT_EQ(got, c.after) << c.ender << " " << static_cast<int>(c.then);
+    EXPECT_EQ(w.count(1), c.count_after) << c.ender << " " << static_cast<int>(c.then);
+  }
+}
+
 // Pointer events by kind: one that handles leaving and one that does not.
 class Hover : public Behaviour<Hover> {
  public:
