@@ -284,11 +284,16 @@ TEST(Blit, StretchesAsSdlsLinearStretchDoes) {
     SDL_FreeSurface(to);
     Stretch s;
     ASSERT_TRUE(stretch_setup(c.sw, c.sh, c.dw, c.dh, &s));
-    std::vector<std::uint32_t> ours(theirs.size());
-    for (int y = 0; y < c.dh; ++y)
-      for (int x = 0; x < c.dw; x += 7)
-        stretch_row(s, pixels.data(), c.sw, y, x, std::min(c.dw, x + 7), ours.data() + y * c.dw + x);
-    EXPECT_EQ(first_difference(theirs, ours), theirs.size()) << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh;
+    // Odd runs start pairs of pixels on either parity and end on a lone one; whole rows
+    // cross both paddings in one run.
+    for (int run : {7, c.dw}) {
+      std::vector<std::uint32_t> ours(theirs.size());
+      for (int y = 0; y < c.dh; ++y)
+        for (int x = 0; x < c.dw; x += run)
+          stretch_row(s, pixels.data(), c.sw, y, x, std::min(c.dw, x + run), ours.data() + y * c.dw + x);
+      EXPECT_EQ(first_difference(theirs, ours), theirs.size())
+          << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh << " in runs of " << run;
+    }
   }
 }
 

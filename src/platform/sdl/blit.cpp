@@ -446,25 +446,42 @@ void stretch_row(const Stretch& s, const std::uint32_t* src, int src_pitch, int 
                                 _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(r1[c])), zero), w0));
       _mm_storel_epi64(reinterpret_cast<__m128i*>(down + (c - c0)), v);
     }
-    for (int x = x0; x < x1; ++x) {
-      int i0, i1, fw;
-      if (x < s.left_w) {
-        i0 = i1 = 0;
-        fw = 0;
-      } else if (x >= middle_end) {
-        i0 = i1 = s.src_w - 1;
-        fw = 128;
-      } else {
-        const int sum = s.start_w + x * s.step_w;
-        i0 = static_cast<int>(static_cast<std::uint32_t>(sum) >> 16);
-        i1 = i0 + 1;
-        fw = (sum >> 9) & 127;
-      }
-      __m128i pairs = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(down + (i0 - c0))),
-                                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down + (i1 - c0))));
-      __m128i sum = _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32((fw << 16) | (128 - fw))), 14);
+    // One pixel from its two blended-down columns and the second's weight: across in 32
+    // bits, cut by 14 at the end.
+    auto across = [&](int i0, int i1, int fw) {
+      const __m128i pairs = _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(down + (i0 - c0))),
+                                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(down + (i1 - c0))));
+      return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32((fw << 16) | (128 - fw))), 14);
+    };
+    auto word = [](__m128i sum) {
       sum = _mm_packs_epi32(sum, sum);
-      out[x - x0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+      return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+    };
+    int x = x0;
+    // The padding at either end takes its edge column whole: one pixel, repeated.
+    const int left_end = std::min(x1, s.left_w);
+    if (x < left_end) {
+      const std::uint32_t p = word(across(0, 0, 0));
+      for (; x < left_end; ++x) out[x - x0] = p;
+    }
+    // The middle two pixels at a time, as SDL's SSE2 loop goes, packed and stored together.
+    const int run_end = std::min(x1, middle_end);
+    int sum = s.start_w + x * s.step_w;
+    for (; x + 1 < run_end; x += 2) {
+      const int ia = static_cast<int>(static_cast<std::uint32_t>(sum) >> 16), fa = (sum >> 9) & 127;
+      sum += s.step_w;
+      const int ib = static_cast<int>(static_cast<std::uint32_t>(sum) >> 16), fb = (sum >> 9) & 127;
+      sum += s.step_w;
+      const __m128i two = _mm_packs_epi32(across(ia, ia + 1, fa), across(ib, ib + 1, fb));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + (x - x0)), _mm_packus_epi16(two, two));
+    }
+    if (x < run_end) {
+      const int ia = static_cast<int>(static_cast<std::uint32_t>(sum) >> 16);
+      out[x++ - x0] = word(across(ia, ia + 1, (sum >> 9) & 127));
+    }
+    if (x < x1) {
+      const std::uint32_t p = word(across(s.src_w - 1, s.src_w - 1, 128));
+      for (; x < x1; ++x) out[x - x0] = p;
     }
     return;
   }
