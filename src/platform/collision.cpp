@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/math.h"
 
@@ -127,6 +128,38 @@ inline void turn_of(double angle, double& c, double& sn) {
   sn = e.sn;
 }
 
+// The corner loop with x and y side by side. Each lane does what transform does for its
+// axis: x is (at.x + px * c) + py * sn and y is (at.y + px * -sn) + py * c, which is
+// at.y - px * sn to the bit unless sn is NaN (a NaN's sign would turn), so the caller
+// keeps a turn that is not finite out. The least and greatest are chosen as grow chooses.
+bool corner_box(const Sprite& sprite, const Mask& mask, const Placement& at, double c, double sn, Aabb& out) {
+  using Two = double __attribute__((vector_size(16)));
+  const Two origin = {sprite.xorigin, sprite.yorigin}, scale = {at.xscale, at.yscale};
+  const Two place = {at.x, at.y}, cs = {c, -sn}, sc = {sn, c};
+  auto corner = [&](const Point& p) {
+    const Two d = (Two{p.x, p.y} - origin) * scale;
+    const Two px = {d[0], d[0]}, py = {d[1], d[1]};
+    return (place + px * cs) + py * sc;
+  };
+  bool first = true;
+  Two lo = {}, hi = {};
+  for (const ConvexShape& shape : mask.shapes)
+    for (const Point& p : shape.points) {
+      const Two q = corner(p);
+      if (first) {
+        lo = hi = q;
+        first = false;
+        continue;
+      }
+      lo = q < lo ? q : lo;
+      hi = hi < q ? q : hi;
+    }
+  if (first) return false;
+  std::memcpy(&out.left, &lo, sizeof lo);  // left, top
+  std::memcpy(&out.right, &hi, sizeof hi);  // right, bottom
+  return true;
+}
+
 }  // namespace
 
 bool mask_box(const Sprite& sprite, const Mask& mask, const Placement& at, Aabb& out) {
@@ -134,23 +167,17 @@ bool mask_box(const Sprite& sprite, const Mask& mask, const Placement& at, Aabb&
   RectBoxTerms terms;
   if (rect_box_terms(sprite, mask, at.xscale, at.yscale, at.angle, terms) && terms.box_at(at.x, at.y, out))
     return true;
+  // Unturned, the constants are the bits dcos and dsin give there, exactly 1 and 0.
+  double c = 1.0, sn = 0.0;
+  if (at.angle != 0.0) turn_of(at.angle, c, sn);
+  if (c - c == 0.0 && sn - sn == 0.0) [[likely]]
+    return corner_box(sprite, mask, at, c, sn, out);
   bool first = true;
-  auto grow_all = [&](double c, double sn) {
-    for (const ConvexShape& shape : mask.shapes)
-      for (const Point& p : shape.points) {
-        grow(out, transform(p, sprite, at, c, sn), first);
-        first = false;
-      }
-  };
-  // The unturned case with its constants in sight, so the products by one fold away; the
-  // results are the same bits as through dcos and dsin, which give exactly 1 and 0 there.
-  if (at.angle == 0.0) {
-    grow_all(1.0, 0.0);
-  } else {
-    double c, sn;
-    turn_of(at.angle, c, sn);
-    grow_all(c, sn);
-  }
+  for (const ConvexShape& shape : mask.shapes)
+    for (const Point& p : shape.points) {
+      grow(out, transform(p, sprite, at, c, sn), first);
+      first = false;
+    }
   return !first;
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/collision.h"
 #include "platform/grid.h"
+#include "platform/math.h"
 #include "support/test_world.h"
 
 namespace isles {
@@ -87,6 +88,69 @@ TEST(RectangleBox, IsTheCornerByCornerBoxToTheBit) {
     }
   }
   EXPECT_GT(compared, 100000);
+}
+
+// The box of any mask as one point after another would give it: each corner placed as
+// x + px * c + py * sn, y - px * sn + py * c, the first taken as it is, then std::min and
+// std::max.
+Aabb box_point_by_point(const Sprite& s, const Mask& m, const Placement& at) {
+  const double c = at.angle == 0.0 ? 1.0 : dcos(at.angle), sn = at.angle == 0.0 ? 0.0 : dsin(at.angle);
+  Aabb b;
+  bool first = true;
+  for (const ConvexShape& shape : m.shapes)
+    for (const Point& p : shape.points) {
+      const double px = (p.x - s.xorigin) * at.xscale, py = (p.y - s.yorigin) * at.yscale;
+      const double x = at.x + px * c + py * sn, y = at.y - px * sn + py * c;
+      if (first) {
+        b = {x, y, x, y};
+        first = false;
+        continue;
+      }
+      b.left = std::min(b.left, x);
+      b.top = std::min(b.top, y);
+      b.right = std::max(b.right, x);
+      b.bottom = std::max(b.bottom, y);
+    }
+  return b;
+}
+
+TEST(ManyCornerBox, IsThePointByPointBoxToTheBit) {
+  // A sixteen-corner ring as orbs have, a triangle, one that starts with a NaN corner (which
+  // then stays in the box) and one with a NaN corner later (which never wins a comparison).
+  Mask ring;
+  ring.shapes.emplace_back();
+  for (int i = 0; i < 16; ++i) ring.shapes[0].points.push_back({8 + 8 * dcos(i * 22.5), 8 - 8 * dsin(i * 22.5)});
+  const Mask masks[] = {ring, Mask{{ConvexShape{{{0, 0}, {6, -0.0}, {3, 5}}}}},
+                        Mask{{ConvexShape{{{kNaN, 1}, {6, 0}, {3, 5}}}}},
+                        Mask{{ConvexShape{{{0, 0}, {6, kNaN}, {3, 5}}}, ConvexShape{{{-2, 1}, {1, 9}, {4, 4}}}}}};
+  const double places[] = {0.0, -0.0, 5, -8, 1e-310, 1e308, kInf, -kInf, kNaN};
+  const double scales[] = {1, -1, 0.0, -0.0, 0.37, 1e300, kInf, kNaN};
+  const double angles[] = {0.0, -0.0, 8, 90, -270, 45.5, 1e10, 359.99999999999994, kInf, kNaN};
+  // Bits for numbers, zeros' signs included; a NaN for a NaN (which operand's NaN an addition
+  // passes on is the compiler's choice of operand order, here as in the library).
+  auto same = [](double a, double b) { return bits(a) == bits(b) || (std::isnan(a) && std::isnan(b)); };
+  int compared = 0;
+  for (const Mask& mask : masks)
+    for (double ox : {0.0, 8.0, -0.0})
+      for (double x : places)
+        for (double y : {0.0, -0.0, 8.0, -1e308})
+          for (double xs : scales)
+            for (double ys : {1.0, -0.0, -3.0, kNaN})
+              for (double angle : angles) {
+                Sprite sprite;
+                sprite.xorigin = ox;
+                sprite.yorigin = 8 - ox;
+                const Placement at{x, y, xs, ys, angle};
+                Aabb got;
+                ASSERT_TRUE(mask_box(sprite, mask, at, got));
+                const Aabb want = box_point_by_point(sprite, mask, at);
+                ASSERT_TRUE(same(got.left, want.left)) << describe(at);
+                ASSERT_TRUE(same(got.top, want.top)) << describe(at);
+                ASSERT_TRUE(same(got.right, want.right)) << describe(at);
+                ASSERT_TRUE(same(got.bottom, want.bottom)) << describe(at);
+                ++compared;
+              }
+  EXPECT_GT(compared, 50000);
 }
 
 TEST(RectangleBox, KeptTermsGiveTheBoxAtEveryPlaceOrRefuse) {
