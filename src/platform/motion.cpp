@@ -2,6 +2,8 @@
 // rule"): gravity, the move, the step back and contact when a move ends inside a solid the
 // mover answers, and then one contact per overlapping partner per handled kind.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/world.h"
 
@@ -121,9 +123,34 @@ const std::vector<Instance*>& World::partner_entries(int kind, const Aabb& box) 
   return e.list;
 }
 
+std::uint64_t World::kinds_matched(int kind, const std::vector<int>& listed,
+                                   const std::vector<Instance*>& found,
+                                   const std::vector<std::size_t>& hits) {
+  std::uint64_t matched = 0;
+  for (std::size_t h : hits) {
+    const int partner = found[h]->kind;
+    const KindsMatched* known = nullptr;
+    for (const KindsMatched& m : kinds_matched_)
+      if (m.kind == kind && m.partner == partner) known = &m;
+    if (!known) {
+      KindsMatched m{kind, partner, 0};
+      for (std::size_t at = 0; at < listed.size(); ++at)
+        if (kinds().is_a(partner, listed[at])) m.matched |= std::uint64_t{1} << at;
+      kinds_matched_[kinds_matched_next_] = m;
+      known = &kinds_matched_[kinds_matched_next_];
+      kinds_matched_next_ = (kinds_matched_next_ + 1) % kinds_matched_.size();
+    }
+    matched |= known->matched;
+  }
+  return matched;
+}
+
 void World::run_contacts(bool synced) {
   // Unless every box is known to be up to date already (see run_motion).
   if (!synced) sync_footprints();
+  // Kinds are fixed while the world runs; cleared here all the same, so nothing kept
+  // outlives a phase.
+  kinds_matched_.fill({});
   PhaseList phase_list(spare_list_);
   std::vector<Instance*>& list = phase_list.list;
   for (Instance* i : active_list())
@@ -158,16 +185,28 @@ void World::run_contacts(bool synced) {
     if (!candidates(*i)) continue;
     // The mask, the candidates and their overlaps depend only on where things stand, which
     // only a contact handler changes; so one query serves every listed kind until one runs,
-    // and until then only those that overlap need asking about their kind.
+    // and until then only those that overlap need asking about their kind, and only the
+    // listed kinds one of them is need their turn (with 64 kinds listed at most).
+    const std::vector<int>& listed = kinds().get(i->kind)->contact_kinds;
+    const bool skips = listed.size() <= 64;
     bool current = true;
-    for (int k : kinds().get(i->kind)->contact_kinds) {
+    std::uint64_t matched = skips ? kinds_matched(i->kind, listed, found, hits) : 0;
+    for (std::size_t at = 0; at < listed.size(); ++at) {
       if (!i->active_ || i->destroyed_) break;
       if (!current) {
         compute_placed(*i, i->x, i->y, me);
         if (me.empty) break;
         candidates(*i);
         current = true;
+        if (skips) matched = kinds_matched(i->kind, listed, found, hits);
       }
+      if (skips) {
+        // No overlapping candidate is of the kinds before the next matched one.
+        const std::uint64_t ahead = at < 64 ? matched >> at << at : 0;
+        if (ahead == 0) break;
+        at = static_cast<std::size_t>(std::countr_zero(ahead));
+      }
+      const int k = listed[at];
       for (std::size_t n = 0, h = 0; n < found.size(); ++n) {
         if (current) {
           if (h == hits.size()) break;

@@ -288,6 +288,18 @@ class World {
   // The contacts phase's candidates of one instance and the places of those that overlap it.
   std::vector<Instance*> contact_found_;
   std::vector<std::size_t> contact_hits_;
+  // Bit n set when a partner of the kind `partner` is the n-th kind `kind` lists (at most 64
+  // listed), for the overlapping candidates `hits` picks from `found`, ORed together. Kept
+  // by kind pair in a few slots, as the particles around one portal ask the same pair.
+  std::uint64_t kinds_matched(int kind, const std::vector<int>& listed,
+                              const std::vector<Instance*>& found,
+                              const std::vector<std::size_t>& hits);
+  struct KindsMatched {
+    int kind = -1, partner = -1;
+    std::uint64_t matched = 0;
+  };
+  std::array<KindsMatched, 8> kinds_matched_;
+  std::size_t kinds_matched_next_ = 0;
   void update_view();  // view_projection.cpp
   void run_draw();     // draw_phase.cpp
   void sort_by_depth(std::vector<Instance*>& list);

@@ -156,5 +156,46 @@ TEST(ContactShortcut, AWatcherInTheSameCellsSeesWhatAnEarlierHandlerDid) {
   }
 }
 
+// Lists kinds no candidate is at first (20, 21), and one partner's kind and its parent (22, 12).
+using Lister = Logger<20, 22, 10, 21, 12>;
+constexpr int kLister = 1, kFirst = 20, kLater = 21, kChild = 22;
+
+TEST(ContactShortcut, AListedKindNoCandidateIsGetsItsTurnOnceAHandlerMakesOne) {
+  struct Case {
+    const char* what;
+    void (*action)(Lister&, World&);
+    std::vector<std::string> log;
+  } cases[] = {
+      {"nothing done", nullptr, {"1:22:6", "1:10:3", "1:12:6"}},
+      {"later kind made", [](Lister&, World& w) { static_cast<Tagged*>(w.create(kLater, 4, 0))->tag = 9; },
+       {"1:22:6", "1:10:3", "1:21:9", "1:12:6"}},
+      {"later kind woken", [](Lister&, World& w) { w.activate_all(); }, {"1:22:6", "1:10:3", "1:21:8", "1:12:6"}},
+      {"earlier kind made", [](Lister&, World& w) { static_cast<Tagged*>(w.create(kFirst, 4, 0))->tag = 9; },
+       {"1:22:6", "1:10:3", "1:12:6"}},
+      {"partner destroyed", [](Lister&, World& w) { w.destroy(*tagged(w, kPart, 3)); }, {"1:22:6", "1:12:6"}},
+      {"lister moved away", [](Lister& self, World&) { self.x = 1000; }, {"1:22:6"}},
+  };
+  for (const Case& c : cases) {
+    TestWorld t([](KindRegistry& k, SpriteBank& s) {
+      add_square_sprite(s, "sq", 10, false);
+      k.define(kLister, "lister", -1, "sq", 0, false, true);
+      k.define(kPart, "part", -1, "sq", 0, false, true);
+      k.define(kOther, "other", -1, "sq", 0, false, true);
+      k.define(kFirst, "first", -1, "sq", 0, false, true);
+      k.define(kLater, "later", -1, "sq", 0, false, true);
+      k.define(kChild, "child", kOther, "sq", 0, false, true);
+      k.set_behaviour<Lister>(kLister);
+      for (int kind : {kPart, kOther, kFirst, kLater, kChild}) k.set_behaviour<Tagged>(kind);
+    });
+    World& w = *t.world;
+    w.start(t.add_room("inst lister 0 0 tag=1\ninst part 5 0 tag=3\ninst child 3 2 tag=6\ninst later 2 2 tag=8\n"));
+    w.deactivate(*tagged(w, kLater, 8));
+    static_cast<Lister*>(w.first(kLister))->action = c.action;
+    g_log.clear();
+    w.run_frame();
+    EXPECT_EQ(g_log, c.log) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace isles
