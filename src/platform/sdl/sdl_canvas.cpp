@@ -752,11 +752,7 @@ const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(Copy& turned, const CopyKey& ke
                    turned.format == kPixelFormat, mod_of(key.tint));
     copy.coverage = {true, opaque_parts(copy.words.data(), turned.w, turned.h, turned.w)};
     copy.format = turned.format;
-    copy.pixels = static_cast<long>(turned.w) * turned.h;
-    copy.w = turned.w;
-    copy.h = turned.h;
-    copy.x = turned.x;
-    copy.y = turned.y;
+    copy.sized_as(turned);
     return keep_copy(key, std::move(copy));
   }
   Uint32 format = kDrawFormat;
@@ -786,11 +782,7 @@ const SdlCanvas::Copy* SdlCanvas::tinted_copy_of(Copy& turned, const CopyKey& ke
     copy.format = format;
   }
   copy.texture = tinted;
-  copy.pixels = static_cast<long>(turned.w) * turned.h;
-  copy.w = turned.w;
-  copy.h = turned.h;
-  copy.x = turned.x;
-  copy.y = turned.y;
+  copy.sized_as(turned);
   return keep_copy(key, std::move(copy));
 }
 

@@ -164,6 +164,14 @@ class SdlCanvas final : public Canvas {
     std::vector<Uint32> words;
     Uint32 format = 0;
     Pixels view() const { return {words.data(), w, h, format == SDL_PIXELFORMAT_ABGR8888}; }
+    // A copy made from another (a tinted one of a turned one) has its size and place.
+    void sized_as(const Copy& from) {
+      pixels = static_cast<long>(from.w) * from.h;
+      w = from.w;
+      h = from.h;
+      x = from.x;
+      y = from.y;
+    }
   };
   struct SpriteTextures {
     int first = 0;
